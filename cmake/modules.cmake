@@ -1,0 +1,46 @@
+# ulvo_module(NAME DIRS dir... [LINK lib...])
+# Builds one static library from every .cpp under the given folders of src/.
+# A module whose folders hold no sources yet is an interface library, so that
+# dependents link the same way before and after its first file lands.
+function(ulvo_module name)
+    cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LINK" ${ARGN})
+    set(sources "")
+    foreach(dir IN LISTS ARG_DIRS)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
+        list(APPEND sources ${found})
+    endforeach()
+    foreach(dir IN LISTS ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "/src/${dir}/")
+    endforeach()
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+        target_link_libraries(${name} PUBLIC ${ARG_LINK} PRIVATE ulvo_warnings)
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+        target_link_libraries(${name} INTERFACE ${ARG_LINK})
+    endif()
+endfunction()
+
+# ulvo_test_suite(NAME DIRS dir... LINK lib...)
+# One GoogleTest executable from every .cpp under the given folders of tests/.
+function(ulvo_test_suite name)
+    cmake_parse_arguments(ARG "" "" "DIRS;LINK" ${ARGN})
+    set(sources "")
+    foreach(dir IN LISTS ARG_DIRS)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+        list(APPEND sources ${found})
+    endforeach()
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gmock GTest::gtest_main ulvo_warnings)
+    target_compile_definitions(${name} PRIVATE
+        ULVO_TEST_ASSETS="${ULVO_BUILD_ASSETS}"
+        ULVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+        ULVO_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ULVO_ASSETS=${ULVO_BUILD_ASSETS}")
+endfunction()

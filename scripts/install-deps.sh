@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project needs to build, run and test.
+# Idempotent: packages already present are skipped; runs as root or through sudo.
+set -euo pipefail
+
+PACKAGES=(
+  # build
+  cmake ninja-build g++ pkg-config clang clang-format
+  # numbers
+  libgmp-dev
+  # window, images, text, audio, physics
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
+  libbox2d-dev
+  # data formats and command lines
+  nlohmann-json3-dev libtomlplusplus-dev libcli11-dev libfmt-dev
+  # network, crypto, credentials
+  libcurl4-openssl-dev libssl-dev libsecret-1-dev
+  # save-file interoperability check
+  mono-mcs mono-runtime
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # screenshots of the real window in tests
+  xvfb
+)
+
+missing=()
+for pkg in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$pkg")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null 2>&1; then
+    sudo_cmd=(sudo)
+  else
+    echo "install-deps: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+    exit 1
+  fi
+fi
+
+echo "install-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

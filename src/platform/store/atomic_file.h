@@ -1,0 +1,14 @@
+// Whole-file writes that never leave a half-written file behind.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace ulvo {
+
+// Writes bytes to a temporary file beside path, flushes it to disk, then renames it over path,
+// so path always holds either its previous content or the new one. Creates missing folders.
+// Returns false (leaving path untouched) on any failure.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace ulvo

@@ -1,0 +1,51 @@
+// Read-only access to the installed assets/ folder: assets by kind under a folder, or one by path.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace ulvo {
+
+// What a file holds, told by its suffix: ".tpl.json" a scene-object template, other ".json"
+// a content definition, ".svg"/".png" a picture, ".wav"/".ogg" an audio clip.
+enum class AssetKind { Definition, Template, Picture, Audio, Other };
+
+struct AssetEntry {
+    std::string path;             // relative to the root, '/'-separated, without extension
+    std::filesystem::path file;   // the file on disk
+    AssetKind kind = AssetKind::Other;
+};
+
+class ResourceStore {
+public:
+    explicit ResourceStore(std::filesystem::path root);
+
+    // The store the running program reads; set once at start-up. Returns nullptr before that.
+    static ResourceStore* Installed();
+    static void Install(ResourceStore* store);
+
+    const std::filesystem::path& Root() const { return root_; }
+    bool RootExists() const;
+
+    // Every asset of the kind under folder (subfolders included), ordered by file name.
+    std::vector<AssetEntry> List(std::string_view folder, AssetKind kind) const;
+    // The asset at path (no extension) if it exists and is of that kind.
+    std::optional<AssetEntry> Find(std::string_view path, AssetKind kind) const;
+
+    // Parses a JSON asset. A malformed file logs one error line with file, line and column
+    // and reads as missing.
+    std::optional<nlohmann::json> LoadJson(const AssetEntry& entry) const;
+    std::optional<std::string> ReadBytes(const AssetEntry& entry) const;
+
+    static AssetKind KindOf(const std::filesystem::path& file);
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace ulvo

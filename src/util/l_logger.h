@@ -1,0 +1,45 @@
+// The game's one logging facade: fixed level prefixes, one process-wide switch.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "platform/core/platform_log.h"
+
+namespace ulvo {
+
+class LLogger {
+public:
+    // True from process start; the UI start-up copies the scene's debug setting into it.
+    static inline bool debugActive = true;
+
+    template <typename T>
+    static void D(const T& msg) { Write(LogSeverity::Info, "[L >> DEBUG]: ", msg); }
+    template <typename T>
+    static void D(const T& msg, std::string_view type) { Write(LogSeverity::Info, Tagged(type, "DEBUG"), msg); }
+    template <typename T>
+    static void W(const T& msg) { Write(LogSeverity::Warning, "[L >> WARNING]: ", msg); }
+    template <typename T>
+    static void W(const T& msg, std::string_view type) { Write(LogSeverity::Warning, Tagged(type, "WARNING"), msg); }
+    template <typename T>
+    static void E(const T& msg) { Write(LogSeverity::Error, "[L >> ERROR]: ", msg); }
+    template <typename T>
+    static void E(const T& msg, std::string_view type) { Write(LogSeverity::Error, Tagged(type, "ERROR"), msg); }
+    // Notes of the delayed-action service about itself.
+    template <typename T>
+    static void Dc(const T& msg) { Write(LogSeverity::Info, "[L >> CHRONOS >> UTILITY]: ", msg); }
+
+private:
+    static std::string Tagged(std::string_view type, std::string_view level);
+
+    template <typename T>
+    static void Write(LogSeverity severity, std::string_view prefix, const T& msg) {
+        if (!debugActive) return;
+        std::ostringstream text;
+        text << prefix << msg;
+        PlatformLog::Write(severity, text.str());
+    }
+};
+
+}  // namespace ulvo
