@@ -23,21 +23,39 @@ function(ulvo_module name)
     endif()
 endfunction()
 
+# ulvo_link_whole(TARGET lib...)
+# Links the project's static libraries whole, so that every component type registers itself
+# (registration runs from static initialisers the linker would otherwise drop).
+function(ulvo_link_whole target)
+    foreach(lib IN LISTS ARGN)
+        get_target_property(kind ${lib} TYPE)
+        if(kind STREQUAL "STATIC_LIBRARY")
+            target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+        else()
+            target_link_libraries(${target} PRIVATE ${lib})
+        endif()
+    endforeach()
+endfunction()
+
 # ulvo_test_suite(NAME DIRS dir... LINK lib...)
 # One GoogleTest executable from every .cpp under the given folders of tests/.
 function(ulvo_test_suite name)
-    cmake_parse_arguments(ARG "" "" "DIRS;LINK" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LINK" ${ARGN})
     set(sources "")
     foreach(dir IN LISTS ARG_DIRS)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
         list(APPEND sources ${found})
+    endforeach()
+    foreach(dir IN LISTS ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "/tests/${dir}/")
     endforeach()
     if(NOT sources)
         return()
     endif()
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gmock GTest::gtest_main ulvo_warnings)
+    ulvo_link_whole(${name} ${ARG_LINK})
+    target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main ulvo_warnings)
     target_compile_definitions(${name} PRIVATE
         ULVO_TEST_ASSETS="${ULVO_BUILD_ASSETS}"
         ULVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
