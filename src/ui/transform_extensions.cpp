@@ -1,0 +1,25 @@
+#include "ui/transform_extensions.h"
+
+namespace ulvo {
+
+void TransformExtensions::SetX(Transform& t, float x) {
+    Vec3 p = t.position();
+    p.x = x;
+    t.SetPosition(p);
+}
+
+void TransformExtensions::SetY(Transform& t, float y) {
+    Vec3 p = t.position();
+    p.y = y;
+    t.SetPosition(p);
+}
+
+void TransformExtensions::SetZ(Transform& t, float z) {
+    Vec3 p = t.position();
+    p.z = z;
+    t.SetPosition(p);
+}
+
+void TransformExtensions::ResetPosition(Transform& t) { t.SetPosition({}); }
+
+}  // namespace ulvo
