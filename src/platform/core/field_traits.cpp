@@ -22,6 +22,38 @@ bool ReadFloats(const nlohmann::json& j, float* out, int n, const char* const* n
     return false;
 }
 
+bool ReadColor(const nlohmann::json& j, Color& out) {
+    if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+        float c[4] = {0, 0, 0, 1};
+        for (size_t i = 0; i < j.size(); ++i) {
+            if (!j[i].is_number()) return false;
+            c[i] = j[i].get<float>();
+        }
+        out = {c[0], c[1], c[2], c[3]};
+        return true;
+    }
+    if (!j.is_string()) return false;
+    const std::string text = j.get<std::string>();
+    if (text.size() != 7 && text.size() != 9) return false;
+    if (text[0] != '#') return false;
+    unsigned channels[4] = {0, 0, 0, 255};
+    for (size_t i = 0; i * 2 + 1 < text.size(); ++i) {
+        unsigned value = 0;
+        for (size_t k = 1 + i * 2; k < 3 + i * 2; ++k) {
+            const char ch = text[k];
+            const int digit = ch >= '0' && ch <= '9' ? ch - '0'
+                              : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                              : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
+            if (digit < 0) return false;
+            value = value * 16 + static_cast<unsigned>(digit);
+        }
+        channels[i] = value;
+    }
+    out = Color32{static_cast<uint8_t>(channels[0]), static_cast<uint8_t>(channels[1]),
+                  static_cast<uint8_t>(channels[2]), static_cast<uint8_t>(channels[3])}.ToColor();
+    return true;
+}
+
 GameObject* ResolveReference(const nlohmann::json& j, FieldReadContext& ctx) {
     if (!j.is_object() || !j.contains("$ref") || !j["$ref"].is_string()) {
         ctx.Error("expected {\"$ref\": \"path\"}");

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/color.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 #include "platform/core/vector_math.h"
@@ -115,6 +116,20 @@ struct FieldTraits<Vec3> {
         if (!ReadFloats(j, &v.x, 3, names)) ctx.Error("expected [x, y, z]");
     }
     static float* FloatAt(Vec3& v, int sub) { return sub == 0 ? &v.x : sub == 1 ? &v.y : sub == 2 ? &v.z : nullptr; }
+};
+
+// Colours read from [r, g, b] or [r, g, b, a] in 0..1, or from "#RRGGBB" / "#RRGGBBAA".
+bool ReadColor(const nlohmann::json& j, Color& out);
+
+template <>
+struct FieldTraits<Color> {
+    static constexpr bool kHasReferences = false;
+    static void Read(Color& v, const nlohmann::json& j, FieldReadContext& ctx) {
+        if (!ReadColor(j, v)) ctx.Error("expected a colour [r, g, b, a] or \"#RRGGBBAA\"");
+    }
+    static float* FloatAt(Color& v, int sub) {
+        return sub == 0 ? &v.r : sub == 1 ? &v.g : sub == 2 ? &v.b : sub == 3 ? &v.a : nullptr;
+    }
 };
 
 // The node a {"$ref": "path"} names, relative to the root of the tree being read.
