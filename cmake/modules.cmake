@@ -31,6 +31,9 @@ function(ulvo_link_whole target)
         get_target_property(kind ${lib} TYPE)
         if(kind STREQUAL "STATIC_LIBRARY")
             target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+            # The same library may also arrive plainly through another one (ulvo_game brings
+            # ulvo_numbers); make every occurrence whole so the two do not conflict.
+            set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${lib} WHOLE_ARCHIVE)
         else()
             target_link_libraries(${target} PRIVATE ${lib})
         endif()

@@ -1,0 +1,253 @@
+// Secret Service through libsecret (every call bounded by a timeout), or a mode-0600 JSON file.
+#include "persistence/credential_store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <libsecret/secret.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/store/app_paths.h"
+#include "util/l_logger.h"
+
+namespace ulvo {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Long enough for a busy bus, short enough that a dead one does not stall start-up.
+constexpr auto PROBE_TIMEOUT = 1000ms;
+// A keyring call may wait for an unlock prompt; past this the file takes over.
+constexpr auto CALL_TIMEOUT = 10s;
+constexpr const char* SECRETS_BUS_NAME = "org.freedesktop.secrets";
+
+CredentialBackend g_chosen = CredentialBackend::Automatic;
+std::optional<CredentialBackend> g_resolved;
+
+// ---- Timeouts for blocking GLib calls -----------------------------------------------------------
+
+// A cancellable that a watchdog thread cancels once limit has passed.
+class CancelAfter {
+public:
+    explicit CancelAfter(std::chrono::milliseconds limit)
+        : cancellable_(g_cancellable_new()), watchdog_([this, limit] {
+              std::unique_lock lock(mutex_);
+              if (!wake_.wait_for(lock, limit, [this] { return done_; })) g_cancellable_cancel(cancellable_);
+          }) {}
+    ~CancelAfter() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_one();
+        watchdog_.join();
+        g_object_unref(cancellable_);
+    }
+    CancelAfter(const CancelAfter&) = delete;
+    CancelAfter& operator=(const CancelAfter&) = delete;
+
+    GCancellable* Token() const { return cancellable_; }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    GCancellable* cancellable_;
+    std::thread watchdog_;
+};
+
+// Logs a GLib error without any secret (the messages name the call, never the value).
+void Warn(const std::string& what, GError* error) {
+    LLogger::W(what + (error ? std::string(": ") + error->message : std::string()));
+    if (error) g_error_free(error);
+}
+
+// ---- Secret Service -------------------------------------------------------------------------------
+
+bool SecretServiceRuns() {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!address || !*address) return false;
+    CancelAfter guard(PROBE_TIMEOUT);
+    GError* error = nullptr;
+    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, guard.Token(), &error);
+    if (!bus) {
+        if (error) g_error_free(error);
+        return false;
+    }
+    // The connection is shared with libsecret; a session bus that goes away must not end the game.
+    g_dbus_connection_set_exit_on_close(bus, FALSE);
+    GVariant* reply = g_dbus_connection_call_sync(
+        bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+        g_variant_new("(s)", SECRETS_BUS_NAME), G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE,
+        static_cast<gint>(PROBE_TIMEOUT.count()), guard.Token(), &error);
+    gboolean owned = FALSE;
+    if (reply) {
+        g_variant_get(reply, "(b)", &owned);
+        g_variant_unref(reply);
+    }
+    if (error) g_error_free(error);
+    g_object_unref(bus);
+    return owned == TRUE;
+}
+
+const SecretSchema* Schema() {
+    static SecretSchema* schema =
+        secret_schema_new("org.ulvo.Credential", SECRET_SCHEMA_NONE, "key", SECRET_SCHEMA_ATTRIBUTE_STRING,
+                          static_cast<char*>(nullptr));
+    return schema;
+}
+
+bool KeyringStore(const std::string& key, const std::string& secret) {
+    CancelAfter guard(CALL_TIMEOUT);
+    GError* error = nullptr;
+    const std::string label = "Ulvo " + key;
+    const gboolean ok = secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(),
+                                                   guard.Token(), &error, "key", key.c_str(), static_cast<char*>(nullptr));
+    if (!ok || error) {
+        Warn("Secret Service did not store credential \"" + key + "\"", error);
+        return false;
+    }
+    return true;
+}
+
+// The stored secret, or nothing when the keyring has none or cannot be asked.
+std::optional<std::string> KeyringLookup(const std::string& key) {
+    CancelAfter guard(CALL_TIMEOUT);
+    GError* error = nullptr;
+    gchar* value = secret_password_lookup_sync(Schema(), guard.Token(), &error, "key", key.c_str(),
+                                               static_cast<char*>(nullptr));
+    if (error) {
+        Warn("Secret Service did not answer for credential \"" + key + "\"", error);
+        return std::nullopt;
+    }
+    if (!value) return std::nullopt;
+    std::string secret(value);
+    secret_password_free(value);  // wipes the copy libsecret made
+    return secret;
+}
+
+bool KeyringClear(const std::string& key) {
+    CancelAfter guard(CALL_TIMEOUT);
+    GError* error = nullptr;
+    secret_password_clear_sync(Schema(), guard.Token(), &error, "key", key.c_str(), static_cast<char*>(nullptr));
+    if (error) {
+        Warn("Secret Service did not remove credential \"" + key + "\"", error);
+        return false;
+    }
+    return true;
+}
+
+// ---- Private file -----------------------------------------------------------------------------------
+
+bool WriteAll(int fd, const std::string& bytes) {
+    size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        written += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Like an atomic whole-file write, but the file is created with mode 0600 from its first byte.
+bool WritePrivateFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    if (ec) return false;
+    std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temp.data());  // O_EXCL, mode 0600
+    if (fd < 0) return false;
+    const bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+nlohmann::json ReadFileSecrets() {
+    const std::filesystem::path file = CredentialStore::FallbackFile();
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nlohmann::json::object();
+    // Someone widened the file's mode: take it back before reading.
+    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0) ::chmod(file.c_str(), S_IRUSR | S_IWUSR);
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    return parsed.is_object() ? parsed : nlohmann::json::object();
+}
+
+bool WriteFileSecrets(const nlohmann::json& secrets) {
+    if (WritePrivateFile(CredentialStore::FallbackFile(), secrets.dump())) return true;
+    LLogger::E("Cannot write the credentials file " + CredentialStore::FallbackFile().string());
+    return false;
+}
+
+bool FileStore(const std::string& key, std::string_view secret) {
+    nlohmann::json secrets = ReadFileSecrets();
+    secrets[key] = std::string(secret);
+    return WriteFileSecrets(secrets);
+}
+
+bool FileErase(const std::string& key) {
+    nlohmann::json secrets = ReadFileSecrets();
+    if (!secrets.contains(key)) return true;
+    secrets.erase(key);
+    return WriteFileSecrets(secrets);
+}
+
+}  // namespace
+
+CredentialBackend CredentialStore::ActiveBackend() {
+    if (g_chosen != CredentialBackend::Automatic) return g_chosen;
+    if (!g_resolved) g_resolved = SecretServiceRuns() ? CredentialBackend::SecretService : CredentialBackend::File;
+    return *g_resolved;
+}
+
+void CredentialStore::UseBackend(CredentialBackend backend) {
+    g_chosen = backend;
+    g_resolved.reset();
+}
+
+std::filesystem::path CredentialStore::FallbackFile() { return AppPaths::PersistentDataPath() / "credentials.json"; }
+
+bool CredentialStore::SetString(std::string_view key, std::string_view secret) {
+    const std::string name(key);
+    if (ActiveBackend() == CredentialBackend::SecretService) {
+        // A copy left in the file by an earlier run without a keyring must not outlive this one.
+        if (KeyringStore(name, std::string(secret))) return FileErase(name);
+        LLogger::W("Keeping credential \"" + name + "\" in " + FallbackFile().string());
+    }
+    return FileStore(name, secret);
+}
+
+std::string CredentialStore::GetString(std::string_view key) {
+    const std::string name(key);
+    if (ActiveBackend() == CredentialBackend::SecretService) {
+        if (std::optional<std::string> secret = KeyringLookup(name)) return *secret;
+    }
+    const nlohmann::json secrets = ReadFileSecrets();
+    auto it = secrets.find(name);
+    return it != secrets.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+bool CredentialStore::DeleteKey(std::string_view key) {
+    const std::string name(key);
+    bool ok = true;
+    if (ActiveBackend() == CredentialBackend::SecretService) ok = KeyringClear(name);
+    return FileErase(name) && ok;
+}
+
+}  // namespace ulvo

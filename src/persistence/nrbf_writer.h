@@ -1,0 +1,28 @@
+// Writes a PlayerProfile as one MS-NRBF object graph (the save file's bytes).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/player_profile.h"
+
+namespace ulvo {
+
+// How the writer names the library and numbers the records; every choice reads back the same.
+struct NrbfWriteOptions {
+    // Identifies the library that defines the class; readers accept any name.
+    std::string libraryName = "Ulvo, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+    int32_t libraryId = 2;
+    // Ids of string records count up from here (the root object is always 1).
+    int32_t firstStringId = 3;
+    // Equal texts are written once and referred to from later members with a member reference.
+    bool shareEqualStrings = true;
+};
+
+class NrbfWriter {
+public:
+    // The complete file content for profile. Empty texts are written as null records.
+    static std::string Write(const PlayerProfile& profile, const NrbfWriteOptions& options = {});
+};
+
+}  // namespace ulvo

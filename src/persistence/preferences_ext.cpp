@@ -1,0 +1,45 @@
+// Bool and double encodings over PreferenceStore; numbers use the "C" format whatever the locale.
+#include "persistence/preferences_ext.h"
+
+#include <array>
+#include <charconv>
+#include <system_error>
+
+#include "platform/store/preference_store.h"
+
+namespace ulvo {
+
+void PreferencesExt::SetBool(std::string_view name, bool value) { PreferenceStore::Default().SetInt(name, value ? 1 : 0); }
+
+bool PreferencesExt::GetBool(std::string_view name) { return PreferenceStore::Default().GetInt(name, 0) == 1; }
+
+bool PreferencesExt::GetBool(std::string_view name, bool defaultValue) {
+    const PreferenceStore& store = PreferenceStore::Default();
+    return store.HasKey(name) ? store.GetInt(name, 0) == 1 : defaultValue;
+}
+
+void PreferencesExt::SetDouble(std::string_view key, double value) {
+    PreferenceStore::Default().SetString(key, DoubleToString(value));
+}
+
+double PreferencesExt::GetDouble(std::string_view key, double defaultValue) {
+    return StringToDouble(PreferenceStore::Default().GetString(key, DoubleToString(defaultValue)));
+}
+
+std::string PreferencesExt::DoubleToString(double value) {
+    std::array<char, 32> buffer{};
+    // Without a format argument to_chars writes the shortest text that reads back identically.
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return ec == std::errc() ? std::string(buffer.data(), end) : std::string("0");
+}
+
+double PreferencesExt::StringToDouble(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+}  // namespace ulvo

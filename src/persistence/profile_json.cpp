@@ -1,0 +1,79 @@
+// Converts the profile to and from the JSON that ulvo-tool and the interoperability checks use.
+#include "persistence/profile_json.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "persistence/nrbf_format.h"
+
+namespace ulvo {
+namespace {
+
+const NrbfMember* FindMember(const std::string& name) {
+    for (const NrbfMember& member : NRBF_PROFILE_MEMBERS) {
+        if (member.name == name) return &member;
+    }
+    return nullptr;
+}
+
+bool FitsInt32(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) return value.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX);
+    if (!value.is_number_integer()) return false;
+    const int64_t number = value.get<int64_t>();
+    return number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max();
+}
+
+bool SetMember(PlayerProfile& profile, const NrbfMember& member, const nlohmann::json& value, std::string& error) {
+    const std::string name(member.name);
+    if (member.integer) {
+        if (!FitsInt32(value)) {
+            error = "member " + name + " must be a 32-bit integer";
+            return false;
+        }
+        profile.*member.integer = value.get<int32_t>();
+    } else if (value.is_null()) {
+        (profile.*member.text).clear();
+    } else if (value.is_string()) {
+        profile.*member.text = value.get<std::string>();
+    } else {
+        error = "member " + name + " must be a string or null";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+nlohmann::ordered_json ProfileJson::ToJson(const PlayerProfile& profile) {
+    nlohmann::ordered_json ordered = nlohmann::ordered_json::object();
+    for (const NrbfMember& member : NRBF_PROFILE_MEMBERS) {
+        const std::string name(member.name);
+        if (member.integer) {
+            ordered[name] = profile.*member.integer;
+        } else if (const std::string& text = profile.*member.text; text.empty()) {
+            ordered[name] = nullptr;
+        } else {
+            ordered[name] = text;
+        }
+    }
+    return ordered;
+}
+
+std::optional<PlayerProfile> ProfileJson::FromJson(const nlohmann::json& json, std::string& error) {
+    if (!json.is_object()) {
+        error = "expected a JSON object";
+        return std::nullopt;
+    }
+    PlayerProfile profile;
+    for (const auto& [name, value] : json.items()) {
+        const NrbfMember* member = FindMember(name);
+        if (!member) {
+            error = "unknown member \"" + name + "\"";
+            return std::nullopt;
+        }
+        if (!SetMember(profile, *member, value, error)) return std::nullopt;
+    }
+    return profile;
+}
+
+}  // namespace ulvo

@@ -1,0 +1,155 @@
+// The save file on disk: location, round trip, unreadable files kept aside, write failures, and a
+// writer killed at random moments that must never leave a broken save behind.
+#include "persistence/serialization_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "persistence/nrbf_writer.h"
+#include "persistence_fixture.h"
+
+namespace ulvo {
+namespace {
+
+using SerializationManagerTest = testing::PersistenceFixture;
+
+PlayerProfile Progressed() {
+    PlayerProfile p;
+    p.currentLevel = 42;
+    p.highestLevel = 30;
+    p.heroSlash = 17;
+    p.heroLuck = 4;
+    p.money = "123456789012345678901234567890";
+    p.diamond = "85";
+    p.heroCode = "aGVyb2VzIQ==";
+    p.h_code = "aXY=";
+    p.warCry = 3;
+    return p;
+}
+
+TEST_F(SerializationManagerTest, SaveWritesTheFileUnderSavesAndLoadReadsItBack) {
+    const std::filesystem::path path = dataDir / "saves" / "SAVEDATA.save";
+    EXPECT_EQ(SerializationManager::SavePath(), path);
+    ASSERT_FALSE(std::filesystem::exists(dataDir / "saves"));
+
+    ASSERT_TRUE(SerializationManager::Save("SAVEDATA", Progressed()));
+    EXPECT_EQ(ReadFile(path), NrbfWriter::Write(Progressed()));
+    EXPECT_EQ(SerializationManager::Load(path), Progressed());
+
+    ASSERT_TRUE(SerializationManager::Save("SAVEDATA", PlayerProfile{}));  // replaces, not appends
+    EXPECT_EQ(SerializationManager::Load(path), PlayerProfile{});
+    EXPECT_TRUE(lines.empty()) << AllLogText();
+}
+
+TEST_F(SerializationManagerTest, MissingFileLoadsAsNothingWithoutALogLine) {
+    EXPECT_EQ(SerializationManager::Load(SerializationManager::SavePath()), std::nullopt);
+    EXPECT_TRUE(lines.empty()) << AllLogText();
+}
+
+TEST_F(SerializationManagerTest, UnreadableFileIsReportedKeptAsideAndReplacedByTheNextSave) {
+    std::string flipped = NrbfWriter::Write(Progressed());
+    flipped[100] = static_cast<char>(flipped[100] ^ 0x10);  // inside a member name
+    std::string foreign = NrbfWriter::Write(Progressed());
+    foreign.replace(foreign.find("PlayerProfile"), 13, "PlayerProfilX");
+    const std::pair<const char*, std::string> cases[] = {
+        {"zero-length", ""},
+        {"truncated", NrbfWriter::Write(Progressed()).substr(0, 300)},
+        {"bit-flipped", flipped},
+        {"foreign class", foreign},
+    };
+    const std::filesystem::path path = SerializationManager::SavePath();
+    const std::filesystem::path aside = path.string() + ".bad";
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        lines.clear();
+        severities.clear();
+        std::filesystem::remove(aside);
+        WriteFile(path, bytes);
+
+        EXPECT_EQ(SerializationManager::Load(path), std::nullopt);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], "[L >> ERROR]: Failed to load file at " + path.string());
+        EXPECT_EQ(severities[0], LogSeverity::Error);
+        EXPECT_EQ(ReadFile(path), bytes) << "the unreadable file stays until the next save";
+        EXPECT_EQ(ReadFile(aside), bytes);
+        EXPECT_TRUE(std::filesystem::exists(aside));
+
+        ASSERT_TRUE(SerializationManager::Save("SAVEDATA", PlayerProfile{}));
+        EXPECT_EQ(SerializationManager::Load(path), PlayerProfile{});
+        EXPECT_EQ(ReadFile(aside), bytes) << "the copy outlives the save that replaced the file";
+    }
+}
+
+TEST_F(SerializationManagerTest, AFolderWhereTheFileBelongsFailsToLoadAndToSave) {
+    const std::filesystem::path path = SerializationManager::SavePath();
+    std::filesystem::create_directories(path / "inside");
+    EXPECT_EQ(SerializationManager::Load(path), std::nullopt);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "[L >> ERROR]: Failed to load file at " + path.string());
+    EXPECT_FALSE(SerializationManager::Save("SAVEDATA", PlayerProfile{}));
+    EXPECT_TRUE(std::filesystem::is_directory(path / "inside"));
+}
+
+TEST_F(SerializationManagerTest, SaveFailsWhenTheSavesFolderCannotBeMade) {
+    WriteFile(dataDir / "saves", "a file, not a folder");
+    EXPECT_FALSE(SerializationManager::Save("SAVEDATA", PlayerProfile{}));
+    for (const char* name : {"", "..", "a/b"}) EXPECT_FALSE(SerializationManager::Save(name, PlayerProfile{})) << name;
+}
+
+TEST_F(SerializationManagerTest, DeleteRemovesTheFileAndAcceptsAMissingOne) {
+    ASSERT_TRUE(SerializationManager::Save("SAVEDATA", PlayerProfile{}));
+    EXPECT_TRUE(SerializationManager::Delete(SerializationManager::SavePath()));
+    EXPECT_FALSE(std::filesystem::exists(SerializationManager::SavePath()));
+    EXPECT_TRUE(SerializationManager::Delete(SerializationManager::SavePath()));
+}
+
+// A writer process saving in a loop is killed at random moments; the file must always read back
+// as one of the two profiles it alternates between.
+TEST_F(SerializationManagerTest, KilledWriterNeverLeavesABrokenSave) {
+    PlayerProfile first = Progressed();
+    PlayerProfile second = Progressed();
+    first.heroCode = std::string(256 * 1024, 'A');  // long writes, so kills land inside them
+    second.heroCode = std::string(300 * 1024, 'B');
+    second.currentLevel = 43;
+    ASSERT_TRUE(SerializationManager::Save("SAVEDATA", first));
+
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayMicros(0, 20000);
+    const std::filesystem::path path = SerializationManager::SavePath();
+    for (int round = 0; round < 40; ++round) {
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (int i = 0;; ++i) SerializationManager::Save("SAVEDATA", i % 2 ? second : first);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        ::kill(writer, SIGKILL);
+        int status = 0;
+        ::waitpid(writer, &status, 0);
+
+        const std::optional<PlayerProfile> loaded = SerializationManager::Load(path);
+        ASSERT_TRUE(loaded) << "seed " << seed << ", round " << round << ": " << AllLogText();
+        ASSERT_TRUE(*loaded == first || *loaded == second) << "seed " << seed << ", round " << round;
+    }
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".bad"));
+
+    // The next save clears the temporary files that killed writers left behind.
+    ASSERT_TRUE(SerializationManager::Save("SAVEDATA", first));
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {
+        left.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(left, std::vector<std::string>{"SAVEDATA.save"});
+}
+
+}  // namespace
+}  // namespace ulvo

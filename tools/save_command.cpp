@@ -1,0 +1,70 @@
+// ulvo-tool save dump FILE and ulvo-tool save write JSON_FILE OUT_FILE: save files as JSON and back.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "persistence/nrbf_reader.h"
+#include "persistence/nrbf_writer.h"
+#include "persistence/profile_json.h"
+#include "platform/store/atomic_file.h"
+#include "tool_command.h"
+
+namespace ulvo::tool {
+namespace {
+
+// Save files and their JSON are a few kilobytes; this bounds what a wrong argument can cost.
+constexpr std::uintmax_t MAX_INPUT_BYTES = 64u * 1024 * 1024;
+
+std::string ReadWholeFile(const std::string& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) throw ToolError("cannot read " + file + ": not a regular file");
+    if (std::filesystem::file_size(file, ec) > MAX_INPUT_BYTES) throw ToolError(file + " is too large");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ToolError("cannot read " + file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Prints the profile in a save file: the 20 members by name, empty codes as null.
+void Dump(const std::string& file) {
+    const NrbfReadResult result = NrbfReader::Read(ReadWholeFile(file));
+    if (!result) throw ToolError(file + ": " + result.error);
+    std::cout << ProfileJson::ToJson(*result.profile).dump(2) << "\n";
+}
+
+// Writes a save file from a JSON profile; members it leaves out keep the fresh-profile defaults.
+void Write(const std::string& jsonFile, const std::string& outFile) {
+    const nlohmann::json json = nlohmann::json::parse(ReadWholeFile(jsonFile), nullptr, false);
+    if (json.is_discarded()) throw ToolError(jsonFile + ": not valid JSON");
+    std::string error;
+    const auto profile = ProfileJson::FromJson(json, error);
+    if (!profile) throw ToolError(jsonFile + ": " + error);
+    if (!WriteFileAtomically(outFile, NrbfWriter::Write(*profile))) throw ToolError("cannot write " + outFile);
+}
+
+void AddSaveCommand(CLI::App& app, ToolContext&) {
+    CLI::App* save = app.add_subcommand("save", "Inspect and convert save files");
+    save->require_subcommand(1);
+
+    CLI::App* dump = save->add_subcommand("dump", "Print a save file's profile as JSON");
+    auto dumpFile = std::make_shared<std::string>();
+    dump->add_option("FILE", *dumpFile, "the save file")->required();
+    dump->callback([dumpFile] { Dump(*dumpFile); });
+
+    CLI::App* write = save->add_subcommand("write", "Write a save file from a JSON profile");
+    auto jsonFile = std::make_shared<std::string>();
+    auto outFile = std::make_shared<std::string>();
+    write->add_option("JSON_FILE", *jsonFile, "the profile as JSON (missing members keep their defaults)")->required();
+    write->add_option("OUT_FILE", *outFile, "the save file to write")->required();
+    write->callback([jsonFile, outFile] { Write(*jsonFile, *outFile); });
+}
+
+const CommandRegistration registration{"save", &AddSaveCommand};
+
+}  // namespace
+}  // namespace ulvo::tool
