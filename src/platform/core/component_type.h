@@ -55,8 +55,10 @@ class FieldList {
 public:
     explicit FieldList(ComponentType& type) : type_(type) {}
 
-    template <typename M>
-    void operator()(const char* name, M T::*member) {
+    // member may belong to T or to one of its bases.
+    template <typename M, typename Owner>
+        requires std::is_base_of_v<Owner, T>
+    void operator()(const char* name, M Owner::*member) {
         FieldInfo info;
         info.name = name;
         info.read = [member](Component& c, const nlohmann::json& value, FieldReadContext& ctx) {
