@@ -1,0 +1,20 @@
+// AutoHeroProperties: an automatic-hero definition (loaded with the others; no screen uses it).
+#pragma once
+
+#include <string>
+
+#include "model/generator.h"
+#include "model/hero_rarity.h"
+#include "model/ownership_multiplier.h"
+
+namespace ulvo {
+
+struct AutoHeroProperties {
+    std::string heroName;
+    HeroRarity rarity = HeroRarity::Normal;
+    std::string sprite;  // asset path without extension
+    Generator generator;
+    OwnershipMultiplier ownership;
+};
+
+}  // namespace ulvo

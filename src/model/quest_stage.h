@@ -1,0 +1,15 @@
+// QuestStage: one stage-milestone quest.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace ulvo {
+
+struct QuestStage {
+    std::string id;           // the reward id ("get_vorel", ...)
+    std::string questDetail;  // text shown on the battle screen
+    int32_t requiredLevel = 0;  // the stage level that completes the quest
+};
+
+}  // namespace ulvo

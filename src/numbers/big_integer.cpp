@@ -1,0 +1,125 @@
+// BigInteger over mpz_class: parsing, text, digit counts and arithmetic.
+#include "numbers/big_integer.h"
+
+#include <ostream>
+
+namespace ulvo {
+namespace {
+
+// Long texts are cut in error messages so that a bad megabyte does not become a megabyte of log.
+std::string Quoted(std::string_view text) {
+    constexpr size_t MAX_SHOWN = 64;
+    std::string shown(text.substr(0, MAX_SHOWN));
+    if (text.size() > MAX_SHOWN) shown += "...";
+    return "\"" + shown + "\"";
+}
+
+}  // namespace
+
+BigIntegerParseError::BigIntegerParseError(std::string_view text)
+    : std::invalid_argument("not a decimal integer: " + Quoted(text)) {}
+
+BigInteger::BigInteger(int64_t value) {
+    // mpz_class has no int64_t constructor on every platform; go through the sign and magnitude.
+    if (value >= 0) {
+        mpz_import(value_.get_mpz_t(), 1, 1, sizeof(uint64_t), 0, 0, &value);
+    } else {
+        const uint64_t magnitude = uint64_t(0) - static_cast<uint64_t>(value);
+        mpz_import(value_.get_mpz_t(), 1, 1, sizeof(uint64_t), 0, 0, &magnitude);
+        value_ = -value_;
+    }
+}
+
+bool BigInteger::IsDecimalInteger(std::string_view text) {
+    size_t i = 0;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    if (i == text.size()) return false;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+    }
+    return true;
+}
+
+std::optional<BigInteger> BigInteger::TryParse(std::string_view text) {
+    if (!IsDecimalInteger(text)) return std::nullopt;
+    const bool negative = text.front() == '-';
+    if (text.front() == '-' || text.front() == '+') text.remove_prefix(1);
+    BigInteger result;
+    mpz_set_str(result.value_.get_mpz_t(), std::string(text).c_str(), 10);
+    if (negative) result.value_ = -result.value_;
+    return result;
+}
+
+BigInteger BigInteger::Parse(std::string_view text) {
+    auto parsed = TryParse(text);
+    if (!parsed) throw BigIntegerParseError(text);
+    return std::move(*parsed);
+}
+
+BigInteger BigInteger::Pow(const BigInteger& base, uint32_t exponent) {
+    BigInteger result;
+    mpz_pow_ui(result.value_.get_mpz_t(), base.value_.get_mpz_t(), exponent);
+    return result;
+}
+
+BigInteger BigInteger::PowerOfTen(uint32_t exponent) {
+    BigInteger result;
+    mpz_ui_pow_ui(result.value_.get_mpz_t(), 10, exponent);
+    return result;
+}
+
+std::string BigInteger::ToString() const { return value_.get_str(10); }
+
+size_t BigInteger::DigitCount() const {
+    // mpz_sizeinbase is exact or one too large; one comparison with a power of ten settles it.
+    const size_t estimate = mpz_sizeinbase(value_.get_mpz_t(), 10);
+    if (estimate <= 1) return 1;
+    mpz_class bound;
+    mpz_ui_pow_ui(bound.get_mpz_t(), 10, estimate - 1);
+    return mpz_cmpabs(value_.get_mpz_t(), bound.get_mpz_t()) < 0 ? estimate - 1 : estimate;
+}
+
+bool BigInteger::FitsInt64() const {
+    return mpz_sizeinbase(value_.get_mpz_t(), 2) <= 63;
+}
+
+int64_t BigInteger::ToInt64() const {
+    uint64_t magnitude = 0;
+    if (sgn(value_) != 0) {
+        mpz_class low = abs(value_);
+        mpz_export(&magnitude, nullptr, -1, sizeof(uint64_t), 0, 0, low.get_mpz_t());
+    }
+    // Negate in unsigned arithmetic so that INT64_MIN comes out without overflow.
+    return static_cast<int64_t>(sgn(value_) < 0 ? uint64_t(0) - magnitude : magnitude);
+}
+
+BigInteger& BigInteger::operator+=(const BigInteger& other) {
+    value_ += other.value_;
+    return *this;
+}
+
+BigInteger& BigInteger::operator-=(const BigInteger& other) {
+    value_ -= other.value_;
+    return *this;
+}
+
+BigInteger& BigInteger::operator*=(const BigInteger& other) {
+    value_ *= other.value_;
+    return *this;
+}
+
+BigInteger& BigInteger::operator/=(const BigInteger& other) {
+    if (other.Sign() == 0) throw std::domain_error("BigInteger division by zero");
+    mpz_tdiv_q(value_.get_mpz_t(), value_.get_mpz_t(), other.value_.get_mpz_t());
+    return *this;
+}
+
+BigInteger& BigInteger::operator%=(const BigInteger& other) {
+    if (other.Sign() == 0) throw std::domain_error("BigInteger division by zero");
+    mpz_tdiv_r(value_.get_mpz_t(), value_.get_mpz_t(), other.value_.get_mpz_t());
+    return *this;
+}
+
+std::ostream& operator<<(std::ostream& out, const BigInteger& value) { return out << value.ToString(); }
+
+}  // namespace ulvo

@@ -1,0 +1,88 @@
+// ContentLoader: reads the shipped content definitions (JSON) from the resource store.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/artifact.h"
+#include "model/auto_hero_properties.h"
+#include "model/dungeon.h"
+#include "model/generator.h"
+#include "model/ownership_multiplier.h"
+#include "model/quest_stage.h"
+#include "model/shop_item.h"
+#include "model/varn_hero.h"
+#include "platform/store/resource_store.h"
+
+namespace ulvo {
+
+// Every definition kind, each list in the store's file-name order.
+struct ContentSet {
+    std::vector<Generator> generators;
+    std::vector<OwnershipMultiplier> ownershipMultipliers;
+    std::vector<AutoHeroProperties> autoHeroes;
+    std::vector<VARNHero> varnHeroes;
+    std::vector<Artifact> artifacts;
+    std::vector<QuestStage> quests;
+    std::vector<ShopItem> shopItems;
+    std::vector<Dungeon> dungeons;
+};
+
+// One definition per file; the field names are the record's. Enumerations are written by member
+// name ("Legendary", "CLASS_S") or by stored number. A bad field is logged as an error with the
+// file and the field and the definition keeps that field's default, except that an amount text
+// that is not a decimal integer is kept as written, so the formulas that parse it fail. An unknown
+// field is logged as a warning. A file that is not a JSON object is logged and skipped.
+// Every problem is also kept in Problems(), in the logged wording without the log prefix.
+class ContentLoader {
+public:
+    // Resource-store folders of the kinds.
+    static constexpr std::string_view GENERATOR_PATH = "Generators";
+    static constexpr std::string_view OWNERSHIP_MULTIPLIER_PATH = "OwnershipMultipliers";
+    static constexpr std::string_view AUTO_HERO_PROPERTIES_PATH = "AutoHeroes";
+    static constexpr std::string_view VARN_HERO_PATH = "VARNHeroScriptables";
+    static constexpr std::string_view ARTIFACT_PATH = "Artifacts";
+    static constexpr std::string_view QUEST_PATH = "Quests";
+    static constexpr std::string_view SHOP_ITEM_PATH = "ShopItems";
+    static constexpr std::string_view DUNGEON_PATH = "Dungeons";
+
+    // The store must outlive the loader.
+    explicit ContentLoader(const ResourceStore& store);
+
+    std::vector<Generator> LoadGenerators(std::string_view folder = GENERATOR_PATH);
+    std::vector<OwnershipMultiplier> LoadOwnershipMultipliers(std::string_view folder = OWNERSHIP_MULTIPLIER_PATH);
+    std::vector<AutoHeroProperties> LoadAutoHeroes(std::string_view folder = AUTO_HERO_PROPERTIES_PATH);
+    std::vector<VARNHero> LoadVARNHeroes(std::string_view folder = VARN_HERO_PATH);
+    std::vector<Artifact> LoadArtifacts(std::string_view folder = ARTIFACT_PATH);
+    std::vector<QuestStage> LoadQuests(std::string_view folder = QUEST_PATH);
+    std::vector<ShopItem> LoadShopItems(std::string_view folder = SHOP_ITEM_PATH);
+    std::vector<Dungeon> LoadDungeons(std::string_view folder = DUNGEON_PATH);
+
+    // Every kind from its folder, the ownership lists attached to the generators, and the names
+    // the game needs checked (ReportMissingNames).
+    ContentSet LoadAll();
+
+    // Problems found so far, oldest first.
+    const std::vector<std::string>& Problems() const { return problems_; }
+
+    // Sets each generator's ownershipMultiplier to the multiplierList of the first ownership
+    // definition of the same name; generators without one keep their list.
+    static void AttachOwnershipMultipliers(std::vector<Generator>& generators,
+                                           const std::vector<OwnershipMultiplier>& ownership);
+
+    // The names the game looks up that the content lacks, one line each: the main-hero and skill
+    // generators, the "Hero" ownership multiplier, and every hero's and artifact's generator.
+    static std::vector<std::string> FindMissingNames(const ContentSet& content);
+    // Logs every missing name as an error and keeps it in Problems(); returns how many there were.
+    size_t ReportMissingNames(const ContentSet& content);
+
+private:
+    template <typename T, typename Read>
+    std::vector<T> LoadKind(std::string_view folder, Read read);
+
+    const ResourceStore& store_;
+    std::vector<std::string> problems_;
+};
+
+}  // namespace ulvo

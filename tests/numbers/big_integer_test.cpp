@@ -1,0 +1,63 @@
+// Tests of BigInteger parsing, text and digit counts.
+#include "numbers/big_integer.h"
+
+#include <gtest/gtest.h>
+
+namespace ulvo {
+namespace {
+
+TEST(BigIntegerTest, ParsesDecimalIntegersAndWritesThemBack) {
+    const struct {
+        const char* text;
+        const char* written;
+    } cases[] = {{"0", "0"}, {"-0", "0"}, {"+42", "42"}, {"007", "7"}, {"-15", "-15"},
+                 {"123456789012345678901234567890", "123456789012345678901234567890"}};
+    for (const auto& c : cases) EXPECT_EQ(BigInteger::Parse(c.text).ToString(), c.written) << c.text;
+}
+
+TEST(BigIntegerTest, RefusesTextsThatAreNotDecimalIntegers) {
+    for (const char* bad : {"", "-", "+", "1.5", "1e5", " 1", "1 ", "0x10", "abc", "12a", "--1", "١٢"}) {
+        EXPECT_FALSE(BigInteger::TryParse(bad).has_value()) << bad;
+        EXPECT_THROW(BigInteger::Parse(bad), BigIntegerParseError) << bad;
+    }
+}
+
+TEST(BigIntegerTest, ParseErrorNamesTheTextAndCutsLongOnes) {
+    try {
+        BigInteger::Parse("12x");
+        FAIL();
+    } catch (const BigIntegerParseError& e) {
+        EXPECT_STREQ(e.what(), "not a decimal integer: \"12x\"");
+    }
+    try {
+        BigInteger::Parse(std::string(10000, 'x'));
+        FAIL();
+    } catch (const BigIntegerParseError& e) {
+        EXPECT_LT(std::string(e.what()).size(), 100u);
+    }
+}
+
+TEST(BigIntegerTest, DigitCountIsExactAtPowersOfTen) {
+    EXPECT_EQ(BigInteger(0).DigitCount(), 1u);
+    EXPECT_EQ(BigInteger(-999).DigitCount(), 3u);
+    for (uint32_t e : {1u, 2u, 15u, 16u, 100u, 467u, 10000u}) {
+        const BigInteger p = BigInteger::PowerOfTen(e);
+        EXPECT_EQ(p.DigitCount(), e + 1) << e;
+        EXPECT_EQ((p - BigInteger(1)).DigitCount(), e) << e;
+    }
+}
+
+TEST(BigIntegerTest, ArithmeticCutsTowardZeroAndRefusesZeroDivisors) {
+    EXPECT_EQ(BigInteger(7) / BigInteger(2), BigInteger(3));
+    EXPECT_EQ(BigInteger(-7) / BigInteger(2), BigInteger(-3));
+    EXPECT_EQ(BigInteger(-7) % BigInteger(2), BigInteger(-1));
+    EXPECT_EQ(BigInteger::Pow(BigInteger(2), 100).ToString(), "1267650600228229401496703205376");
+    EXPECT_THROW(BigInteger(1) / BigInteger(0), std::domain_error);
+    EXPECT_THROW(BigInteger(1) % BigInteger(0), std::domain_error);
+    EXPECT_EQ(BigInteger(INT64_MIN).ToString(), "-9223372036854775808");
+    EXPECT_EQ(BigInteger(INT64_MIN).ToInt64(), INT64_MIN);
+    EXPECT_LT(BigInteger(-5), BigInteger(3));
+}
+
+}  // namespace
+}  // namespace ulvo

@@ -1,0 +1,72 @@
+// How ulvo-tool's subcommands join the one executable.
+//
+// Every tools/*.cpp is compiled into ulvo-tool. A command file defines a function that adds its
+// subcommand (and that subcommand's own callback) to the CLI::App, and registers it with one
+// namespace-scope object:
+//
+//     namespace {
+//     void AddSaveCommand(CLI::App& app, ulvo::tool::ToolContext& context) {
+//         CLI::App* save = app.add_subcommand("save", "Inspect and convert save files");
+//         save->callback([&context] { ... write to std::cout ... });
+//     }
+//     const ulvo::tool::CommandRegistration registration{"save", &AddSaveCommand};
+//     }  // namespace
+//
+// main() (ulvo_tool.cpp) builds the app with the shared options, adds every registered command in
+// name order, parses and lets CLI11 run the chosen callback. A callback that meets bad input
+// throws ToolError; main prints "ulvo-tool: " and the message to standard error and exits with
+// 2, as it does for a command line that CLI11 refuses and for every other exception. Normal
+// output goes to standard output; whole numbers are printed in full decimal.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+namespace ulvo::tool {
+
+// Exit code for refused input of any kind.
+inline constexpr int EXIT_BAD_INPUT = 2;
+
+// Bad input found by a command: printed with the tool's prefix, exit code 2.
+class ToolError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Options shared by every command, filled by main before the callbacks run.
+struct ToolContext {
+    std::filesystem::path executableDir;  // the folder that holds ulvo-tool
+    std::string assets;                   // --assets DIR; empty for the default
+
+    // The asset folder: --assets when given, else <executable dir>/../assets (build and install
+    // layouts both keep bin/ and assets/ side by side).
+    std::filesystem::path AssetsDir() const {
+        return assets.empty() ? executableDir / ".." / "assets" : std::filesystem::path(assets);
+    }
+};
+
+using CommandSetup = void (*)(CLI::App& app, ToolContext& context);
+
+struct RegisteredCommand {
+    std::string name;
+    CommandSetup setup;
+};
+
+// The registered commands; filled during static initialisation, read by main.
+inline std::vector<RegisteredCommand>& CommandRegistry() {
+    static std::vector<RegisteredCommand> registry;
+    return registry;
+}
+
+// Registers a command when constructed; define one at namespace scope per command file.
+struct CommandRegistration {
+    CommandRegistration(std::string name, CommandSetup setup) {
+        CommandRegistry().push_back({std::move(name), setup});
+    }
+};
+
+}  // namespace ulvo::tool

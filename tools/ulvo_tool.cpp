@@ -1,0 +1,44 @@
+// ulvo-tool: the command-line companion of the game (balance tables, short number forms, saves).
+#include <algorithm>
+#include <exception>
+#include <iostream>
+#include <system_error>
+
+#include "tool_command.h"
+
+namespace {
+
+std::filesystem::path ExecutableDir(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) self = std::filesystem::absolute(argv0, ec);
+    return self.parent_path();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace ulvo::tool;
+    CLI::App app{"Ulvo's command-line companion", "ulvo-tool"};
+    app.require_subcommand(1);
+    ToolContext context;
+    context.executableDir = ExecutableDir(argv[0]);
+    app.add_option("--assets", context.assets, "Asset folder (default: <exe dir>/../assets)");
+
+    std::vector<RegisteredCommand> commands = CommandRegistry();
+    std::sort(commands.begin(), commands.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    for (const RegisteredCommand& command : commands) command.setup(app, context);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& e) {
+        return app.exit(e);  // --help
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return EXIT_BAD_INPUT;
+    } catch (const std::exception& e) {
+        std::cerr << "ulvo-tool: " << e.what() << "\n";
+        return EXIT_BAD_INPUT;
+    }
+    return 0;
+}
