@@ -1,6 +1,8 @@
 #include "util/pre_loader.h"
 
+#include "platform/audio/audio_output.h"
 #include "platform/core/scene.h"
+#include "platform/store/resource_store.h"
 #include "util/l_logger.h"
 
 namespace ulvo {
@@ -62,6 +64,15 @@ Task PreLoader::LoadRaw(std::string path, std::function<void(TemplateRef)> act) 
     co_await WaitForFixedUpdate();
     if (!found) WarnMissing(path);
     if (act) act(found);
+}
+
+Task PreLoader::LoadAudio(std::string path, std::function<void(AudioClip)> act) {
+    const ResourceStore* store = ResourceStore::Installed();
+    const bool present = store && store->Find(path, AssetKind::Audio).has_value();
+    AudioClip clip = present ? AudioOutput::Current().Load(path) : AudioClip{};
+    co_await WaitForFixedUpdate();
+    if (!clip) WarnMissing(path);
+    if (act) act(std::move(clip));
 }
 
 }  // namespace ulvo

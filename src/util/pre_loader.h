@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_template.h"
 #include "platform/task/task.h"
@@ -27,6 +28,8 @@ public:
     static Task Load(std::string path, ObjectCallback act, GameObject* parent, bool active);
     // The template itself, not instantiated.
     static Task LoadRaw(std::string path, std::function<void(TemplateRef)> act);
+    // An audio clip; an empty clip when the path holds no audio.
+    static Task LoadAudio(std::string path, std::function<void(AudioClip)> act);
 
     // The component of type T on obj, or nullptr (no wait).
     template <typename T>

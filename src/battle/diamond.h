@@ -1,0 +1,24 @@
+// One diamond of a reward burst: flies straight to the diamond counter and adds one diamond.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/component_type.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+
+namespace ulvo {
+
+class Diamond : public Component {
+    ULVO_COMPONENT(Diamond)
+public:
+    Handle<Rigidbody2D> rb;
+    Handle<Collider2D> col;
+    bool tapped = false;
+
+    static constexpr Vec3 TARGET{-6, 8.2f, 11};
+
+    static void DescribeFields(FieldList<Diamond>& fields);
+    void AddDiamond();
+};
+
+}  // namespace ulvo

@@ -1,0 +1,293 @@
+#include "battle/game_manager.h"
+
+#include "battle/ulvo_actor.h"
+#include "numbers/game_formulas.h"
+#include "persistence/serialization_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "platform/tween/tween.h"
+#include "progression/resource_manager.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/helpers.h"
+#include "ui/in_game_ui_top.h"
+#include "ui/ui_manager.h"
+#include "util/l_logger.h"
+
+namespace ulvo {
+
+ULVO_REGISTER_COMPONENT(GameManager)
+
+void GameManager::DescribeFields(FieldList<GameManager>& f) {
+    f("localSaveEnabled", &GameManager::localSaveEnabled);
+    f("onDebugBuild", &GameManager::onDebugBuild);
+    f("level", &GameManager::level);
+    f("enemiesRequired", &GameManager::enemiesRequired);
+    f("monsterPos", &GameManager::monsterPos);
+    f("bossPos", &GameManager::bossPos);
+    f("bossTime", &GameManager::bossTime);
+}
+
+namespace {
+
+InGameUI_Top* Hud() {
+    UIManager* ui = UIManager::Instance();
+    return ui ? ui->uiGame.Get() : nullptr;
+}
+
+void PlaySound(SFX sound) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(sound);
+}
+
+const WaitForSeconds& WaitMilliseconds(int ms) { return Helpers::WaitForSeconds(static_cast<float>(ms) / 1000.0f); }
+
+}  // namespace
+
+void GameManager::Awake() { Store(this); }
+
+void GameManager::Update() {
+    const float dt = Time::deltaTime();
+    if (bossStart) {
+        bossTime -= dt;
+        if (InGameUI_Top* hud = Hud()) hud->UpdateBossTime(bossTime);
+        if (bossTime <= 0) {
+            bossStart = false;
+            CancelBoss();
+        }
+    }
+    saveTime += dt;
+    if (saveTime >= AUTOSAVE_INTERVAL) {
+        saveTime = 0;
+        StartTask(ie_SaveProfile());
+    }
+    if (!damageQueue.empty()) {
+        BigInteger amount = std::move(damageQueue.front());
+        damageQueue.pop_front();
+        DamageEnemy(amount);
+    }
+}
+
+void GameManager::EnqueueDamage(const BigInteger& amount) { damageQueue.push_back(amount); }
+
+void GameManager::DamageEnemy(const BigInteger& amount) {
+    Enemy* enemy = currentEnemy.Get();
+    // A monster already beaten (waiting to be replaced) takes no more damage, so it can never be
+    // counted or paid twice.
+    if (!enemy || enemy->health.Sign() <= 0) {
+        damageQueue.clear();
+        return;
+    }
+    enemy->health -= amount;
+    if (enemy->health.Sign() <= 0) {
+        ++enemiesKilled;
+        enemy->health = 0;
+    }
+    if (InGameUI_Top* hud = Hud()) hud->UpdateEnemyHealth(enemy->health, enemy->maxHealth);
+    if (enemy->health.Sign() != 0) return;
+    GetBounty();
+    if (ResourceManager* registry = ResourceManager::Instance())
+        if (UlvoActor* ulvo = registry->ulvo.Get()) ulvo->ClearAnimationQueue();
+    damageQueue.clear();
+    if (bossSession == BossSession::ON_FIGHT) StartTask(ie_DefeatBoss(1000));
+    else GetNewEnemy(1000);
+}
+
+void GameManager::GetBounty() {
+    Enemy* enemy = currentEnemy.Get();
+    ResourceManager* registry = ResourceManager::Instance();
+    if (!enemy || !registry) return;
+    registry->SpawnCoinParticle(enemy->transform().position(), GameFormulas::GetEnemyGold(enemy->maxHealth));
+    PlaySound(SFX::COIN_COMPILE);
+}
+
+void GameManager::GetScaledMoney() {
+    if (ResourceManager* registry = ResourceManager::Instance())
+        registry->SpawnCoinParticle(SCALED_MONEY_POSITION,
+                                    GameFormulas::GetEnemyGold(GameFormulas::GetEnemyHealth(level, false)));
+    PlaySound(SFX::COIN_COMPILE);
+}
+
+void GameManager::GetEnemy(int wait, bool defeated, bool updateBtn) { StartTask(ie_GetEnemy(wait, defeated, updateBtn)); }
+void GameManager::GetBoss(int wait) { StartTask(ie_GetBoss(wait)); }
+void GameManager::DefeatBoss(int wait) { StartTask(ie_DefeatBoss(wait)); }
+
+void GameManager::GetNewEnemy(int wait) {
+    if (enemiesKilled < enemiesRequired) {
+        StartTask(ie_GetEnemy(wait, true, false));
+    } else if (bossSession == BossSession::AUTO) {
+        if (ResourceManager* registry = ResourceManager::Instance()) registry->SpawnExplodeParticle(MONSTER_DEATH_POSITION);
+        StartTask(ie_GetBoss(wait));
+    } else {
+        StartTask(ie_GetEnemy(wait, true, false));
+    }
+}
+
+Enemy* GameManager::SpawnCurrent(bool boss, Vec3 pos, const BigInteger& hp) {
+    ResourceManager* registry = ResourceManager::Instance();
+    GameObject* spawned = registry ? (boss ? registry->GetBoss() : registry->GetEnemy()) : nullptr;
+    Enemy* enemy = spawned ? spawned->GetComponent<Enemy>() : nullptr;
+    if (!enemy) return nullptr;
+    spawned->transform.SetPosition(pos);
+    currentEnemy = enemy;
+    enemy->InitEnemy(hp);
+    return enemy;
+}
+
+void GameManager::DestroyCurrentEnemy() {
+    if (Enemy* enemy = currentEnemy.Get()) Destroy(enemy->gameObject());
+    currentEnemy.Reset();
+}
+
+void GameManager::ShowKillCount() {
+    if (InGameUI_Top* hud = Hud()) hud->ChangeEnemyLeftText(enemiesKilled, enemiesRequired);
+}
+
+void GameManager::PlayMusicUnlessShopping(BGM track) {
+    UIManager* ui = UIManager::Instance();
+    if (ui && ui->onShop) return;
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayBGM(track);
+}
+
+Task GameManager::ie_GetEnemy(int wait, bool defeated, bool updateBtn) {
+    if (defeated) {
+        PlaySound(SFX::MONSTER_DIE);
+        if (ResourceManager* registry = ResourceManager::Instance()) registry->SpawnExplodeParticle(MONSTER_DEATH_POSITION);
+    }
+    DestroyCurrentEnemy();
+    ShowKillCount();
+    co_await WaitMilliseconds(wait);
+    if (currentEnemy) co_return;  // another spawn came first
+    Enemy* enemy = SpawnCurrent(false, monsterPos, GameFormulas::GetEnemyHealth(level, false));
+    if (!enemy) co_return;
+    if (InGameUI_Top* hud = Hud()) {
+        hud->UpdateEnemyHealth(enemy->health, enemy->maxHealth);
+        hud->ChangeMonsterName(enemy->enemyName);
+        if (updateBtn) hud->ChangeBossButton(bossSession);
+    }
+}
+
+Task GameManager::ie_GetBoss(int wait) {
+    bossTime = 30;
+    if (InGameUI_Top* hud = Hud()) hud->UpdateBossTime(bossTime);
+    if (currentEnemy) {
+        bossSession = BossSession::ON_FIGHT;
+        PlayMusicUnlessShopping(BGM::BOSS);
+        DestroyCurrentEnemy();
+        ShowKillCount();
+        co_await WaitMilliseconds(wait);
+    } else if (bossSession == BossSession::ON_FIGHT) {
+        co_return;  // a boss is already on its way
+    } else {
+        bossSession = BossSession::ON_FIGHT;
+        PlayMusicUnlessShopping(BGM::BOSS);
+        co_await Helpers::WaitForFixedUpdate();
+        DestroyCurrentEnemy();  // a monster that appeared meanwhile
+        ShowKillCount();
+        co_await Helpers::WaitForFixedUpdate();
+    }
+    if (currentEnemy) co_return;
+    PlaySound(SFX::MONSTER_BOSS_SPAWN);
+    Enemy* boss = SpawnCurrent(true, bossPos, GameFormulas::GetEnemyHealth(level, true));
+    if (!boss) co_return;
+    if (InGameUI_Top* hud = Hud()) {
+        hud->UpdateEnemyHealth(boss->health, boss->maxHealth);
+        hud->ChangeMonsterName(boss->enemyName);
+        hud->ChangeBossButton(bossSession);
+    }
+    bossStart = true;
+}
+
+Task GameManager::ie_DefeatBoss(int wait) {
+    if (!bossStart) co_return;  // a boss beaten after its timer ran out is no boss kill
+    bossSession = BossSession::AUTO;
+    bossStart = false;
+    PlaySound(SFX::MONSTER_BOSS_DIE);
+    PlayMusicUnlessShopping(BGM::MAIN);
+    ++level;
+    if (playerData) playerData->currentLevel = level;
+    enemiesKilled = 0;
+    GetEnemy(wait, true, false);
+    co_await WaitMilliseconds(wait);
+    if (InGameUI_Top* hud = Hud()) hud->ChangeBossButton(bossSession);
+}
+
+void GameManager::CancelBoss() {
+    if (bossSession != BossSession::ON_FIGHT) return;
+    bossSession = BossSession::WAIT;
+    PlayMusicUnlessShopping(BGM::MAIN);
+    bossStart = false;
+    Enemy* boss = currentEnemy.Get();
+    if (!boss) {
+        GetEnemy(200, false, true);
+        return;
+    }
+    Handle<GameManager> self = this;
+    Tween::Kill(boss->gameObject());
+    Tween::Scale(boss->gameObject(), Vec3{0.01f, 0.01f, 0.01f}, 0.1f).OnComplete([self] {
+        if (GameManager* gm = self.Get()) gm->GetEnemy(200, false, true);
+    });
+}
+
+void GameManager::ResetProgress() {
+    playerHero = Hero{};
+    level = 1;
+    if (playerData) playerData->currentLevel = 1;
+    enemiesKilled = 0;
+    enemiesRequired = 6;
+    bossSession = BossSession::AUTO;
+    bossStart = false;
+    if (playerData) playerData->money = "0";
+    if (InGameUI_Top* hud = Hud()) hud->ChangeMoneyText(BigInteger(0));
+    DestroyCurrentEnemy();
+    if (ResourceManager* registry = ResourceManager::Instance()) registry->ResetHero();
+    PlayMusicUnlessShopping(BGM::MAIN);
+    GetNewEnemy(200);
+    if (playerData) {
+        CopyLiveLevelsIntoProfile();
+        SerializationManager::Save(SerializationManager::SAVE_NAME, *playerData);
+    }
+}
+
+void GameManager::SaveProfile() { StartTask(ie_SaveProfile()); }
+
+void GameManager::CopyLiveLevelsIntoProfile() {
+    PlayerProfile& p = *playerData;
+    p.currentLevel = level;
+    if (playerHero) {
+        p.heroSlash = playerHero->slashMastery;
+        p.heroCritical = playerHero->criticalMastery;
+        p.heroLuck = playerHero->luckMastery;
+    }
+}
+
+Task GameManager::ie_SaveProfile() {
+    if (!playerData || !localSaveEnabled) co_return;
+    CopyLiveLevelsIntoProfile();
+    if (SerializationManager::Save(SerializationManager::SAVE_NAME, *playerData)) LLogger::D("Auto save complete!");
+    else LLogger::D("Auto save failed!");
+}
+
+std::string GameManager::SaveFilePath() { return SerializationManager::SavePath().string(); }
+
+Task GameManager::Init() {
+    if (!currentEnemy) {
+        if (Enemy* enemy = SpawnCurrent(false, monsterPos, GameFormulas::GetEnemyHealth(level, false)))
+            if (InGameUI_Top* hud = Hud()) hud->ChangeMonsterName(enemy->enemyName);
+    }
+    co_await Helpers::WaitForFixedUpdate();
+    if (!playerHero) playerHero = Hero{};
+    co_await Helpers::WaitForFixedUpdate();
+    playerData.reset();
+    if (localSaveEnabled) {
+        if (std::optional<PlayerProfile> saved = SerializationManager::Load(SaveFilePath())) {
+            LLogger::D("Save game detected");
+            playerData = std::move(*saved);
+            level = playerData->currentLevel;
+        } else {
+            LLogger::D("No save game detected!");
+        }
+    }
+    if (!playerData) playerData = PlayerProfile{};
+    co_await Helpers::WaitForFixedUpdate();
+}
+
+}  // namespace ulvo

@@ -1,0 +1,88 @@
+// The battle loop: the stage level, the monster on screen, the boss fight, queued damage, saving.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+#include "battle/boss_session.h"
+#include "battle/enemy.h"
+#include "ui/audio/sound_ids.h"
+#include "model/hero.h"
+#include "model/player_profile.h"
+#include "numbers/big_integer.h"
+#include "platform/core/component.h"
+#include "platform/core/component_type.h"
+#include "platform/core/scene_singleton.h"
+
+namespace ulvo {
+
+class GameManager : public Component, public SceneSingleton<GameManager> {
+    ULVO_COMPONENT(GameManager)
+public:
+    static constexpr float AUTOSAVE_INTERVAL = 45.0f;
+
+    bool localSaveEnabled = true;  // true: the local save file; false: the server
+    bool onDebugBuild = true;      // copied into the logger's switch at the start of the UI start-up
+    int32_t level = 1;
+    Handle<Enemy> currentEnemy;
+    std::optional<Hero> playerHero;
+    std::optional<PlayerProfile> playerData;
+    int32_t enemiesKilled = 0;
+    int32_t enemiesRequired = 6;
+    BossSession bossSession = BossSession::AUTO;
+    Vec3 monsterPos;
+    Vec3 bossPos;
+    float bossTime = 30;
+    bool bossStart = false;
+    bool onDungeon = false;
+    float saveTime = 0;
+    std::deque<BigInteger> damageQueue;
+
+    static void DescribeFields(FieldList<GameManager>& fields);
+
+    // Queues damage; the loop applies one queued amount per frame.
+    void EnqueueDamage(const BigInteger& amount);
+    void DamageEnemy(const BigInteger& amount);
+    // Drops a coin cluster worth the current monster's gold at its position.
+    void GetBounty();
+    // Drops a coin cluster worth an ordinary monster of this level (advert gold).
+    void GetScaledMoney();
+    void GetEnemy(int waitMiliseconds, bool defeated, bool updateBtn);
+    void GetNewEnemy(int waitMiliseconds);
+    void GetBoss(int waitMiliseconds);
+    void DefeatBoss(int waitMiliseconds);
+    void CancelBoss();
+    void ResetProgress();
+    void SaveProfile();
+
+    // Staged start-up, run by the UI manager after the resource registry's.
+    Task Init();
+    Task ie_GetEnemy(int waitMiliseconds, bool defeated, bool updateBtn);
+    Task ie_GetBoss(int waitMiliseconds);
+    Task ie_DefeatBoss(int waitMiliseconds);
+    Task ie_SaveProfile();
+
+    // The save file: the persistent data folder + "/saves/SAVEDATA.save".
+    static std::string SaveFilePath();
+
+    // Position where coins dropped for advert gold appear.
+    static constexpr Vec3 SCALED_MONEY_POSITION{0, 3, 11};
+    // Where the burst of a beaten monster is shown.
+    static constexpr Vec3 MONSTER_DEATH_POSITION{0.8f, 1.6f, 8};
+
+protected:
+    void Awake() override;
+    void Update() override;
+    int UpdateOrder() const override { return -100; }  // the battle loop runs first in every frame
+
+private:
+    // Makes a fresh monster or boss from the registry current at pos with hp hit points.
+    Enemy* SpawnCurrent(bool boss, Vec3 pos, const BigInteger& hp);
+    void DestroyCurrentEnemy();
+    void ShowKillCount();
+    void PlayMusicUnlessShopping(BGM track);
+    void CopyLiveLevelsIntoProfile();
+};
+
+}  // namespace ulvo

@@ -1,0 +1,173 @@
+// Coins and diamonds: bursting, lying, flying to the counters and paying on arrival.
+#include "battle/coin.h"
+#include "battle/coin_cluster.h"
+#include "battle/coin_raycaster.h"
+#include "battle/diamond.h"
+#include "battle/diamond_cluster.h"
+#include "battle/game_manager.h"
+#include "numbers/game_formulas.h"
+#include "platform/core/game_object.h"
+#include "platform/core/random.h"
+#include "platform/tween/tween.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/helpers.h"
+#include "ui/in_game_ui_top.h"
+#include "ui/ui_manager.h"
+
+namespace ulvo {
+
+ULVO_REGISTER_COMPONENT(Coin)
+ULVO_REGISTER_COMPONENT(Coin_Raycaster)
+ULVO_REGISTER_COMPONENT(CoinCluster)
+ULVO_REGISTER_COMPONENT(Diamond)
+ULVO_REGISTER_COMPONENT(DiamondCluster)
+
+void Coin::DescribeFields(FieldList<Coin>& f) {
+    f("rb", &Coin::rb);
+    f("col", &Coin::col);
+    f("raycaster", &Coin::raycaster);
+}
+
+void Coin_Raycaster::DescribeFields(FieldList<Coin_Raycaster>& f) { f("mainCoin", &Coin_Raycaster::mainCoin); }
+
+void CoinCluster::DescribeFields(FieldList<CoinCluster>& f) {
+    f("radius", &CoinCluster::radius);
+    f("force", &CoinCluster::force);
+    f("delay", &CoinCluster::delay);
+    f("coins", &CoinCluster::coins);
+    f("autoDestroy", &CoinCluster::autoDestroy);
+}
+
+void Diamond::DescribeFields(FieldList<Diamond>& f) {
+    f("rb", &Diamond::rb);
+    f("col", &Diamond::col);
+}
+
+void DiamondCluster::DescribeFields(FieldList<DiamondCluster>& f) {
+    f("diamondList", &DiamondCluster::diamondList);
+    f("autoDestroy", &DiamondCluster::autoDestroy);
+}
+
+namespace {
+
+PlayerProfile* Profile() {
+    GameManager* game = GameManager::Instance();
+    return game && game->playerData ? &*game->playerData : nullptr;
+}
+
+InGameUI_Top* Hud() {
+    UIManager* ui = UIManager::Instance();
+    return ui ? ui->uiGame.Get() : nullptr;
+}
+
+// The upgrade prices follow the gold, in the purchase mode in force.
+void RefreshPricesForGold() {
+    UIManager* ui = UIManager::Instance();
+    PlayerProfile* profile = Profile();
+    if (!ui || !profile) return;
+    if (GameFormulas::onMaxBuy) ui->OnMaxBuy(BigInteger::Parse(profile->money));
+    else ui->OnMultiplierUpdate();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Coins
+
+void Coin::AddExplosionForce(float radius, float force, Vec2 point) {
+    const float upwards = Random::Range(0, 2) == 0 ? 0.0f : Random::Range(0.0f, 0.6f);
+    Helpers::AddExplosionForce(rb.Get(), force, point, radius, upwards, ForceMode2D::Force);
+}
+
+void Coin::AddMoney(const BigInteger& money, int miliseconds, Vec2 target) {
+    ++inFlight_;
+    StartTask(ie_AddMoney(money, miliseconds, target));
+}
+
+Task Coin::ie_AddMoney(BigInteger money, int miliseconds, Vec2 target) {
+    moneyAdded = money;
+    pos = target;
+    co_await Helpers::WaitForSeconds(static_cast<float>(miliseconds) / 1000.0f);
+    if (tapped) co_return;
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(SFX::COIN_PICKUP);
+    LeavePhysics();
+    FlyAndPay(target, money);
+}
+
+void Coin::ForceAddMoney() {
+    if (tapped) return;
+    tapped = true;
+    LeavePhysics();
+    FlyAndPay(pos, moneyAdded);
+}
+
+void Coin::LeavePhysics() {
+    if (Rigidbody2D* body = rb.Get()) Destroy(body);
+    if (Collider2D* collider = col.Get()) Destroy(collider);
+    if (Coin_Raycaster* finder = raycaster.Get()) finder->gameObject()->SetActive(false);
+}
+
+void Coin::FlyAndPay(Vec2 target, BigInteger amount) {
+    Handle<Coin> self = this;
+    const float z = transform().position().z;
+    Tween::Kill(gameObject());
+    Tween::Move(gameObject(), {target.x, target.y, z}, FLIGHT_SECONDS).OnComplete([self, amount] {
+        --inFlight_;
+        if (PlayerProfile* profile = Profile()) {
+            const BigInteger gold = BigInteger::Parse(profile->money) + amount;
+            profile->money = gold.ToString();
+            if (InGameUI_Top* hud = Hud()) hud->ChangeMoneyText(gold);
+        }
+        if (Coin* coin = self.Get()) coin->gameObject()->SetActive(false);
+    });
+}
+
+void Coin_Raycaster::ForceAddCoin() {
+    Coin* coin = mainCoin.Get();
+    if (!coin) return;
+    coin->ForceAddMoney();
+    gameObject()->SetActive(false);
+}
+
+void CoinCluster::Init(Vec2 explosionBase, const BigInteger& money) {
+    const Vec2 target = InGameUI_Top::GetCoinPosition();
+    for (const Handle<Coin>& handle : coins) {
+        Coin* coin = handle.Get();
+        if (!coin) continue;
+        coin->AddExplosionForce(radius, force, explosionBase);
+        const int ms = static_cast<int>(Random::Range(delay, 2 * delay) * 1000.0f);
+        coin->AddMoney(money, ms, target);
+    }
+    AutoDestroy* remover = autoDestroy.Get();
+    if (!remover) remover = gameObject()->AddComponent<AutoDestroy>();
+    remover->Init(static_cast<int>(2 * delay * 1000 + 4000), RefreshPricesForGold);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Diamonds
+
+void Diamond::AddDiamond() {
+    tapped = true;
+    if (Rigidbody2D* body = rb.Get()) Destroy(body);
+    if (Collider2D* collider = col.Get()) Destroy(collider);
+    Handle<Diamond> self = this;
+    Tween::Move(gameObject(), TARGET, Coin::FLIGHT_SECONDS).OnComplete([self] {
+        if (PlayerProfile* profile = Profile()) {
+            const int32_t diamonds = std::stoi(profile->diamond) + 1;
+            profile->diamond = std::to_string(diamonds);
+            if (InGameUI_Top* hud = Hud())
+                if (CurrencySide_InGameTop* side = hud->currencySide.Get()) side->ChangeDiamondText(diamonds);
+        }
+        if (Diamond* d = self.Get()) d->gameObject()->SetActive(false);
+    });
+}
+
+void DiamondCluster::Init() {
+    for (const Handle<Diamond>& handle : diamondList)
+        if (Diamond* d = handle.Get()) d->AddDiamond();
+    AutoDestroy* remover = autoDestroy.Get();
+    if (!remover) remover = gameObject()->AddComponent<AutoDestroy>();
+    remover->Init(3000, nullptr);
+}
+
+}  // namespace ulvo

@@ -1,0 +1,144 @@
+// The registry of content and templates, the live summoned-hero roster and the object pools.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "model/artifact.h"
+#include "model/auto_hero.h"
+#include "model/auto_hero_properties.h"
+#include "model/generator.h"
+#include "model/ownership_multiplier.h"
+#include "model/pool.h"
+#include "model/varn_hero.h"
+#include "numbers/big_integer.h"
+#include "platform/core/component.h"
+#include "platform/core/component_type.h"
+#include "platform/core/object_template.h"
+#include "platform/core/scene_singleton.h"
+
+namespace ulvo {
+
+class HeroActor;
+class UlvoActor;
+
+template <>
+struct FieldTraits<Pool> {
+    static constexpr bool kHasReferences = false;
+    static void Read(Pool& v, const nlohmann::json& j, FieldReadContext& ctx);
+};
+
+class ResourceManager : public Component, public SceneSingleton<ResourceManager> {
+    ULVO_COMPONENT(ResourceManager)
+public:
+    static constexpr std::string_view GENERATOR_PATH = "Generators";
+    static constexpr std::string_view OWNERSHIP_MULTIPLIER_PATH = "OwnershipMultipliers";
+    static constexpr std::string_view AUTO_HERO_PROPERTIES_PATH = "AutoHeroes";
+    static constexpr std::string_view HERO_GO_PATH = "VARNHeroes";
+    static constexpr std::string_view ENEMIES_GO_PATH = "Prefabs/Enemies";
+    static constexpr std::string_view BOSS_GO_PATH = "Prefabs/Bosses";
+    static constexpr std::string_view ARTIFACT_PATH = "Artifacts";
+    static constexpr std::string_view VARN_HERO_DEFINITION_PATH = "VARNHeroScriptables";
+    static constexpr std::string_view ULVO_PATH = "ULVO_Spine";
+
+    Handle<GameObject> heroParent;
+    Handle<GameObject> poolParent;
+    Handle<GameObject> monsterParent;
+    std::vector<Generator> generatorList;
+    std::vector<OwnershipMultiplier> ownershipMultiplierList;
+    std::vector<AutoHeroProperties> autoHeroProps;
+    std::vector<AutoHero> heroList;
+    std::vector<Handle<HeroActor>> activeVarnHeroList;
+    TemplateRef textDamageParticle, textDamageCriticalParticle;
+    TemplateRef textDamageSuperior;
+    TemplateRef textDamageShadow;
+    TemplateRef criticalExplodeParticle;
+    TemplateRef enemyExplodeParticle;
+    TemplateRef coinExplodeParticle;
+    TemplateRef diamondExplodeParticle;
+    TemplateRef summonParticle;
+    TemplateRef ascendParticle;
+    Handle<UlvoActor> ulvo;
+    std::vector<Pool> pools;
+    std::unordered_map<std::string, std::deque<Handle<GameObject>>> poolDictionary;
+    Handle<GameObject> splashVideo;
+    std::vector<AutoHero> normalHero, rareHero, legendaryHero;
+    std::vector<TemplateRef> legendaryVarnHeroList, rareVarnHeroList, normalVarnHeroList;
+    std::vector<VARNHero> rawVarnHeroList;
+    std::vector<TemplateRef> rawEnemyList;
+    std::vector<TemplateRef> rawBossList;
+    std::vector<Artifact> artifactList;
+    std::vector<Artifact> lockedArtifactList;
+
+    static void DescribeFields(FieldList<ResourceManager>& fields);
+
+    // Staged start-up: content, templates, pools and the main hero, one batch per fixed step.
+    Task Init();
+
+    // Content problems found at start-up that make the game unplayable (empty monster lists,
+    // duplicate pool tags, badly named hero templates); empty when all is well.
+    std::vector<std::string> ContentErrors() const;
+
+    // Lookups: the first match in list order, or nothing.
+    const Generator* GetGenerator(std::string_view name) const;
+    const OwnershipMultiplier* GetOwnershipMultiplier(std::string_view name) const;
+    const VARNHero* GetRawVARNHero(int position) const;
+    const VARNHero* GetRawVARNHero(int32_t id, HeroRarity rarity) const;
+    const VARNHero* GetRawVARNHero(std::string_view slug) const;
+    int GetVARNHeroCount() const;
+    int GetVARNHeroCount(HeroRarity rarity) const;
+    HeroActor* GetVARNHero(int32_t id, HeroRarity rarity) const;
+    bool IsHeroOwned(int32_t id, HeroRarity rarity) const;
+    HeroActor* GetRandomVARNHero() const;
+    const Artifact* GetArtifact(std::string_view name) const;
+    const Artifact* GetArtifact(int32_t id, ArtifactClass rank) const;
+    const Artifact* GetArtifact(int32_t slugId) const;
+    const Artifact* GetRandomArtifact() const;
+    const Artifact* GetRandomLockedArtifact() const;
+    void RemoveLockedArtifact(int32_t id, ArtifactClass rank);
+    int GetArtifactCount() const;
+    int GetArtifactCount(ArtifactClass rank) const;
+
+    // Spawning.
+    GameObject* GetEnemy();
+    GameObject* GetBoss();
+    GameObject* SpawnFromPool(std::string_view tag, Vec3 position);
+    GameObject* SpawnDamageText(bool critical);
+    void SpawnShadowDamageText(const std::string& amount);
+    void SpawnSuperiorDamageText(const std::string& amount);
+    void SpawnExplodeParticle(Vec3 position);
+    void SpawnCoinParticle(Vec3 position, const BigInteger& money);
+    void SpawnDiamondParticle(Vec3 position);
+    void SpawnCriticalParticle(Vec3 position);
+    void SpawnSummonParticle(Vec3 position);
+    void SpawnAscendParticle(std::function<void()> action);
+    void ShowPrestigeParticle();
+
+    // Every active summoned hero back to level 1.
+    void ResetHero();
+
+    // Hero template naming: a decimal id with letters H, N, L, R around it. Nothing when the
+    // name does not reduce to a decimal id.
+    static std::optional<int32_t> HeroIdFromTemplateName(std::string_view name);
+    static std::optional<HeroRarity> HeroRarityFromTemplateName(std::string_view name);
+
+protected:
+    void Awake() override;
+
+private:
+    void SortVARNHeroes(const std::vector<TemplateRef>& templates);
+    void BuildPools();
+    Task SortOwnership();
+    GameObject* Spawn(const TemplateRef& tpl, Vec3 position, GameObject* parent);
+    GameObject* SpawnFromTemplateList(const std::vector<TemplateRef>& list);
+    GameObject* SpawnTextUnderGameCanvas(const TemplateRef& tpl, const std::string& amount, bool superior);
+
+    std::vector<std::string> contentErrors_;
+};
+
+}  // namespace ulvo

@@ -1,0 +1,107 @@
+#include "ui/ui_manager.h"
+
+#include "battle/game_manager.h"
+#include "numbers/game_formulas.h"
+#include "platform/core/application.h"
+#include "platform/core/game_object.h"
+#include "platform/core/platform_log.h"
+#include "platform/haptics/vibration.h"
+#include "progression/resource_manager.h"
+#include "ui/camera_shake.h"
+#include "ui/helpers.h"
+#include "ui/in_game_ui_top.h"
+#include "util/l_logger.h"
+#include "util/pre_loader.h"
+
+namespace ulvo {
+
+ULVO_REGISTER_COMPONENT(UIManager)
+
+void UIManager::DescribeFields(FieldList<UIManager>& f) {
+    f("masterCanvas", &UIManager::masterCanvas);
+    f("gameCanvas", &UIManager::gameCanvas);
+    f("camShaker", &UIManager::camShaker);
+    f("loadingPanel", &UIManager::loadingPanel);
+    f("blackscreen", &UIManager::blackscreen);
+    f("apiLoadingDim", &UIManager::apiLoadingDim);
+    f("splashSeconds", &UIManager::splashSeconds);
+}
+
+void UIManager::Awake() { Store(this); }
+
+void UIManager::Start() { StartTask(Init()); }
+
+void UIManager::OnMaxBuy(const BigInteger& money) {
+    if (GameFormulas::onMaxBuy && !MaxBuyHandler.Empty()) MaxBuyHandler.Raise(money);
+}
+
+void UIManager::OnMultiplierUpdate() {
+    if (!GameFormulas::onMaxBuy && !BuyMultiplierUpdateHandler.Empty()) BuyMultiplierUpdateHandler.Raise();
+}
+
+void UIManager::EnableLoadingDim(bool enable) {
+    if (GameObject* dim = apiLoadingDim.Get()) dim->SetActive(enable);
+}
+
+void UIManager::BringToFront(GameObject* object) {
+    if (object) object->SetAsLastSibling();
+}
+
+void UIManager::BringLoadingToFront() { BringToFront(loadingPanel.Get()); }
+
+bool UIManager::RefuseBrokenContent() {
+    ResourceManager* registry = ResourceManager::Instance();
+    if (!registry) return false;
+    const std::vector<std::string> errors = registry->ContentErrors();
+    if (errors.empty()) return false;
+    for (const std::string& e : errors) PlatformLog::Write(LogSeverity::Error, "content error: " + e);
+    PlatformLog::Write(LogSeverity::Error, "the shipped content is broken; the game cannot start");
+    Application::Quit(2);
+    return true;
+}
+
+Task UIManager::Init() {
+    GameManager* game = GameManager::Instance();
+    LLogger::debugActive = game ? game->onDebugBuild : LLogger::debugActive;
+    _onInit = false;
+    Vibration::Init();
+    co_await Helpers::WaitForSeconds(splashSeconds);
+
+    if (GameObject* cover = blackscreen.Get()) Destroy(cover);
+    if (ResourceManager* registry = ResourceManager::Instance())
+        if (GameObject* splash = registry->splashVideo.Get()) Destroy(splash);
+    EnableLoadingDim(false);
+    co_await Helpers::WaitForFixedUpdate();
+
+    co_await PreLoader::Load(std::string(UI_PATH) + "IngameUI_17Dec", [this](GameObject* root) { _UiGame = root; },
+                             masterCanvas.Get(), true);
+    if (GameObject* root = _UiGame.Get()) uiGame = root->GetComponent<InGameUI_Top>();
+    BringLoadingToFront();
+    co_await Helpers::WaitForFixedUpdate();
+
+    if (!camShaker) camShaker = CameraShake::OnMainCamera();
+    co_await Helpers::WaitForFixedUpdate();
+
+    if (ResourceManager* registry = ResourceManager::Instance()) co_await registry->Init();
+    if (RefuseBrokenContent()) co_return;
+    if (game) co_await game->Init();
+    co_await Helpers::WaitForFixedUpdate();
+
+    InGameUI_Top* hud = uiGame.Get();
+    if (hud && game) {
+        hud->ChangeBossButton(BossSession::AUTO);
+        hud->ChangeEnemyLeftText(game->enemiesKilled, game->enemiesRequired);
+        if (Enemy* enemy = game->currentEnemy.Get()) hud->UpdateEnemyHealth(enemy->health, enemy->maxHealth);
+        if (game->playerData) hud->ChangeMoneyText(BigInteger::Parse(game->playerData->money));
+    }
+    co_await Helpers::WaitForFixedUpdate();
+    if (hud) co_await hud->Init();
+    co_await Helpers::WaitForFixedUpdate();
+
+    BringLoadingToFront();
+    GameFormulas::buyMultiplier = 1;
+    GameFormulas::onMaxBuy = false;
+    _onInit = true;
+}
+
+}  // namespace ulvo

@@ -1,0 +1,89 @@
+// The root of the user interface and the conductor of start-up; relays the buy-amount broadcasts.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "numbers/big_integer.h"
+#include "platform/core/component.h"
+#include "platform/core/component_type.h"
+#include "platform/core/scene_singleton.h"
+
+namespace ulvo {
+
+class CameraShake;
+class InGameUI_Top;
+
+class UIManager : public Component, public SceneSingleton<UIManager> {
+    ULVO_COMPONENT(UIManager)
+public:
+    static constexpr std::string_view UI_PATH = "Prefabs/UI/";
+
+    using OnMaxBuyMultiplier = std::function<void(const BigInteger& money)>;
+    using OnBuyMultiplierUpdate = std::function<void()>;
+
+    // A list of subscribers called in the order they were added.
+    template <typename Handler>
+    class Broadcast {
+    public:
+        // Returns a token for Remove.
+        int Add(Handler handler) {
+            handlers_.push_back({++lastToken_, std::move(handler)});
+            return lastToken_;
+        }
+        void Remove(int token) { std::erase_if(handlers_, [token](const auto& h) { return h.first == token; }); }
+        bool Empty() const { return handlers_.empty(); }
+        template <typename... Args>
+        void Raise(const Args&... args) const {
+            const auto copy = handlers_;  // a handler may subscribe or unsubscribe
+            for (const auto& h : copy) h.second(args...);
+        }
+
+    private:
+        std::vector<std::pair<int, Handler>> handlers_;
+        int lastToken_ = 0;
+    };
+
+    Handle<GameObject> masterCanvas;
+    Handle<GameObject> gameCanvas;
+    Handle<CameraShake> camShaker;
+    Handle<GameObject> loadingPanel;
+    Handle<GameObject> blackscreen;
+    Handle<GameObject> apiLoadingDim;
+    bool onShop = false;
+    Handle<InGameUI_Top> uiGame;
+    Handle<GameObject> _UiGame;
+    Broadcast<OnMaxBuyMultiplier> MaxBuyHandler;
+    Broadcast<OnBuyMultiplierUpdate> BuyMultiplierUpdateHandler;
+
+    static void DescribeFields(FieldList<UIManager>& fields);
+
+    // The start-up sequence; started once when the component becomes active.
+    Task Init();
+    // True once Init has finished; taps are ignored before.
+    bool OnInit() const { return _onInit; }
+
+    // Raises MaxBuyHandler(money) in maximum-purchase mode when it has subscribers.
+    virtual void OnMaxBuy(const BigInteger& money);
+    // Raises BuyMultiplierUpdateHandler outside maximum-purchase mode when it has subscribers.
+    virtual void OnMultiplierUpdate();
+    void EnableLoadingDim(bool enable);
+
+    // How long the splash stays before loading begins, in seconds.
+    float splashSeconds = 5;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void BringToFront(GameObject* object);
+    void BringLoadingToFront();
+    // Content the game cannot run with stops the program (exit code 2) with a clear message.
+    bool RefuseBrokenContent();
+
+    bool _onInit = false;
+};
+
+}  // namespace ulvo
