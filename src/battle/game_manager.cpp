@@ -1,5 +1,6 @@
 #include "battle/game_manager.h"
 
+#include "battle/battle_dump.h"
 #include "battle/ulvo_actor.h"
 #include "numbers/game_formulas.h"
 #include "persistence/serialization_manager.h"
@@ -42,7 +43,12 @@ const WaitForSeconds& WaitMilliseconds(int ms) { return Helpers::WaitForSeconds(
 
 }  // namespace
 
-void GameManager::Awake() { Store(this); }
+void GameManager::Awake() {
+    Store(this);
+    BattleDump::Register();
+}
+
+void GameManager::OnDestroy() { BattleDump::Unregister(); }
 
 void GameManager::Update() {
     const float dt = Time::deltaTime();

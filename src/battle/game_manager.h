@@ -73,6 +73,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     int UpdateOrder() const override { return -100; }  // the battle loop runs first in every frame
 

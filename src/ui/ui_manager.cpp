@@ -7,6 +7,7 @@
 #include "platform/core/platform_log.h"
 #include "platform/haptics/vibration.h"
 #include "progression/resource_manager.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/camera_shake.h"
 #include "ui/helpers.h"
 #include "ui/in_game_ui_top.h"
@@ -85,6 +86,11 @@ Task UIManager::Init() {
     if (ResourceManager* registry = ResourceManager::Instance()) co_await registry->Init();
     if (RefuseBrokenContent()) co_return;
     if (game) co_await game->Init();
+    co_await Helpers::WaitForFixedUpdate();
+    AudioManager* audio = AudioManager::Instance();
+    if (audio) co_await audio->Init();
+    co_await Helpers::WaitForFixedUpdate();
+    if (audio) audio->PlayBGM(BGM::MAIN);
     co_await Helpers::WaitForFixedUpdate();
 
     InGameUI_Top* hud = uiGame.Get();
