@@ -2,6 +2,10 @@
 #include "persistence/serialization_manager.h"
 
 #include <cstdint>
+
+#include "numbers/big_integer.h"
+
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -70,6 +74,18 @@ void ReportUnreadable(const std::filesystem::path& path, const std::string& reas
     LLogger::W(note);
 }
 
+// The game parses the three amounts wherever it uses them; a save whose amounts do not parse is as
+// unreadable as a broken one. Empty when all three are sound.
+std::string AmountProblem(const PlayerProfile& p) {
+    if (!BigInteger::IsDecimalInteger(p.money)) return "money \"" + p.money + "\" is not a decimal integer";
+    if (!BigInteger::IsDecimalInteger(p.prestigePoints))
+        return "prestigePoints \"" + p.prestigePoints + "\" is not a decimal integer";
+    const std::optional<BigInteger> diamonds = BigInteger::TryParse(p.diamond);
+    if (!diamonds || *diamonds < BigInteger(INT32_MIN) || *diamonds > BigInteger(INT32_MAX))
+        return "diamond \"" + p.diamond + "\" is not a 32-bit decimal integer";
+    return {};
+}
+
 }  // namespace
 
 std::filesystem::path SerializationManager::SavesFolder() { return AppPaths::PersistentDataPath() / "saves"; }
@@ -101,8 +117,10 @@ std::optional<PlayerProfile> SerializationManager::Load(const std::filesystem::p
         return std::nullopt;
     }
     NrbfReadResult result = GetBinaryFormatter().Deserialize(*bytes);
-    if (!result) {
-        ReportUnreadable(path, result.error, &*bytes);
+    if (result) reason = AmountProblem(*result.profile);
+    else reason = result.error;
+    if (!reason.empty()) {
+        ReportUnreadable(path, reason, &*bytes);
         return std::nullopt;
     }
     return std::move(result.profile);

@@ -59,11 +59,17 @@ TEST_F(SerializationManagerTest, UnreadableFileIsReportedKeptAsideAndReplacedByT
     flipped[100] = static_cast<char>(flipped[100] ^ 0x10);  // inside a member name
     std::string foreign = NrbfWriter::Write(Progressed());
     foreign.replace(foreign.find("PlayerProfile"), 13, "PlayerProfilX");
+    PlayerProfile badAmount = Progressed();
+    badAmount.money = "lots";
+    PlayerProfile badDiamonds = Progressed();
+    badDiamonds.diamond = "99999999999";
     const std::pair<const char*, std::string> cases[] = {
         {"zero-length", ""},
         {"truncated", NrbfWriter::Write(Progressed()).substr(0, 300)},
         {"bit-flipped", flipped},
         {"foreign class", foreign},
+        {"gold that is not a number", NrbfWriter::Write(badAmount)},
+        {"diamonds beyond 32 bits", NrbfWriter::Write(badDiamonds)},
     };
     const std::filesystem::path path = SerializationManager::SavePath();
     const std::filesystem::path aside = path.string() + ".bad";
