@@ -1,5 +1,6 @@
 #include "battle/game_manager.h"
 
+#include "battle/balance_wiring.h"
 #include "battle/battle_dump.h"
 #include "battle/ulvo_actor.h"
 #include "numbers/game_formulas.h"
@@ -46,9 +47,13 @@ const WaitForSeconds& WaitMilliseconds(int ms) { return Helpers::WaitForSeconds(
 void GameManager::Awake() {
     Store(this);
     BattleDump::Register();
+    BalanceWiring::Install();
 }
 
-void GameManager::OnDestroy() { BattleDump::Unregister(); }
+void GameManager::OnDestroy() {
+    BattleDump::Unregister();
+    BalanceWiring::Remove();
+}
 
 void GameManager::Update() {
     const float dt = Time::deltaTime();
