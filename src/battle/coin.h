@@ -35,10 +35,16 @@ public:
     // Coins that have not paid yet, across all bursts.
     static int InFlight() { return inFlight_; }
 
+protected:
+    void OnDestroy() override;
+
 private:
+    // Counts this coin as waiting to pay (once), or as done.
+    void SetInFlight(bool inFlight);
     Task ie_AddMoney(BigInteger money, int miliseconds, Vec2 target);
     void LeavePhysics();
     void FlyAndPay(Vec2 target, BigInteger amount);
+    bool countedInFlight_ = false;
     static inline int inFlight_ = 0;
 };
 

@@ -79,8 +79,17 @@ void Coin::AddExplosionForce(float radius, float force, Vec2 point) {
     Helpers::AddExplosionForce(rb.Get(), force, point, radius, upwards, ForceMode2D::Force);
 }
 
+void Coin::SetInFlight(bool inFlight) {
+    if (inFlight == countedInFlight_) return;
+    countedInFlight_ = inFlight;
+    inFlight_ += inFlight ? 1 : -1;
+}
+
+// A coin removed before it paid is no longer on its way.
+void Coin::OnDestroy() { SetInFlight(false); }
+
 void Coin::AddMoney(const BigInteger& money, int miliseconds, Vec2 target) {
-    ++inFlight_;
+    SetInFlight(true);
     StartTask(ie_AddMoney(money, miliseconds, target));
 }
 
@@ -112,7 +121,7 @@ void Coin::FlyAndPay(Vec2 target, BigInteger amount) {
     const float z = transform().position().z;
     Tween::Kill(gameObject());
     Tween::Move(gameObject(), {target.x, target.y, z}, FLIGHT_SECONDS).OnComplete([self, amount] {
-        --inFlight_;
+        if (Coin* coin = self.Get()) coin->SetInFlight(false);
         if (PlayerProfile* profile = Profile()) {
             const BigInteger gold = BigInteger::Parse(profile->money) + amount;
             profile->money = gold.ToString();

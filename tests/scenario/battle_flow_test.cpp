@@ -1,0 +1,100 @@
+// The battle loop played in the real game scene: queued damage, kills, the boss fight and its timer.
+#include "game_fixture.h"
+
+#include "numbers/game_formulas.h"
+
+namespace ulvo {
+namespace {
+
+class BattleFlowTest : public testing::GameFixture {
+protected:
+    // Plays until a fresh monster is on screen and returns it.
+    Enemy* NextMonster() {
+        Until([&] { return Current() != nullptr && Current()->health.Sign() > 0; }, 5);
+        return Current();
+    }
+};
+
+TEST_F(BattleFlowTest, TenAmountsQueuedInOneFrameLandOneAFrameAndTheRestIsDroppedOnTheKill) {
+    StartGame();
+    Enemy* monster = Current();
+    ASSERT_NE(monster, nullptr);
+    monster->health = 25;
+    monster->maxHealth = 25;
+    const int killsBefore = Game().enemiesKilled;
+    for (int i = 0; i < 10; ++i) Game().EnqueueDamage(10);
+    Frame();
+    EXPECT_EQ(monster->health, BigInteger(15));
+    EXPECT_EQ(Game().damageQueue.size(), 9u);
+    Frame();
+    EXPECT_EQ(monster->health, BigInteger(5));
+    Frame();
+    EXPECT_EQ(Game().enemiesKilled, killsBefore + 1) << "the third amount kills";
+    EXPECT_TRUE(Game().damageQueue.empty()) << "the other seven are dropped";
+}
+
+TEST_F(BattleFlowTest, SixthKillSummonsTheBossInAutoButNotInWait) {
+    StartGame();
+    for (int kill = 0; kill < 6; ++kill) {
+        Enemy* monster = NextMonster();
+        ASSERT_NE(monster, nullptr) << Log();
+        EXPECT_FALSE(monster->isBoss) << "kill " << kill;
+        Game().DamageEnemy(monster->health);
+    }
+    ASSERT_TRUE(Until([&] { return Current() && Current()->isBoss; }, 3));
+    EXPECT_EQ(Game().bossSession, BossSession::ON_FIGHT);
+    EXPECT_TRUE(Game().bossStart);
+    EXPECT_EQ(Current()->maxHealth, GameFormulas::GetEnemyHealth(1, true));
+
+    // Let the timer run out: the stage waits for the boss button and ordinary monsters keep coming.
+    ASSERT_TRUE(Until([&] { return Game().bossSession == BossSession::WAIT; }, 31));
+    ASSERT_TRUE(Until([&] { return Current() && !Current()->isBoss; }, 2));
+    Game().DamageEnemy(Current()->health);
+    Enemy* next = NextMonster();
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->isBoss);
+    EXPECT_EQ(Game().enemiesKilled, 7) << "the count goes on past the six required";
+}
+
+TEST_F(BattleFlowTest, BossBeatenWithHalfASecondLeftAdvancesTheStage) {
+    StartGame();
+    Game().enemiesKilled = 6;
+    Game().GetBoss(700);
+    ASSERT_TRUE(Until([&] { return Current() && Current()->isBoss; }, 2));
+    ASSERT_TRUE(Until([&] { return Game().bossTime <= 0.5f; }, 31));
+    Game().EnqueueDamage(Current()->health);
+    Frame();
+    EXPECT_TRUE(Until([&] { return Game().level == 2; }, 2));
+    EXPECT_EQ(Game().bossSession, BossSession::AUTO);
+    EXPECT_EQ(Game().enemiesKilled, 0);
+    EXPECT_EQ(Game().playerData->currentLevel, 2);
+}
+
+TEST_F(BattleFlowTest, TimerRunningOutWaitsThenTheBossButtonBringsTheBossBackAfter700ms) {
+    StartGame();
+    Game().enemiesKilled = 6;
+    Game().GetBoss(700);
+    ASSERT_TRUE(Until([&] { return Game().bossStart; }, 2));
+    ASSERT_TRUE(Until([&] { return Game().bossSession == BossSession::WAIT; }, 31));
+    EXPECT_FALSE(Game().bossStart);
+    EXPECT_EQ(Game().level, 1);
+    ASSERT_TRUE(Until([&] { return Current() && !Current()->isBoss; }, 2));
+
+    Game().GetBoss(700);
+    Seconds(0.6);
+    EXPECT_FALSE(Current() && Current()->isBoss) << "not before 700 ms";
+    EXPECT_TRUE(Until([&] { return Current() && Current()->isBoss; }, 0.3));
+    EXPECT_EQ(Game().bossSession, BossSession::ON_FIGHT);
+}
+
+TEST_F(BattleFlowTest, PressingTheBossButtonWhileABossIsOnItsWayDoesNothing) {
+    StartGame();
+    Game().enemiesKilled = 6;
+    Game().GetBoss(700);
+    Game().GetBoss(700);
+    Seconds(1.5);
+    EXPECT_EQ(Registry().monsterParent->childCount(), 1u) << "one boss, no second spawn";
+}
+
+}  // namespace
+}  // namespace ulvo
