@@ -1,0 +1,127 @@
+// The program's settings from ulvo.toml and the command line.
+#include "app/app_settings.h"
+
+#include <CLI/CLI.hpp>
+#include <toml++/toml.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "platform/core/platform_log.h"
+#include "platform/store/app_paths.h"
+
+namespace ulvo {
+namespace {
+
+std::filesystem::path ExecutableDir(const char* argv0) {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) return self.parent_path();
+    return std::filesystem::absolute(argv0, ec).parent_path();
+}
+
+// <exe dir>/../assets (the build tree), else the installed share/ulvo/assets.
+std::filesystem::path DefaultAssets(const char* argv0) {
+    const auto dir = ExecutableDir(argv0);
+    const auto build = dir / ".." / "assets";
+    std::error_code ec;
+    if (std::filesystem::is_directory(build, ec)) return std::filesystem::weakly_canonical(build, ec);
+    const auto installed = dir / ".." / "share" / "ulvo" / "assets";
+    if (std::filesystem::is_directory(installed, ec)) return std::filesystem::weakly_canonical(installed, ec);
+    return build.lexically_normal();
+}
+
+}  // namespace
+
+std::filesystem::path AppSettings::SettingsFile() { return AppPaths::ConfigPath() / "ulvo.toml"; }
+
+void AppSettings::ApplyToml(std::string_view text, const std::string& origin) {
+    toml::table table;
+    try {
+        table = toml::parse(text, origin);
+    } catch (const toml::parse_error& e) {
+        PlatformLog::Write(LogSeverity::Warning,
+                           fmt::format("{}:{}:{}: {}; settings file ignored", origin, e.source().begin.line,
+                                       e.source().begin.column, e.description()));
+        return;
+    }
+    auto warnType = [&](std::string_view key) {
+        PlatformLog::Write(LogSeverity::Warning, fmt::format("{}: setting {} has the wrong type; ignored", origin, key));
+    };
+    if (auto* v = table.get("assets")) {
+        if (auto s = v->value<std::string>()) assets = *s;
+        else warnType("assets");
+    }
+    if (auto* v = table.get("demo")) {
+        if (auto s = v->value<std::string>()) demo = *s;
+        else warnType("demo");
+    }
+    auto readInt = [&](const char* key, int& out) {
+        if (auto* v = table.get(key)) {
+            if (auto i = v->value<int64_t>(); i && *i > 0 && *i < 100000) out = static_cast<int>(*i);
+            else warnType(key);
+        }
+    };
+    readInt("window_width", windowWidth);
+    readInt("window_height", windowHeight);
+    auto readBool = [&](const char* key, bool& out) {
+        if (auto* v = table.get(key)) {
+            if (auto b = v->value<bool>()) out = *b;
+            else warnType(key);
+        }
+    };
+    readBool("vsync", vsync);
+    readBool("fullscreen", fullscreen);
+}
+
+std::optional<int> AppSettings::Parse(int argc, char** argv) {
+    CLI::App cli{"Ulvo, a portrait tapping role-playing game"};
+    std::optional<std::string> assetsFlag, demoFlag;
+    std::optional<int> widthFlag, heightFlag;
+    std::optional<bool> vsyncFlag, fullscreenFlag;
+    std::string scriptFlag, dataDirFlag;
+    cli.add_flag("--headless", headless, "Run on a virtual clock with no window or sound device");
+    cli.add_option("--seconds", seconds, "Headless: virtual seconds to run")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seed", seed, "Seed of the random numbers (headless runs default to 1)");
+    cli.add_option("--script", scriptFlag, "Headless: scenario script to play");
+    cli.add_option("--data-dir", dataDirFlag, "Folder for saves and settings instead of the user's folders");
+    cli.add_option("--assets", assetsFlag, "The assets folder (default: <program folder>/../assets)");
+    cli.add_option("--demo", demoFlag, "Demo scene to play (engine)");
+    cli.add_option("--window-width", widthFlag, "Window width in points")->check(CLI::Range(100, 10000));
+    cli.add_option("--window-height", heightFlag, "Window height in points")->check(CLI::Range(100, 10000));
+    cli.add_option("--vsync", vsyncFlag, "Wait for the display's refresh (true/false)");
+    cli.add_option("--fullscreen", fullscreenFlag, "Fill the screen (true/false)");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = cli.exit(e);
+        return code == 0 ? 0 : 2;
+    }
+    if (!scriptFlag.empty()) script = scriptFlag;
+    if (!dataDirFlag.empty()) {
+        dataDir = dataDirFlag;
+        AppPaths::SetDataDirOverride(dataDir);
+    }
+    // The file first, then the flags over it.
+    const auto file = SettingsFile();
+    if (std::ifstream in{file}) {
+        std::stringstream text;
+        text << in.rdbuf();
+        ApplyToml(text.str(), file.string());
+    }
+    if (assetsFlag) assets = *assetsFlag;
+    if (demoFlag) demo = *demoFlag;
+    if (widthFlag) windowWidth = *widthFlag;
+    if (heightFlag) windowHeight = *heightFlag;
+    if (vsyncFlag) vsync = *vsyncFlag;
+    if (fullscreenFlag) fullscreen = *fullscreenFlag;
+    if (assets.empty()) assets = DefaultAssets(argc > 0 ? argv[0] : "ulvo");
+    // A script only makes sense on the virtual clock.
+    if (!script.empty()) headless = true;
+    return std::nullopt;
+}
+
+}  // namespace ulvo

@@ -1,0 +1,37 @@
+// The program's settings: ulvo.toml in the config folder, each one overridable by a command-line flag.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace ulvo {
+
+struct AppSettings {
+    // Settings (ulvo.toml keys in brackets; flags of the same name with dashes).
+    std::filesystem::path assets;       // [assets] the installed assets/ folder
+    std::string demo = "game";          // [demo] the scene to play: the game, or a demo
+    int windowWidth = 540;              // [window_width] points
+    int windowHeight = 960;             // [window_height]
+    bool vsync = true;                  // [vsync]
+    bool fullscreen = false;            // [fullscreen]
+
+    // Run options (flags only).
+    bool headless = false;
+    double seconds = 0;                 // headless: virtual seconds to run
+    std::optional<uint64_t> seed;       // random seed; headless runs default to 1
+    std::filesystem::path script;       // headless scenario script
+    std::filesystem::path dataDir;      // overrides the data and config folders
+
+    // Reads flags and ulvo.toml. Returns an exit code when the program should stop at once
+    // (--help: 0, bad flags: 2), nothing to go on.
+    std::optional<int> Parse(int argc, char** argv);
+
+    // The settings file: ulvo.toml in the config folder (which follows --data-dir).
+    static std::filesystem::path SettingsFile();
+    // Applies the keys of a TOML document; unknown keys are ignored, wrong types logged.
+    void ApplyToml(std::string_view text, const std::string& origin);
+};
+
+}  // namespace ulvo

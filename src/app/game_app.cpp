@@ -1,0 +1,115 @@
+// Assembles the program and plays it.
+#include "app/game_app.h"
+
+#include <chrono>
+#include <iostream>
+
+#include <fmt/format.h>
+
+#include "app/app_settings.h"
+#include "app/demo_registry.h"
+#include "platform/audio/audio_output.h"
+#include "platform/core/application.h"
+#include "platform/core/frame_loop.h"
+#include "platform/core/object_template.h"
+#include "platform/core/platform_log.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/haptics/vibration.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/physics/physics_world_2d.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_haptics.h"
+#include "platform/sdl/window_backend.h"
+#include "platform/store/resource_store.h"
+#include "platform/tween/tween_manager.h"
+
+namespace ulvo {
+namespace {
+
+std::unique_ptr<Backend> MakeBackend(const AppSettings& s) {
+    if (s.headless) {
+        HeadlessOptions o;
+        o.seconds = s.seconds;
+        o.script = s.script;
+        return CreateHeadlessBackend(o);
+    }
+    WindowOptions o;
+    o.width = s.windowWidth;
+    o.height = s.windowHeight;
+    o.vsync = s.vsync;
+    o.fullscreen = s.fullscreen;
+    return CreateWindowBackend(o);
+}
+
+uint64_t Seed(const AppSettings& s) {
+    if (s.seed) return *s.seed;
+    // A headless run is repeatable by default; a played one varies.
+    if (s.headless) return 1;
+    return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+int GameApp::Run(const AppSettings& settings) {
+    ResourceStore store(settings.assets);
+    if (!store.RootExists()) {
+        std::cerr << "ulvo: the assets folder " << settings.assets.string()
+                  << " does not exist; build the game first or pass --assets DIR\n";
+        return 2;
+    }
+    DemoRegistry::Builder demo = DemoRegistry::Find(settings.demo);
+    if (!demo) {
+        std::cerr << "ulvo: there is no demo \"" << settings.demo << "\" (demos: "
+                  << fmt::format("{}", fmt::join(DemoRegistry::Names(), ", ")) << ")\n";
+        return 2;
+    }
+    ResourceStore::Install(&store);
+    TemplateLibrary templates(store);
+    TemplateLibrary::Install(&templates);
+    Random::InitState(Seed(settings));
+    Application::ResetQuit();
+
+    std::unique_ptr<Backend> backend = MakeBackend(settings);
+    std::string error;
+    if (!backend->Open(error)) {
+        std::cerr << "ulvo: " << error << "\n";
+        TemplateLibrary::Install(nullptr);
+        ResourceStore::Install(nullptr);
+        return 2;
+    }
+    std::string audioError;
+    std::unique_ptr<SdlAudioOutput> audio = SdlAudioOutput::Open(audioError);
+    if (audio) AudioOutput::Install(audio.get());
+    else PlatformLog::Write(LogSeverity::Info, "no audio device (" + audioError + "); the game runs silently");
+    SdlHaptics haptics;
+    Vibration::Install(&haptics);
+
+    int exitCode = 0;
+    {
+        Scene scene;
+        Scene::SetActive(&scene);
+        FrameLoop loop(scene);
+        TweenManager tweens;
+        TweenManager::Install(&tweens);
+        PhysicsWorld2D physics;
+        loop.AddSystem(&physics);
+        loop.AddSystem(&tweens);
+        if (demo(scene)) exitCode = backend->Run(loop);
+        else exitCode = 2;
+        // The scene's objects leave before the systems they use.
+        for (size_t i = scene.Root()->childCount(); i > 0; --i) Destroy(scene.Root()->GetChild(i - 1));
+        scene.EndOfFrame(Time::time());
+        TweenManager::Install(nullptr);
+        Scene::SetActive(nullptr);
+    }
+    Vibration::Install(nullptr);
+    AudioOutput::Install(nullptr);
+    audio.reset();
+    backend.reset();
+    TemplateLibrary::Install(nullptr);
+    ResourceStore::Install(nullptr);
+    return exitCode;
+}
+
+}  // namespace ulvo

@@ -1,0 +1,15 @@
+// Assembles the program: stores, backend, audio, vibration, scene, frame loop and its systems.
+#pragma once
+
+namespace ulvo {
+
+struct AppSettings;
+
+class GameApp {
+public:
+    // Plays until the game quits; returns the process exit code (2 when the assets folder, the
+    // display or the demo is missing, or the script does not parse).
+    static int Run(const AppSettings& settings);
+};
+
+}  // namespace ulvo

@@ -1,0 +1,20 @@
+#include "app/game_scene.h"
+
+#include "platform/core/object_template.h"
+#include "platform/core/platform_log.h"
+#include "platform/core/scene.h"
+
+namespace ulvo {
+
+bool GameScene::Build(Scene& scene) {
+    TemplateLibrary* templates = TemplateLibrary::Installed();
+    TemplateRef game = templates ? templates->Load("Scenes/Game") : nullptr;
+    if (!game) {
+        PlatformLog::Write(LogSeverity::Error, "the game scene Scenes/Game is missing or broken");
+        return false;
+    }
+    game->Instantiate(scene.Root());
+    return true;
+}
+
+}  // namespace ulvo

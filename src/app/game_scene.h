@@ -1,0 +1,14 @@
+// The game itself: the scene every player plays.
+#pragma once
+
+namespace ulvo {
+
+class Scene;
+
+class GameScene {
+public:
+    // Instantiates "Scenes/Game" in scene; false (logged) when the template is missing or broken.
+    static bool Build(Scene& scene);
+};
+
+}  // namespace ulvo

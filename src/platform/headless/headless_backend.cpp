@@ -1,0 +1,197 @@
+// The headless backend: virtual clock, software renderer, scenario script.
+#include "platform/headless/headless_backend.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "platform/core/application.h"
+#include "platform/core/frame_loop.h"
+#include "platform/core/platform_log.h"
+#include "platform/core/state_dump.h"
+#include "platform/headless/offscreen_target.h"
+#include "platform/headless/scenario_script.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/frame_renderer.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace ulvo {
+namespace {
+
+constexpr float kReferenceWidth = 1080, kReferenceHeight = 1920;
+
+class HeadlessBackend final : public Backend {
+public:
+    explicit HeadlessBackend(const HeadlessOptions& options) : options_(options) {}
+    ~HeadlessBackend() override {
+        target_.reset();
+        if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool Open(std::string& error) override {
+        // No window and no sound device: whatever starts SDL video or audio later uses these.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        sdlStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (!options_.script.empty()) {
+            script_ = ScenarioScript::Load(options_.script);
+            if (!script_.ok()) {
+                error = "script " + script_.error;
+                return false;
+            }
+        }
+        target_ = OffscreenTarget::Create(options_.width, options_.height, error);
+        return target_ != nullptr;
+    }
+
+    int Run(FrameLoop& loop) override {
+        Renderer& renderer = target_->renderer();
+        Renderer::Install(&renderer);
+        Screen::SetSize(options_.width, options_.height);
+        FrameRenderer drawing(&renderer);
+        loop.AddSystem(&drawing);
+        Input::Reset();
+        EventSystem::current().Reset();
+        StateDump::AddSection("texts", [] { return Scene::Active() ? Text::VisibleTexts(*Scene::Active()) : nlohmann::json::object(); });
+
+        const double dt = options_.frameSeconds > 0 ? options_.frameSeconds : 1.0 / 60.0;
+        const bool scripted = !options_.script.empty();
+        const double seconds = options_.seconds > 0 ? options_.seconds : (scripted ? 0 : kDefaultHeadlessSeconds);
+        const long long maxFrames = seconds > 0 ? static_cast<long long>(std::ceil(seconds / dt - 1e-9)) : -1;
+        int exitCode = 0;
+        bool stop = false;
+        for (long long frame = 0; !stop && (maxFrames < 0 || frame < maxFrames); ++frame) {
+            const double now = static_cast<double>(frame) * dt;
+            Input::BeginFrame();
+            const bool released = ReleaseHeld();
+            std::vector<const ScriptLine*> after;
+            if (!TakeInputLines(now, frame, released, after, exitCode)) break;
+            EventSystem::current().Process();
+            loop.RunFrame(dt);
+            for (const ScriptLine* line : after) {
+                if (line->action == ScriptAction::Quit) stop = true;
+                else if (!WriteOutput(*line, renderer)) exitCode = 1;
+            }
+            if (Application::QuitRequested()) {
+                if (exitCode == 0) exitCode = Application::ExitCode();
+                stop = true;
+            }
+            if (scripted && maxFrames < 0 && next_ >= script_.lines.size()) stop = true;
+        }
+        StateDump::RemoveSection("texts");
+        loop.RemoveSystem(&drawing);
+        Renderer::Install(nullptr);
+        return exitCode;
+    }
+
+private:
+    // Releases last frame's press and keys; true when the pointer was released.
+    bool ReleaseHeld() {
+        for (Key k : heldKeys_) Input::FeedKey(k, false);
+        heldKeys_.clear();
+        if (!pointerHeld_) return false;
+        Input::FeedPointerButton(0, false, Input::mousePosition().xy());
+        pointerHeld_ = false;
+        return true;
+    }
+
+    void Press(Vec2 screen) {
+        Input::FeedPointerMove(screen);
+        Input::FeedPointerButton(0, true, screen);
+        pointerHeld_ = true;
+    }
+
+    // Applies the due input lines and collects the due output lines; false to stop the run.
+    bool TakeInputLines(double now, long long frame, bool released, std::vector<const ScriptLine*>& after,
+                        int& exitCode) {
+        while (next_ < script_.lines.size() && script_.lines[next_].time <= now + 1e-9) {
+            const ScriptLine& line = script_.lines[next_];
+            const bool pointer = line.action == ScriptAction::Tap || line.action == ScriptAction::Click;
+            // One press per frame, never in the frame of a release, and not before the first frame
+            // was laid out and drawn: later presses wait for the next frame.
+            if (pointer && (pointerHeld_ || released || frame == 0)) break;
+            ++next_;
+            switch (line.action) {
+                case ScriptAction::Tap:
+                    Press({line.x * Screen::width() / kReferenceWidth, line.y * Screen::height() / kReferenceHeight});
+                    break;
+                case ScriptAction::Click: {
+                    Vec2 at;
+                    if (!NodeCentre(line.argument, at)) {
+                        PlatformLog::Write(LogSeverity::Error,
+                                           fmt::format("script line {}: no active node \"{}\" to click", line.lineNumber,
+                                                       line.argument));
+                        exitCode = 2;
+                        return false;
+                    }
+                    Press(at);
+                    break;
+                }
+                case ScriptAction::Key:
+                    Input::FeedKey(line.key, true);
+                    heldKeys_.push_back(line.key);
+                    break;
+                default: after.push_back(&line); break;
+            }
+        }
+        return true;
+    }
+
+    static bool NodeCentre(const std::string& path, Vec2& out) {
+        Scene* scene = Scene::Active();
+        GameObject* node = scene ? scene->Root()->Find(path) : nullptr;
+        if (!node || !node->activeInHierarchy()) return false;
+        if (auto* rt = node->GetComponent<RectTransform>()) {
+            const Canvas* canvas = Canvas::Of(node);
+            Vec3 corners[4];
+            rt->GetWorldCorners(corners);
+            Vec2 sum{};
+            for (const Vec3& c : corners) sum += canvas ? canvas->WorldToScreen(c) : c.xy();
+            out = sum * 0.25f;
+            return true;
+        }
+        const Camera* camera = Camera::main();
+        if (!camera) return false;
+        out = camera->WorldToScreenPoint(node->transform.position()).xy();
+        return true;
+    }
+
+    static bool WriteOutput(const ScriptLine& line, Renderer& renderer) {
+        const std::filesystem::path file(line.argument);
+        std::error_code ec;
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+        if (line.action == ScriptAction::Screenshot) return renderer.SaveFrame(file);
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << StateDump::Build().dump(2) << '\n';
+        out.close();
+        if (!out) {
+            PlatformLog::Write(LogSeverity::Error, fmt::format("script line {}: could not write the dump {}",
+                                                               line.lineNumber, file.string()));
+            return false;
+        }
+        return true;
+    }
+
+    HeadlessOptions options_;
+    ScenarioScript script_;
+    std::unique_ptr<OffscreenTarget> target_;
+    size_t next_ = 0;
+    bool pointerHeld_ = false;
+    std::vector<Key> heldKeys_;
+    bool sdlStarted_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateHeadlessBackend(const HeadlessOptions& options) {
+    return std::make_unique<HeadlessBackend>(options);
+}
+
+}  // namespace ulvo

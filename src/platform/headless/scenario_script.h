@@ -1,0 +1,49 @@
+// Scenario scripts of headless runs: timed lines that tap, click, press keys, take screenshots and
+// dumps, and quit.
+//
+//   at 1.5 tap 540 1200          # a press and release at reference coordinates (1080×1920,
+//                                # x from the left, y from the bottom, as the canvases count)
+//   at 2.0 click Canvas/Button   # a press and release at the centre of the node at that path
+//   at 3.0 key space             # a key press and release (names: platform/input/input.h)
+//   at 9.0 screenshot shot.png   # the frame as drawn, to a PNG file
+//   at 9.0 dump state.json       # the state dump (platform/core/state_dump.h)
+//   at 60 quit
+//
+// Times are seconds of the virtual clock since the start. '#' starts a comment at the start of a
+// line or after a space. A path or file name is the rest of the line and may hold spaces.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/input.h"
+
+namespace ulvo {
+
+enum class ScriptAction { Tap, Click, Key, Screenshot, Dump, Quit };
+
+struct ScriptLine {
+    int lineNumber = 0;
+    double time = 0;
+    ScriptAction action = ScriptAction::Quit;
+    float x = 0, y = 0;    // Tap, reference coordinates
+    std::string argument;  // Click path, Screenshot/Dump file
+    Key key = Key::Unknown;
+};
+
+struct ScenarioScript {
+    std::vector<ScriptLine> lines;  // ordered by time; equal times keep their file order
+    std::string error;              // empty when the script parsed
+    int errorLine = 0;
+
+    bool ok() const { return error.empty(); }
+
+    // Parses script text. The first line that does not parse stops parsing; error then names it.
+    static ScenarioScript Parse(std::string_view text);
+    // Reads and parses a file; an unreadable file is an error on line 0.
+    static ScenarioScript Load(const std::filesystem::path& file);
+};
+
+}  // namespace ulvo

@@ -1,0 +1,100 @@
+// Turns SDL events into Input state.
+#include "platform/sdl/sdl_input.h"
+
+namespace ulvo {
+
+void SdlInput::SetGeometry(int windowWidth, int windowHeight, int outputWidth, int outputHeight,
+                           const PixelRect& viewport) {
+    windowW_ = static_cast<float>(windowWidth > 0 ? windowWidth : 1);
+    windowH_ = static_cast<float>(windowHeight > 0 ? windowHeight : 1);
+    scaleX_ = outputWidth / windowW_;
+    scaleY_ = outputHeight / windowH_;
+    viewport_ = viewport;
+}
+
+Vec2 SdlInput::ToScreen(float windowX, float windowY) const {
+    const float x = windowX * scaleX_ - viewport_.x;
+    const float y = windowY * scaleY_ - viewport_.y;
+    return {x, static_cast<float>(viewport_.h) - y};
+}
+
+Key SdlInput::TranslateKey(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Digit0) + (key - SDLK_0));
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
+        return static_cast<Key>(static_cast<int>(Key::Digit1) + (key - SDLK_KP_1));
+    switch (key) {
+        case SDLK_KP_0: return Key::Digit0;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        default: return Key::Unknown;
+    }
+}
+
+bool SdlInput::Handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: return true;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // the finger events carry touches
+            Input::FeedTouchActive(false);
+            Input::FeedPointerMove(ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+            Input::FeedTouchActive(false);
+            Input::FeedPointerButton(button, e.type == SDL_MOUSEBUTTONDOWN,
+                                     ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            const float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Input::FeedWheel({e.wheel.preciseX * sign, e.wheel.preciseY * sign});
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            // The first finger down is the primary pointer until it lifts; others are ignored.
+            if (e.type == SDL_FINGERDOWN && !fingerDown_) {
+                finger_ = e.tfinger.fingerId;
+                fingerDown_ = true;
+            } else if (!fingerDown_ || e.tfinger.fingerId != finger_) {
+                break;
+            }
+            const Vec2 p = ToScreen(e.tfinger.x * windowW_, e.tfinger.y * windowH_);
+            Input::FeedTouchActive(true);
+            if (e.type == SDL_FINGERMOTION) {
+                Input::FeedPointerMove(p);
+            } else {
+                const bool down = e.type == SDL_FINGERDOWN;
+                Input::FeedPointerButton(0, down, p);
+                if (!down) fingerDown_ = false;
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (e.key.repeat) break;
+            Input::FeedKey(TranslateKey(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+            break;
+        case SDL_WINDOWEVENT:
+            // Keys released while the window was away would otherwise stay held.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::Reset();
+            break;
+        default: break;
+    }
+    return false;
+}
+
+}  // namespace ulvo

@@ -1,0 +1,31 @@
+// Turns SDL events into Input state: the mouse (or the first finger) as the primary pointer, keys.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/input/input.h"
+#include "platform/render/letterbox.h"
+
+namespace ulvo {
+
+class SdlInput {
+public:
+    // Window size in points, output size in pixels and the game viewport inside the output, so that
+    // window coordinates can be turned into screen space.
+    void SetGeometry(int windowWidth, int windowHeight, int outputWidth, int outputHeight, const PixelRect& viewport);
+    // Records one event in Input; true when it asks the program to close.
+    bool Handle(const SDL_Event& event);
+
+    // Window point to screen space (viewport pixels, origin bottom-left).
+    Vec2 ToScreen(float windowX, float windowY) const;
+    static Key TranslateKey(SDL_Keycode key);
+
+private:
+    float scaleX_ = 1, scaleY_ = 1;
+    float windowW_ = 540, windowH_ = 960;
+    PixelRect viewport_{0, 0, 540, 960};
+    SDL_FingerID finger_ = 0;
+    bool fingerDown_ = false;
+};
+
+}  // namespace ulvo

@@ -1,0 +1,132 @@
+// The windowed backend.
+#include "platform/sdl/window_backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <fmt/format.h>
+
+#include "platform/core/application.h"
+#include "platform/core/frame_loop.h"
+#include "platform/render/screen.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/frame_renderer.h"
+
+namespace ulvo {
+namespace {
+
+constexpr double kTargetFrame = 1.0 / 60.0;
+
+class WindowBackend final : public Backend {
+public:
+    explicit WindowBackend(const WindowOptions& options) : options_(options) {}
+    ~WindowBackend() override { Close(); }
+
+    bool Open(std::string& error) override {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            error = fmt::format("no display available ({}). Run with --headless, for example: ulvo --headless --seconds 5",
+                                SDL_GetError());
+            return false;
+        }
+        sdlStarted_ = true;
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow("Ulvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                                   options_.height, flags);
+        if (!window_) {
+            error = fmt::format("no window could be opened ({}). Run with --headless, for example: ulvo --headless "
+                                "--seconds 5",
+                                SDL_GetError());
+            return false;
+        }
+        SDL_SetWindowMinimumSize(window_, 180, 320);
+        Uint32 rflags = SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, rflags);
+        if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!sdlRenderer_) {
+            error = fmt::format("no renderer for the window ({})", SDL_GetError());
+            return false;
+        }
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(sdlRenderer_, &info);
+        vsynced_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        IMG_Init(IMG_INIT_PNG);
+        renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+        return true;
+    }
+
+    int Run(FrameLoop& loop) override {
+        Renderer::Install(renderer_.get());
+        FrameRenderer drawing(renderer_.get());
+        loop.AddSystem(&drawing);
+        Input::Reset();
+        EventSystem::current().Reset();
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        bool running = true;
+        while (running) {
+            const Uint64 frameStart = SDL_GetPerformanceCounter();
+            UpdateGeometry();
+            Input::BeginFrame();
+            SDL_Event e;
+            while (SDL_PollEvent(&e))
+                if (input_.Handle(e)) running = false;
+            if (!running) break;
+            EventSystem::current().Process();
+            const Uint64 now = SDL_GetPerformanceCounter();
+            loop.RunFrame(static_cast<double>(now - last) / freq);
+            last = now;
+            SDL_RenderPresent(sdlRenderer_);
+            if (Application::QuitRequested()) break;
+            if (!vsynced_) {
+                // Without vsync, keep to about 60 frames per second rather than spinning.
+                const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq;
+                if (spent < kTargetFrame) SDL_Delay(static_cast<Uint32>((kTargetFrame - spent) * 1000.0));
+            }
+        }
+        loop.RemoveSystem(&drawing);
+        Renderer::Install(nullptr);
+        return Application::QuitRequested() ? Application::ExitCode() : 0;
+    }
+
+private:
+    void UpdateGeometry() {
+        int ww = 0, wh = 0, ow = 0, oh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+        const PixelRect vp = Letterbox::Fit(ow, oh);
+        renderer_->SetViewport(vp);
+        Screen::SetSize(vp.w, vp.h);
+        input_.SetGeometry(ww, wh, ow, oh, vp);
+    }
+
+    void Close() {
+        renderer_.reset();
+        if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        sdlRenderer_ = nullptr;
+        window_ = nullptr;
+        if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        sdlStarted_ = false;
+    }
+
+    WindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    SdlInput input_;
+    bool sdlStarted_ = false;
+    bool vsynced_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateWindowBackend(const WindowOptions& options) {
+    return std::make_unique<WindowBackend>(options);
+}
+
+}  // namespace ulvo

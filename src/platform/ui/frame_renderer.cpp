@@ -1,0 +1,22 @@
+// Draws each frame: world, then canvases.
+#include "platform/ui/frame_renderer.h"
+
+#include "platform/core/scene.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+
+namespace ulvo {
+
+void FrameRenderer::EndOfFrame() {
+    Scene* scene = Scene::Active();
+    if (!scene) return;
+    Camera* camera = Camera::main();
+    if (renderer_) {
+        renderer_->BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
+        if (camera) world_.Draw(*scene, *camera, *renderer_);
+    }
+    ui_.Run(*scene, renderer_);
+    if (renderer_) renderer_->EndFrame();
+}
+
+}  // namespace ulvo

@@ -1,0 +1,25 @@
+// The frame system that draws each frame: the world through the main camera, then the canvases.
+#pragma once
+
+#include "platform/core/frame_loop.h"
+#include "platform/render/world_renderer.h"
+#include "platform/ui/ui_system.h"
+
+namespace ulvo {
+
+class Renderer;
+
+// Add it to the frame loop last; it runs at the end of every frame, after the frame's destroys.
+// Without a renderer it still lays out the UI and records the raycast targets.
+class FrameRenderer final : public FrameSystem {
+public:
+    explicit FrameRenderer(Renderer* renderer) : renderer_(renderer) {}
+    void EndOfFrame() override;
+
+private:
+    Renderer* renderer_;
+    WorldRenderer world_;
+    UiSystem ui_;
+};
+
+}  // namespace ulvo

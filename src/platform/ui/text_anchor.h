@@ -1,0 +1,17 @@
+// Where content sits inside a rectangle: nine positions from upper-left to lower-right.
+#pragma once
+
+#include <string_view>
+
+namespace ulvo {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                        LowerLeft, LowerCenter, LowerRight };
+bool ParseEnumName(std::string_view name, TextAnchor& out);
+
+// 0 left, 0.5 centre, 1 right.
+float HorizontalFactor(TextAnchor a);
+// 0 top, 0.5 middle, 1 bottom.
+float VerticalFactor(TextAnchor a);
+
+}  // namespace ulvo
