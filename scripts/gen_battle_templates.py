@@ -564,7 +564,6 @@ def shot_template(hero_key, kind, start, target):
         track("Flash", "active", [(0, 0), (fly, 1)]),
         track("Flash", "scale", [(0, 0.4), (fly, 0.4), (end, 1.3)]),
         track("Flash", "alpha", [(0, 1), (fly, 1), (end, 0)]),
-        track("", "active", [(0, 1), (end, 0)]),
     ]
     if kind == "ARROW":
         tracks.append(track("Shot", "rotation", [(0, slope0), (fly, slope1)]))
@@ -578,7 +577,8 @@ def shot_template(hero_key, kind, start, target):
     tpl = {
         "position": [0, 0, 11],
         "components": [{"type": "Animator", "defaultState": "Fly",
-                        "states": [{"name": "Fly", "clip": {"name": "Fly", "length": end, "tracks": tracks}}]}],
+                        "states": [{"name": "Fly", "clip": {"name": "Fly", "length": end, "tracks": tracks}}]},
+                       {"type": "AutoDestroy", "lifetimeMs": int(end * 1000)}],
         "children": [
             {"name": "Shot", "position": [r4(start[0]), r4(start[1]), 0], "components": [shot_sprite]},
             {"name": "Flash", "active": False, "position": [r4(target[0]), r4(target[1]), 0],
@@ -683,14 +683,16 @@ def text_node(component, font, color, size=(500, 160), text="0", extra=None):
     return {"components": comps}
 
 
-def burst(name, art, size, length, spin, centre_y=0.0, order=SORT_EFFECTS, end_inactive=False, peak=1.3):
+def burst(name, art, size, length, spin, centre_y=0.0, order=SORT_EFFECTS, self_removing=False, peak=1.3):
     tracks = [track("Burst", "scale", [(0, 0.3), (length * 0.35, peak), (length, peak * 1.1)]),
               track("Burst", "alpha", [(0, 1), (length * 0.5, 0.95), (length, 0)]),
               track("Burst", "rotation", [(0, 0), (length, spin)])]
-    if end_inactive:
-        tracks.append(track("", "active", [(0, 1), (length, 0)]))
+    components = [one_shot(name, length, tracks)]
+    if self_removing:
+        # Nobody removes this burst: it removes itself once its clip has played.
+        components.append({"type": "AutoDestroy", "lifetimeMs": int(length * 1000) + 50})
     write_json("Prefabs/Effects/%s.tpl.json" % name, {
-        "components": [one_shot(name, length, tracks)],
+        "components": components,
         "children": [{"name": "Burst", "position": [0, r4(centre_y), 0],
                       "components": [sprite(art, (size, size), order=order)]}],
     })
@@ -767,7 +769,7 @@ def build_effects():
     write_json("Prefabs/Effects/TextDamageSuperior.tpl.json",
                text_node({"type": "TextDamage", "textDamage": {"$ref": ""}}, 180, "#FFC83D", size=(1000, 300)))
     # Nobody removes the critical burst, so its clip ends by switching it off.
-    burst("CriticalBurst", "Art/Effects/CriticalBurst", 3.2, 0.4, 35, centre_y=1.9, end_inactive=True)
+    burst("CriticalBurst", "Art/Effects/CriticalBurst", 3.2, 0.4, 35, centre_y=1.9, self_removing=True)
     burst("MonsterDeath", "Art/Effects/MonsterDeath", 3.6, 0.5, -10, peak=1.2)
     burst("SummonBurst", "Art/Effects/SummonBurst", 3.2, 0.7, 120, centre_y=1.4, peak=1.15)
     coin_cluster()

@@ -7,7 +7,11 @@ namespace ulvo {
 
 ULVO_REGISTER_COMPONENT(AutoDestroy)
 
-void AutoDestroy::DescribeFields(FieldList<AutoDestroy>&) {}
+void AutoDestroy::DescribeFields(FieldList<AutoDestroy>& f) { f("lifetimeMs", &AutoDestroy::lifetimeMs); }
+
+void AutoDestroy::Start() {
+    if (lifetimeMs > 0) Init(lifetimeMs, nullptr);
+}
 
 void AutoDestroy::Init(int ms, std::function<void()> action) { StartTask(Countdown(ms, std::move(action))); }
 

@@ -202,19 +202,17 @@ TEST_F(ShippedTemplatesTest, UlvoHasOneRigPerSlashAndOnlyTheIdleRigShowsAtStart)
     EXPECT_NEAR(actor->superiorStrikeSkeleton->GetDuration(actor->superiorStrikeAnim), 1.2f, 0.05f);
 }
 
-TEST_F(ShippedTemplatesTest, OneShotEffectsThatNobodyRemovesSwitchThemselvesOff) {
+TEST_F(ShippedTemplatesTest, OneShotEffectsThatNobodyRemovesRemoveThemselves) {
     std::vector<std::string> paths = {"Prefabs/Effects/CriticalBurst"};
     for (const AssetEntry& e : store.List("Prefabs/Shots", AssetKind::Template)) paths.push_back(e.path);
     for (const std::string& path : paths) {
         TemplateRef t = library.Load(path);
         ASSERT_TRUE(t) << path;
-        GameObject* go = t->Instantiate();
-        go->SetActive(true);
+        Handle<GameObject> go = t->Instantiate();
         Run(0.2f);
-        EXPECT_TRUE(go->activeSelf()) << path << " ends too early";
+        EXPECT_TRUE(go) << path << " ends too early";
         Run(1.2f);
-        EXPECT_FALSE(go->activeSelf()) << path << " is still showing";
-        Destroy(go);
+        EXPECT_FALSE(go) << path << " is still there";
     }
 }
 

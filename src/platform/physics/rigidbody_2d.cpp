@@ -133,6 +133,9 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 
 Vec2 Rigidbody2D::position() const {
     if (!link_.body) return gameObject() ? transform().position().xy() : Vec2{};
+    // Game code moved the object since the last step: the body goes there before the next one.
+    const Vec2 placed = transform().position().xy();
+    if (placed != link_.syncedPosition) return placed;
     const b2Vec2 p = link_.body->GetPosition();
     return {p.x, p.y};
 }

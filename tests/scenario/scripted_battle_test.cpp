@@ -1,0 +1,54 @@
+// The game played by scripts through the headless backend, as a player's taps would play it.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "scripted_run.h"
+
+namespace ulvo {
+namespace {
+
+// Taps the battlefield (over the monster) every step seconds from first to last.
+std::string Taps(double first, double last, double step, int x = 668, int y = 640) {
+    std::string lines;
+    for (double t = first; t <= last + 1e-9; t += step) lines += fmt::format("at {:.2f} tap {} {}\n", t, x, y);
+    return lines;
+}
+
+TEST(ScriptedBattleTest, TwoMinutesOfTappingReachStageThreeWithGoldCredited) {
+    const std::string script = Taps(8, 128, 0.1) + "at 129 dump end.json\nat 129.1 quit\n";
+    testing::ScriptedRun run = testing::RunScript("two-minutes", script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_TRUE(run.dumps.contains("end.json")) << run.output;
+    const nlohmann::json& end = run.dumps["end.json"];
+    EXPECT_GE(end["level"].get<int>(), 3) << end.dump(1);
+    EXPECT_NE(end["money"].get<std::string>(), "0") << "gold was credited";
+}
+
+TEST(ScriptedBattleTest, ATapOnAButtonNeverReachesTheBattlefield) {
+    // Beat six monsters, let the boss's timer run out, then press the boss button that appears.
+    const std::string script = Taps(8, 40, 0.1) +
+                               "at 80 dump before.json\n"
+                               "at 80.5 tap 960 300\n"
+                               "at 80.55 dump pressed.json\n"
+                               "at 82 dump after.json\n"
+                               "at 82.1 quit\n";
+    testing::ScriptedRun run = testing::RunScript("button", script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json& before = run.dumps["before.json"];
+    ASSERT_EQ(before["bossSession"], "WAIT") << before.dump(1);
+    const nlohmann::json& pressed = run.dumps["pressed.json"];
+    for (const auto& [path, text] : pressed["texts"].items())
+        EXPECT_EQ(path.find("TextDamage"), std::string::npos) << "a damage number appeared: " << path;
+    EXPECT_EQ(pressed["enemiesKilled"], before["enemiesKilled"]);
+    EXPECT_EQ(run.dumps["after.json"]["bossSession"], "ON_FIGHT") << "the button itself worked";
+}
+
+TEST(ScriptedBattleTest, AScriptLineThatDoesNotParseStopsTheRunWithItsLineNumber) {
+    testing::ScriptedRun run = testing::RunScript("bad-line", "at 1 tap 10 20\nat two tap 1 1\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("2"), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace ulvo
