@@ -8,8 +8,8 @@
 namespace ulvo {
 namespace {
 
-// Taps the battlefield (over the monster) every step seconds from first to last.
-std::string Taps(double first, double last, double step, int x = 668, int y = 640) {
+// Taps the battlefield (over the monster; reference units, y up) every step seconds.
+std::string Taps(double first, double last, double step, int x = 668, int y = 1280) {
     std::string lines;
     for (double t = first; t <= last + 1e-9; t += step) lines += fmt::format("at {:.2f} tap {} {}\n", t, x, y);
     return lines;
@@ -27,9 +27,9 @@ TEST(ScriptedBattleTest, TwoMinutesOfTappingReachStageThreeWithGoldCredited) {
 
 TEST(ScriptedBattleTest, ATapOnAButtonNeverReachesTheBattlefield) {
     // Beat six monsters, let the boss's timer run out, then press the boss button that appears.
-    const std::string script = Taps(8, 40, 0.1) +
+    const std::string script = Taps(8, 20.5, 0.1) +
                                "at 80 dump before.json\n"
-                               "at 80.5 tap 960 300\n"
+                               "at 80.5 tap 960 1620\n"
                                "at 80.55 dump pressed.json\n"
                                "at 82 dump after.json\n"
                                "at 82.1 quit\n";

@@ -1,6 +1,8 @@
 // The headless backend: virtual clock, software renderer, scenario script.
 #include "platform/headless/headless_backend.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include <cmath>
@@ -74,6 +76,10 @@ public:
             std::vector<const ScriptLine*> after;
             if (!TakeInputLines(now, frame, released, after, exitCode)) break;
             EventSystem::current().Process();
+            // Only a frame that is saved needs its pixels.
+            drawing.SetDrawing(std::any_of(after.begin(), after.end(), [](const ScriptLine* line) {
+                return line->action == ScriptAction::Screenshot;
+            }));
             loop.RunFrame(dt);
             for (const ScriptLine* line : after) {
                 if (line->action == ScriptAction::Quit) stop = true;

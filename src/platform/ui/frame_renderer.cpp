@@ -11,12 +11,13 @@ void FrameRenderer::EndOfFrame() {
     Scene* scene = Scene::Active();
     if (!scene) return;
     Camera* camera = Camera::main();
-    if (renderer_) {
-        renderer_->BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
-        if (camera) world_.Draw(*scene, *camera, *renderer_);
+    Renderer* renderer = drawing_ ? renderer_ : nullptr;
+    if (renderer) {
+        renderer->BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
+        if (camera) world_.Draw(*scene, *camera, *renderer);
     }
-    ui_.Run(*scene, renderer_);
-    if (renderer_) renderer_->EndFrame();
+    ui_.Run(*scene, renderer);
+    if (renderer) renderer->EndFrame();
 }
 
 }  // namespace ulvo
