@@ -15,9 +15,13 @@ class FrameRenderer final : public FrameSystem {
 public:
     explicit FrameRenderer(Renderer* renderer) : renderer_(renderer) {}
     void EndOfFrame() override;
+    // While false, frames are laid out and hit-tested but not drawn (headless runs draw only the
+    // frames they save).
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
 
 private:
     Renderer* renderer_;
+    bool drawing_ = true;
     WorldRenderer world_;
     UiSystem ui_;
 };
