@@ -39,7 +39,7 @@ protected:
     }
     int Script(const std::string& text) {
         std::ofstream(dir / "script.txt") << text;
-        return Ulvo("--headless --script script.txt");
+        return Ulvo("--demo engine --headless --script script.txt");
     }
 
     fs::path dir;
