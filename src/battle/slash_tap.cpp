@@ -46,7 +46,9 @@ void SlashTap::ClearHeroQueue() {
 
 void SlashTap::Update() {
     UIManager* ui = UIManager::Instance();
-    if (Input::GetMouseButtonDown(0) && ui && ui->OnInit()) HandlePress();
+    const bool ready = ui && ui->OnInit();
+    if (ready && Input::GetMouseButtonDown(0)) HandlePress(Input::mousePosition(), true);
+    else if (ready && (Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::Enter))) TapBattlefieldCentre();
     if (!onTapped) return;
     elapsedInputTime += Time::deltaTime();
     if (elapsedInputTime >= MAXIMUM_INPUT_TIME) {
@@ -56,18 +58,28 @@ void SlashTap::Update() {
     }
 }
 
-void SlashTap::HandlePress() {
+void SlashTap::TapBattlefieldCentre() {
+    Camera* camera = Helpers::MainCamera();
+    GameManager* game = GameManager::Instance();
+    if (!camera || !game) return;
+    const Vec3 centre{game->monsterPos.x, game->monsterPos.y + BATTLEFIELD_CENTRE_HEIGHT, 0};
+    HandlePress(camera->WorldToScreenPoint(centre), false);
+}
+
+void SlashTap::HandlePress(Vec3 screen, bool fromPointer) {
     ResourceManager* registry = ResourceManager::Instance();
-    const Vec3 world = Helpers::GetMousePositionInWorld();
-    if (Helpers::IsOverUi()) {
+    Camera* camera = Helpers::MainCamera();
+    const Vec3 world = fromPointer ? Helpers::GetMousePositionInWorld()
+                       : camera     ? camera->ScreenToWorldPoint({screen.x, screen.y, -camera->transform().position().z})
+                                    : Vec3{};
+    if (fromPointer && Helpers::IsOverUi()) {
         if (registry) registry->SpawnFromPool("MenuTap", world);
         if (AudioManager* audio = ReadyAudio()) audio->PlaySFX(SFX::TAP_BUTTON);
         return;
     }
-    Camera* camera = Helpers::MainCamera();
     RaycastHit2D hit;
     if (camera) {
-        const Ray ray = camera->ScreenPointToRay(Input::mousePosition());
+        const Ray ray = camera->ScreenPointToRay(screen);
         hit = Physics2D::GetRayIntersection(ray.origin, ray.direction,
                                             std::numeric_limits<float>::infinity(), coinDetectionLayer);
     }

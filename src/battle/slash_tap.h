@@ -5,6 +5,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
+#include "platform/core/vector_math.h"
 
 namespace ulvo {
 
@@ -27,8 +28,13 @@ protected:
     void Update() override;
     int UpdateOrder() const override { return -90; }  // right after the battle loop
 
+    // Space and Enter tap here: above the monster's feet, where its body is.
+    static constexpr float BATTLEFIELD_CENTRE_HEIGHT = 1.6f;
+
 private:
-    void HandlePress();
+    // A press at a screen point; a pointer press over the UI only plays the menu tap.
+    void HandlePress(Vec3 screen, bool fromPointer);
+    void TapBattlefieldCentre();
     void ClearHeroQueue();
 };
 

@@ -1,14 +1,14 @@
 #include "ui/in_game_ui_top.h"
 
-#include <cstdlib>
 #include <fmt/format.h>
 
 #include "battle/game_manager.h"
-#include "numbers/big_int_postfix.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
-#include "platform/tween/tween.h"
+#include "platform/input/input.h"
+#include "ui/battle_hud.h"
 #include "ui/button_courser.h"
+#include "ui/ui_manager.h"
 
 namespace ulvo {
 
@@ -46,53 +46,26 @@ void InGameUI_Top::ChangeEnemyLeftText(int32_t current, int32_t required) {
     if (Text* req = enemyReqText.Get()) req->text = std::to_string(required);
 }
 
-namespace {
-
-// Correctly rounded, unlike a truncating conversion.
-double ToDouble(const mpz_class& value) { return std::strtod(value.get_str().c_str(), nullptr); }
-
-bool FitsDouble(const mpz_class& value) { return mpz_sizeinbase(value.get_mpz_t(), 2) <= 1024; }
-
-}  // namespace
-
-float InGameUI_Top::HealthRatio(const BigInteger& hp, const BigInteger& maxHp) {
-    mpq_class ratio(hp.Value(), maxHp.Value());
-    ratio.canonicalize();
-    const mpz_class& num = ratio.get_num();
-    const mpz_class& den = ratio.get_den();
-    if (FitsDouble(num) && FitsDouble(den)) return static_cast<float>(ToDouble(num) / ToDouble(den));
-    mpz_class scaled = num * BigInteger::PowerOfTen(308).Value() / den;
-    double q = ToDouble(scaled);
-    if (q == 0) return 0;
-    for (int i = 0; i < 308; ++i) q /= 10;
-    return static_cast<float>(q);
-}
-
 void InGameUI_Top::UpdateEnemyHealth(const BigInteger& hp, const BigInteger& maxHp) {
-    if (Text* label = enemyHealthText.Get()) label->text = BigIntPostfix::ShortForm(hp) + " HP";
-    const float ratio = maxHp.Sign() > 0 ? HealthRatio(hp, maxHp) : 0.0f;
-    if (Image* front = enemyHealthFront.Get()) front->fillAmount = Mathf::Clamp01(ratio);
-    if (ratio >= 1)
-        if (Image* back = enemyHealthBack.Get()) back->fillAmount = 1;
+    BattleHud::ShowHealth(enemyHealthText.Get(), enemyHealthFront.Get(), enemyHealthBack.Get(), hp, maxHp);
     lerpTimer = 0;
 }
 
-void InGameUI_Top::Update() { UpdateChipBar(); }
+void InGameUI_Top::Update() {
+    UpdateChipBar();
+    PressBossButtonWithKey();
+}
+
+void InGameUI_Top::PressBossButtonWithKey() {
+    if (!Input::GetKeyDown(Key::B)) return;
+    UIManager* ui = UIManager::Instance();
+    Button* button = challengeBoss.Get();
+    if (ui && ui->OnInit() && button && button->gameObject()->activeInHierarchy() && button->IsInteractable())
+        button->onClick.Invoke();
+}
 
 void InGameUI_Top::UpdateChipBar() {
-    Image* back = enemyHealthBack.Get();
-    Image* front = enemyHealthFront.Get();
-    if (!back || !front) return;
-    const float f = front->fillAmount;
-    const float b = back->fillAmount;
-    if (f < b) {
-        back->color = {1, 1, 1, back->color.a};
-        lerpTimer += Time::deltaTime();
-        back->fillAmount = b + (f - b) * std::min(1.0f, lerpTimer / chipSpeed);
-    } else if (f == 1) {
-        lerpTimer = 0;
-        back->fillAmount = 1;
-    }
+    BattleHud::StepChipBar(enemyHealthBack.Get(), enemyHealthFront.Get(), lerpTimer, chipSpeed);
 }
 
 void InGameUI_Top::ChangeBossButton(BossSession session) {
@@ -112,12 +85,6 @@ void InGameUI_Top::ChangeMonsterName(const std::string& name) {
     if (Text* label = monsterNameText.Get()) label->text = name;
 }
 
-InGameUI_Top::BossTimeState InGameUI_Top::StateFor(float fraction) {
-    if (fraction < 0.3f) return BossTimeState::DANGER;
-    if (fraction < 0.55f) return BossTimeState::WARNING;
-    return BossTimeState::NORMAL;
-}
-
 void InGameUI_Top::UpdateBossTime(float time) {
     if (Text* label = bossTimeText.Get()) label->text = fmt::format("{:.1f}", time);
     GameManager* game = GameManager::Instance();
@@ -126,22 +93,12 @@ void InGameUI_Top::UpdateBossTime(float time) {
     if (Image* bar = bossTimeBar.Get()) bar->fillAmount = Mathf::Clamp01(fraction);
     Animator* blink = bossTimeAnimator.Get();
     if (!blink) return;
-    const BossTimeState state = StateFor(fraction);
+    const auto state = static_cast<BossTimeState>(BattleHud::BlinkState(fraction));
     if (state == bossTime) return;
     bossTime = state;
-    blink->Play(state == BossTimeState::DANGER    ? "BossTimeBlinkingFast"
-                : state == BossTimeState::WARNING ? "BossTimeBlinking"
-                                                  : "BossTimeIdle");
+    blink->Play(BattleHud::BlinkAnimation(static_cast<int>(state)));
 }
 
-void InGameUI_Top::ChangeMoneyText(const BigInteger& money) {
-    Text* label = moneyText.Get();
-    if (!label) return;
-    label->text = BigIntPostfix::ShortForm(money);
-    GameObject* node = label->gameObject();
-    node->transform.SetLocalScale({1, 1, 1});
-    Tween::Kill(node);
-    Tween::ShakeScale(node, 0.25f, 1, 10, 90, true);
-}
+void InGameUI_Top::ChangeMoneyText(const BigInteger& money) { BattleHud::ShowMoney(moneyText.Get(), money); }
 
 }  // namespace ulvo

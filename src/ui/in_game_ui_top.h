@@ -54,11 +54,6 @@ public:
     void UpdateBossTime(float time);
     void ChangeMoneyText(const BigInteger& money);
 
-    // Health over maximum health as a single, through double precision (scaled for numbers beyond
-    // the double range).
-    static float HealthRatio(const BigInteger& hp, const BigInteger& maxHp);
-    // The blinking state for a remaining-time fraction.
-    static BossTimeState StateFor(float fraction);
 
 protected:
     void Start() override;
@@ -67,6 +62,8 @@ protected:
 
 private:
     void UpdateChipBar();
+    // B presses the boss button while it is shown.
+    void PressBossButtonWithKey();
 };
 
 }  // namespace ulvo

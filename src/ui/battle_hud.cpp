@@ -1,0 +1,76 @@
+#include "ui/battle_hud.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "numbers/big_int_postfix.h"
+#include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace ulvo {
+namespace {
+
+// Correctly rounded, unlike a truncating conversion.
+double ToDouble(const mpz_class& value) { return std::strtod(value.get_str().c_str(), nullptr); }
+
+bool FitsDouble(const mpz_class& value) { return mpz_sizeinbase(value.get_mpz_t(), 2) <= 1024; }
+
+}  // namespace
+
+float BattleHud::HealthRatio(const BigInteger& hp, const BigInteger& maxHp) {
+    mpq_class ratio(hp.Value(), maxHp.Value());
+    ratio.canonicalize();
+    const mpz_class& num = ratio.get_num();
+    const mpz_class& den = ratio.get_den();
+    if (FitsDouble(num) && FitsDouble(den)) return static_cast<float>(ToDouble(num) / ToDouble(den));
+    const mpz_class scaled = num * BigInteger::PowerOfTen(308).Value() / den;
+    double q = ToDouble(scaled);
+    if (q == 0) return 0;
+    for (int i = 0; i < 308; ++i) q /= 10;
+    return static_cast<float>(q);
+}
+
+void BattleHud::ShowHealth(Text* label, Image* front, Image* back, const BigInteger& hp, const BigInteger& maxHp) {
+    if (label) label->text = BigIntPostfix::ShortForm(hp) + " HP";
+    const float ratio = maxHp.Sign() > 0 ? HealthRatio(hp, maxHp) : 0.0f;
+    if (front) front->fillAmount = Mathf::Clamp01(ratio);
+    if (ratio >= 1 && back) back->fillAmount = 1;
+}
+
+void BattleHud::StepChipBar(Image* back, Image* front, float& lerpTimer, float chipSpeed) {
+    if (!back || !front) return;
+    const float f = front->fillAmount;
+    const float b = back->fillAmount;
+    if (f < b) {
+        back->color = {1, 1, 1, back->color.a};
+        lerpTimer += Time::deltaTime();
+        back->fillAmount = b + (f - b) * std::min(1.0f, lerpTimer / chipSpeed);
+    } else if (f == 1) {
+        lerpTimer = 0;
+        back->fillAmount = 1;
+    }
+}
+
+int BattleHud::BlinkState(float fraction) {
+    if (fraction < 0.3f) return DANGER;
+    if (fraction < 0.55f) return WARNING;
+    return NORMAL;
+}
+
+std::string_view BattleHud::BlinkAnimation(int state) {
+    return state == DANGER ? "BossTimeBlinkingFast" : state == WARNING ? "BossTimeBlinking" : "BossTimeIdle";
+}
+
+void BattleHud::ShowMoney(Text* label, const BigInteger& money) {
+    if (!label) return;
+    label->text = BigIntPostfix::ShortForm(money);
+    GameObject* node = label->gameObject();
+    node->transform.SetLocalScale({1, 1, 1});
+    Tween::Kill(node);
+    Tween::ShakeScale(node, 0.25f, 1, 10, 90, true);
+}
+
+}  // namespace ulvo
