@@ -44,6 +44,20 @@ TEST(ScriptedBattleTest, ATapOnAButtonNeverReachesTheBattlefield) {
     EXPECT_EQ(run.dumps["after.json"]["bossSession"], "ON_FIGHT") << "the button itself worked";
 }
 
+TEST(ScriptedBattleTest, SpaceAndEnterTapTheBattlefieldAndBPressesTheBossButton) {
+    std::string keys;
+    for (double t = 8; t <= 20.5; t += 0.1) keys += fmt::format("at {:.2f} key {}\n", t, t < 14 ? "space" : "enter");
+    const std::string script = keys +
+                               "at 80 dump waiting.json\n"
+                               "at 80.5 key b\n"
+                               "at 82 dump fighting.json\n"
+                               "at 82.1 quit\n";
+    testing::ScriptedRun run = testing::RunScript("keys", script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.dumps["waiting.json"]["bossSession"], "WAIT") << "the keys beat six monsters";
+    EXPECT_EQ(run.dumps["fighting.json"]["bossSession"], "ON_FIGHT");
+}
+
 TEST(ScriptedBattleTest, AScriptLineThatDoesNotParseStopsTheRunWithItsLineNumber) {
     testing::ScriptedRun run = testing::RunScript("bad-line", "at 1 tap 10 20\nat two tap 1 1\n");
     EXPECT_EQ(run.exitCode, 2);
