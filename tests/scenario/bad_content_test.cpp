@@ -1,0 +1,67 @@
+// Content the game cannot play with is refused at start-up, by file and name, with exit code 2.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "scripted_run.h"
+
+namespace ulvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BadContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        assets = fs::temp_directory_path() / ("ulvo-bad-content-" + std::to_string(::getpid()));
+        fs::remove_all(assets);
+        fs::copy(ULVO_TEST_ASSETS, assets, fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(assets); }
+
+    testing::ScriptedRun Start() {
+        return testing::RunScript("bad-content", "at 9 quit\n", "--assets '" + assets.string() + "'");
+    }
+    void EditScene(const std::function<void(nlohmann::json&)>& edit) {
+        const fs::path file = assets / "Scenes" / "Game.tpl.json";
+        nlohmann::json scene = nlohmann::json::parse(std::ifstream(file));
+        edit(scene);
+        std::ofstream(file) << scene.dump(1);
+    }
+
+    fs::path assets;
+};
+
+TEST_F(BadContentTest, NoMonsterTemplates) {
+    for (const auto& e : fs::directory_iterator(assets / "Prefabs" / "Enemies")) fs::remove(e.path());
+    testing::ScriptedRun run = Start();
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("Prefabs/Enemies: no monster template"), std::string::npos) << run.output;
+}
+
+TEST_F(BadContentTest, APoolTagDeclaredTwice) {
+    EditScene([](nlohmann::json& scene) {
+        for (auto& node : scene["children"])
+            if (node["name"] == "Managers")
+                for (auto& c : node["components"])
+                    if (c["type"] == "ResourceManager") c["pools"].push_back(c["pools"][0]);
+    });
+    testing::ScriptedRun run = Start();
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("pool tag \"TextDamage\" is declared twice"), std::string::npos) << run.output;
+}
+
+TEST_F(BadContentTest, AHeroTemplateWhoseNameHoldsNoId) {
+    fs::copy_file(assets / "VARNHeroes" / "HN1.tpl.json", assets / "VARNHeroes" / "HNX.tpl.json");
+    testing::ScriptedRun run = Start();
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("VARNHeroes/HNX"), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace ulvo
