@@ -1,120 +1,35 @@
-// The whole game scene played in-process on the virtual clock, without a window or a renderer:
-// the stores over the build's assets, the frame loop with tweens and physics, and a private data
-// folder. Tests drive it frame by frame and read the managers directly.
+// The game scene as a GoogleTest fixture: a harness per test, named after the test.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <functional>
 #include <memory>
-#include <string>
-#include <unistd.h>
-#include <vector>
 
-#include "battle/game_manager.h"
-#include "platform/core/application.h"
-#include "platform/core/frame_loop.h"
-#include "platform/core/object_template.h"
-#include "platform/core/platform_log.h"
-#include "platform/core/random.h"
-#include "platform/input/input.h"
-#include "platform/physics/physics_world_2d.h"
-#include "platform/store/app_paths.h"
-#include "platform/store/preference_store.h"
-#include "platform/store/resource_store.h"
-#include "platform/tween/tween_manager.h"
-#include "progression/resource_manager.h"
-#include "ui/ui_manager.h"
+#include "support/game_harness.h"
 
 namespace ulvo::testing {
 
 class GameFixture : public ::testing::Test {
 protected:
-    static constexpr double kFrame = 1.0 / 60.0;
+    static constexpr double kFrame = GameHarness::kFrame;
 
     void SetUp() override {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("ulvo-game-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
-        AppPaths::SetDataDirOverride(dataDir);
-        preferences = std::make_unique<PreferenceStore>(dataDir / "config" / "preferences.json");
-        PreferenceStore::InstallDefault(preferences.get());
-        previousSink = PlatformLog::SetSink([this](LogSeverity, std::string_view text) { log.emplace_back(text); });
-        ResourceStore::Install(&store);
-        TemplateLibrary::Install(&templates);
-        Random::InitState(1);
-        Application::ResetQuit();
-        Input::Reset();
-        Scene::SetActive(&scene);
-        TweenManager::Install(&tweens);
-        loop.AddSystem(&physics);
-        loop.AddSystem(&tweens);
+        harness = std::make_unique<GameHarness>(::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
+    void TearDown() override { harness.reset(); }
 
-    void TearDown() override {
-        for (size_t i = scene.Root()->childCount(); i > 0; --i) Destroy(scene.Root()->GetChild(i - 1));
-        scene.EndOfFrame(0);
-        TweenManager::Install(nullptr);
-        Scene::SetActive(nullptr);
-        TemplateLibrary::Install(nullptr);
-        ResourceStore::Install(nullptr);
-        PlatformLog::SetSink(previousSink);
-        PreferenceStore::InstallDefault(nullptr);
-        AppPaths::SetDataDirOverride({});
-        std::filesystem::remove_all(dataDir);
-    }
+    void StartGame() { ASSERT_TRUE(harness->StartGame()) << "start-up did not finish\n" << harness->Log(); }
+    void Frame() { harness->Frame(); }
+    void Seconds(double s) { harness->Seconds(s); }
+    bool Until(const std::function<bool()>& done, double maxSeconds) { return harness->Until(done, maxSeconds); }
+    GameManager& Game() { return harness->Game(); }
+    ResourceManager& Registry() { return harness->Registry(); }
+    Enemy* Current() { return harness->Current(); }
+    std::string Log() const { return harness->Log(); }
+    Scene& scene() { return harness->scene; }
+    FrameLoop& loop() { return harness->loop; }
 
-    // Instantiates the game scene and plays until start-up has finished (taps are accepted).
-    void StartGame() {
-        TemplateRef game = templates.Load("Scenes/Game");
-        ASSERT_TRUE(game) << Log();
-        game->Instantiate();
-        for (int i = 0; i < 60 * 30 && !Started(); ++i) Frame();
-        ASSERT_TRUE(Started()) << "start-up did not finish\n" << Log();
-    }
-
-    bool Started() const {
-        UIManager* ui = UIManager::Instance();
-        return ui && ui->OnInit();
-    }
-
-    void Frame() {
-        Input::BeginFrame();
-        loop.RunFrame(kFrame);
-    }
-    void Seconds(double s) {
-        for (int i = 0, n = static_cast<int>(s / kFrame + 0.5); i < n; ++i) Frame();
-    }
-    // Plays frames until done() holds; false when it does not within maxSeconds.
-    bool Until(const std::function<bool()>& done, double maxSeconds) {
-        for (int i = 0, n = static_cast<int>(maxSeconds / kFrame); i < n; ++i) {
-            if (done()) return true;
-            Frame();
-        }
-        return done();
-    }
-
-    GameManager& Game() { return *GameManager::Instance(); }
-    ResourceManager& Registry() { return *ResourceManager::Instance(); }
-    Enemy* Current() { return Game().currentEnemy.Get(); }
-
-    std::string Log() const {
-        std::string all;
-        for (const std::string& line : log) all += line + "\n";
-        return all;
-    }
-
-    std::filesystem::path dataDir;
-    std::unique_ptr<PreferenceStore> preferences;
-    ResourceStore store{ULVO_TEST_ASSETS};
-    TemplateLibrary templates{store};
-    Scene scene;
-    FrameLoop loop{scene};
-    TweenManager tweens;
-    PhysicsWorld2D physics;
-    std::vector<std::string> log;
-    PlatformLog::Sink previousSink;
+    std::unique_ptr<GameHarness> harness;
 };
 
 }  // namespace ulvo::testing

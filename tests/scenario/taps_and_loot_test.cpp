@@ -18,12 +18,12 @@ protected:
         const Vec3 screen = Camera::main()->WorldToScreenPoint(world);
         Input::BeginFrame();
         Input::FeedPointerButton(0, true, {screen.x, screen.y});
-        loop.RunFrame(kFrame);
+        loop().RunFrame(kFrame);
         Input::BeginFrame();
         Input::FeedPointerButton(0, false, {screen.x, screen.y});
-        loop.RunFrame(kFrame);
+        loop().RunFrame(kFrame);
     }
-    SlashTap& Tapper() { return *scene.FindComponent<SlashTap>(); }
+    SlashTap& Tapper() { return *scene().FindComponent<SlashTap>(); }
     CoinCluster* NewestCluster() {
         std::vector<CoinCluster*> all;
         Registry().poolParent->GetComponentsInChildren(all);

@@ -1,0 +1,90 @@
+// The battle's costs: a busy frame's logic, drawing it in software, and one tap.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "battle/hero_actor.h"
+#include "battle/slash_tap.h"
+#include "platform/headless/offscreen_target.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/frame_renderer.h"
+#include "support/game_harness.h"
+
+namespace ulvo {
+namespace {
+
+// The game after start-up with 30 summoned heroes attacking, 10 coin bursts in flight and 20
+// floating numbers.
+void FillTheBattlefield(testing::GameHarness& game) {
+    TemplateLibrary& templates = game.templates;
+    const std::vector<TemplateRef> heroes = templates.LoadAll("VARNHeroes");
+    for (int i = 0; i < 30; ++i) {
+        GameObject* go = heroes[static_cast<size_t>(i) % heroes.size()]->Instantiate(game.Registry().heroParent.Get());
+        if (auto* hero = go->GetComponent<HeroActor>()) {
+            const VARNHero* definition = game.Registry().GetRawVARNHero(i % game.Registry().GetVARNHeroCount());
+            hero->properties = *definition;
+            hero->level = 10;
+            hero->elapsedTime = static_cast<float>(i) * 0.07f;  // spread the attacks over the cycle
+        }
+    }
+    for (int i = 0; i < 10; ++i) game.Registry().SpawnCoinParticle({static_cast<float>(i % 5) - 2, 0, 5}, 1000);
+    for (int i = 0; i < 20; ++i) game.Registry().SpawnDamageText(i % 4 == 0);
+    game.Game().currentEnemy->maxHealth = BigInteger::PowerOfTen(30);
+    game.Game().currentEnemy->health = BigInteger::PowerOfTen(30);  // it must not die meanwhile
+    game.Seconds(0.5);
+}
+
+// Target: at most 2 ms per frame.
+void BM_BattleFrameLogic(benchmark::State& state) {
+    testing::GameHarness game("bench-logic");
+    if (!game.StartGame()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    FillTheBattlefield(game);
+    for (auto _ : state) game.Frame();
+}
+BENCHMARK(BM_BattleFrameLogic)->Unit(benchmark::kMicrosecond);
+
+// Target: at most 12 ms per frame, drawn by the software renderer at 540x960.
+void BM_BattleFrameDrawn(benchmark::State& state) {
+    testing::GameHarness game("bench-drawn");
+    std::string error;
+    std::unique_ptr<OffscreenTarget> target = OffscreenTarget::Create(540, 960, error);
+    if (!target || !game.StartGame()) {
+        state.SkipWithError(("no offscreen target or no game: " + error).c_str());
+        return;
+    }
+    Renderer::Install(&target->renderer());
+    FrameRenderer drawing(&target->renderer());
+    game.loop.AddSystem(&drawing);
+    FillTheBattlefield(game);
+    for (auto _ : state) game.Frame();
+    game.loop.RemoveSystem(&drawing);
+    Renderer::Install(nullptr);
+}
+BENCHMARK(BM_BattleFrameDrawn)->Unit(benchmark::kMillisecond);
+
+// Target: at most 50 us from the slash to the queued damage and the spawned effects, with no
+// pooled object created.
+void BM_Tap(benchmark::State& state) {
+    testing::GameHarness game("bench-tap");
+    if (!game.StartGame()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    SlashTap* tap = game.scene.FindComponent<SlashTap>();
+    Hero& hero = *game.Game().playerHero;
+    hero.critChance = 0;  // ordinary taps: the critical burst is not a pooled effect
+    const size_t objectsBefore = ObjectTable::LiveCount();
+    for (auto _ : state) {
+        tap->critTemp = 0;
+        tap->Slash();
+        game.Game().damageQueue.clear();
+    }
+    state.counters["objectsCreated"] = static_cast<double>(ObjectTable::LiveCount() - objectsBefore);
+}
+BENCHMARK(BM_Tap)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ulvo

@@ -1,0 +1,120 @@
+// The whole game scene in-process on the virtual clock, without a window: the stores over the
+// build's assets, the frame loop with tweens and physics, and a private data folder. Shared by the
+// scenario tests and the battle benchmarks.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "battle/game_manager.h"
+#include "platform/core/application.h"
+#include "platform/core/frame_loop.h"
+#include "platform/core/object_template.h"
+#include "platform/core/platform_log.h"
+#include "platform/core/random.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics_world_2d.h"
+#include "platform/store/app_paths.h"
+#include "platform/store/preference_store.h"
+#include "platform/store/resource_store.h"
+#include "platform/tween/tween_manager.h"
+#include "progression/resource_manager.h"
+#include "ui/ui_manager.h"
+
+namespace ulvo::testing {
+
+class GameHarness {
+public:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    // name keeps the private data folder apart from other runs.
+    explicit GameHarness(const std::string& name, const std::filesystem::path& assets = ULVO_TEST_ASSETS)
+        : dataDir(std::filesystem::temp_directory_path() / ("ulvo-game-" + std::to_string(::getpid()) + "-" + name)),
+          store(assets),
+          templates(store) {
+        std::filesystem::remove_all(dataDir);
+        AppPaths::SetDataDirOverride(dataDir);
+        preferences = std::make_unique<PreferenceStore>(dataDir / "config" / "preferences.json");
+        PreferenceStore::InstallDefault(preferences.get());
+        previousSink = PlatformLog::SetSink([this](LogSeverity, std::string_view text) { log.emplace_back(text); });
+        ResourceStore::Install(&store);
+        TemplateLibrary::Install(&templates);
+        Random::InitState(1);
+        Application::ResetQuit();
+        Input::Reset();
+        Scene::SetActive(&scene);
+        TweenManager::Install(&tweens);
+        loop.AddSystem(&physics);
+        loop.AddSystem(&tweens);
+    }
+
+    ~GameHarness() {
+        for (size_t i = scene.Root()->childCount(); i > 0; --i) Destroy(scene.Root()->GetChild(i - 1));
+        scene.EndOfFrame(0);
+        TweenManager::Install(nullptr);
+        Scene::SetActive(nullptr);
+        TemplateLibrary::Install(nullptr);
+        ResourceStore::Install(nullptr);
+        PlatformLog::SetSink(previousSink);
+        PreferenceStore::InstallDefault(nullptr);
+        AppPaths::SetDataDirOverride({});
+        std::filesystem::remove_all(dataDir);
+    }
+
+    // Instantiates the game scene and plays until start-up has finished; false when it does not.
+    bool StartGame() {
+        TemplateRef game = templates.Load("Scenes/Game");
+        if (!game) return false;
+        game->Instantiate();
+        for (int i = 0; i < 60 * 30 && !Started(); ++i) Frame();
+        return Started();
+    }
+
+    bool Started() const {
+        UIManager* ui = UIManager::Instance();
+        return ui && ui->OnInit();
+    }
+
+    void Frame() {
+        Input::BeginFrame();
+        loop.RunFrame(kFrame);
+    }
+    void Seconds(double s) {
+        for (int i = 0, n = static_cast<int>(s / kFrame + 0.5); i < n; ++i) Frame();
+    }
+    // Plays frames until done() holds; false when it does not within maxSeconds.
+    bool Until(const std::function<bool()>& done, double maxSeconds) {
+        for (int i = 0, n = static_cast<int>(maxSeconds / kFrame); i < n; ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+
+    GameManager& Game() { return *GameManager::Instance(); }
+    ResourceManager& Registry() { return *ResourceManager::Instance(); }
+    Enemy* Current() { return Game().currentEnemy.Get(); }
+
+    std::string Log() const {
+        std::string all;
+        for (const std::string& line : log) all += line + "\n";
+        return all;
+    }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<PreferenceStore> preferences;
+    ResourceStore store;
+    TemplateLibrary templates;
+    Scene scene;
+    FrameLoop loop{scene};
+    TweenManager tweens;
+    PhysicsWorld2D physics;
+    std::vector<std::string> log;
+    PlatformLog::Sink previousSink;
+};
+
+}  // namespace ulvo::testing
