@@ -27,11 +27,15 @@ void FillTheBattlefield(testing::GameHarness& game) {
             hero->elapsedTime = static_cast<float>(i) * 0.07f;  // spread the attacks over the cycle
         }
     }
-    for (int i = 0; i < 10; ++i) game.Registry().SpawnCoinParticle({static_cast<float>(i % 5) - 2, 0, 5}, 1000);
-    for (int i = 0; i < 20; ++i) game.Registry().SpawnDamageText(i % 4 == 0);
     game.Game().currentEnemy->maxHealth = BigInteger::PowerOfTen(30);
     game.Game().currentEnemy->health = BigInteger::PowerOfTen(30);  // it must not die meanwhile
     game.Seconds(0.5);
+}
+
+// Keeps about 10 coin bursts (each lives about 10 s) and 20 floating numbers (about 1.25 s) in the air.
+void KeepLootAndNumbersFlying(testing::GameHarness& game, int frame) {
+    if (frame % 60 == 0) game.Registry().SpawnCoinParticle({static_cast<float>(frame / 60 % 5) - 2, 0, 5}, 1000);
+    if (frame % 4 == 0) game.Registry().SpawnDamageText(frame % 16 == 0);
 }
 
 // Target: at most 2 ms per frame.
@@ -42,7 +46,12 @@ void BM_BattleFrameLogic(benchmark::State& state) {
         return;
     }
     FillTheBattlefield(game);
-    for (auto _ : state) game.Frame();
+    int frame = 0;
+    for (int i = 0; i < 600; ++i) KeepLootAndNumbersFlying(game, frame++), game.Frame();
+    for (auto _ : state) {
+        KeepLootAndNumbersFlying(game, frame++);
+        game.Frame();
+    }
 }
 BENCHMARK(BM_BattleFrameLogic)->Unit(benchmark::kMicrosecond);
 
@@ -59,7 +68,12 @@ void BM_BattleFrameDrawn(benchmark::State& state) {
     FrameRenderer drawing(&target->renderer());
     game.loop.AddSystem(&drawing);
     FillTheBattlefield(game);
-    for (auto _ : state) game.Frame();
+    int frame = 0;
+    for (int i = 0; i < 600; ++i) KeepLootAndNumbersFlying(game, frame++), game.Frame();
+    for (auto _ : state) {
+        KeepLootAndNumbersFlying(game, frame++);
+        game.Frame();
+    }
     game.loop.RemoveSystem(&drawing);
     Renderer::Install(nullptr);
 }
@@ -80,7 +94,11 @@ void BM_Tap(benchmark::State& state) {
     for (auto _ : state) {
         tap->critTemp = 0;
         tap->Slash();
+        // Frames go on between taps, as in play, so effects end and pools turn over.
+        state.PauseTiming();
         game.Game().damageQueue.clear();
+        game.Frame();
+        state.ResumeTiming();
     }
     state.counters["objectsCreated"] = static_cast<double>(ObjectTable::LiveCount() - objectsBefore);
 }
