@@ -2,6 +2,8 @@
 
 #include "battle/balance_wiring.h"
 #include "battle/battle_dump.h"
+#include "battle/skill_manager.h"
+#include "battle/ulvo_page.h"
 #include "battle/ulvo_actor.h"
 #include "numbers/game_formulas.h"
 #include "persistence/serialization_manager.h"
@@ -11,6 +13,7 @@
 #include "progression/resource_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/helpers.h"
+#include "ui/in_game_ui_bottom.h"
 #include "ui/in_game_ui_top.h"
 #include "ui/ui_manager.h"
 #include "util/l_logger.h"
@@ -34,6 +37,12 @@ namespace {
 InGameUI_Top* Hud() {
     UIManager* ui = UIManager::Instance();
     return ui ? ui->uiGame.Get() : nullptr;
+}
+
+UlvoPage* MainHeroPage() {
+    UIManager* ui = UIManager::Instance();
+    InGameUI_Bottom* menu = ui ? ui->gameMenu.Get() : nullptr;
+    return menu ? menu->ulvoPage.Get() : nullptr;
 }
 
 void PlaySound(SFX sound) {
@@ -217,6 +226,7 @@ Task GameManager::ie_DefeatBoss(int wait) {
     if (playerData) playerData->currentLevel = level;
     enemiesKilled = 0;
     GetEnemy(wait, true, false);
+    if (UlvoPage* page = MainHeroPage()) page->IsPrestigeAvailable();
     co_await WaitMilliseconds(wait);
     if (InGameUI_Top* hud = Hud()) hud->ChangeBossButton(bossSession);
 }
@@ -250,6 +260,8 @@ void GameManager::ResetProgress() {
     if (InGameUI_Top* hud = Hud()) hud->ChangeMoneyText(BigInteger(0));
     DestroyCurrentEnemy();
     if (ResourceManager* registry = ResourceManager::Instance()) registry->ResetHero();
+    if (SkillManager* skills = SkillManager::Instance()) skills->ResetSkills();
+    if (UlvoPage* page = MainHeroPage()) page->ResetUlvo();
     PlayMusicUnlessShopping(BGM::MAIN);
     GetNewEnemy(200);
     if (playerData) {
@@ -267,6 +279,13 @@ void GameManager::CopyLiveLevelsIntoProfile() {
         p.heroSlash = playerHero->slashMastery;
         p.heroCritical = playerHero->criticalMastery;
         p.heroLuck = playerHero->luckMastery;
+    }
+    if (SkillManager* skills = SkillManager::Instance()) {
+        p.superiorStrike = skills->superiorStrikeLevel;
+        p.bullsEye = skills->bullsEyeLevel;
+        p.makeItRain = skills->makeItRainLevel;
+        p.warCry = skills->warCryLevel;
+        p.doppelganger = skills->doppelgangerLevel;
     }
 }
 
@@ -293,6 +312,13 @@ Task GameManager::Init() {
             LLogger::D("Save game detected");
             playerData = std::move(*saved);
             level = playerData->currentLevel;
+            if (SkillManager* skills = SkillManager::Instance()) {
+                skills->superiorStrikeLevel = playerData->superiorStrike;
+                skills->bullsEyeLevel = playerData->bullsEye;
+                skills->makeItRainLevel = playerData->makeItRain;
+                skills->warCryLevel = playerData->warCry;
+                skills->doppelgangerLevel = playerData->doppelganger;
+            }
         } else {
             LLogger::D("No save game detected!");
         }

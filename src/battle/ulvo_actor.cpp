@@ -1,5 +1,8 @@
 #include "battle/ulvo_actor.h"
 
+#include "battle/buff_effect_ulvo.h"
+#include "battle/doppelganger_ulvo.h"
+#include "battle/skill_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
 #include "progression/resource_manager.h"
@@ -17,7 +20,24 @@ void UlvoActor::DescribeFields(FieldList<UlvoActor>& f) {
     f("idleAnim", &UlvoActor::idleAnim);
     f("animList", &UlvoActor::animList);
     f("referenceAnimList", &UlvoActor::referenceAnimList);
+    f("doppelganger", &UlvoActor::doppelganger);
+    f("auraBuffs", &UlvoActor::auraBuffs);
+    f("doppelgangerTemplate", &UlvoActor::doppelgangerTemplate);
+    f("doppelgangerOffset", &UlvoActor::doppelgangerOffset);
+    f("auraTemplate", &UlvoActor::auraTemplate);
 }
+
+namespace {
+
+// A copy of tpl under parent at a local position, or null.
+GameObject* CreateChild(const TemplateRef& tpl, GameObject* parent, Vec3 local) {
+    if (!tpl) return nullptr;
+    GameObject* child = tpl->Instantiate(parent);
+    child->transform.SetLocalPosition(local);
+    return child;
+}
+
+}  // namespace
 
 void UlvoActor::Init() {
     Handle<UlvoActor> self = this;
@@ -29,6 +49,17 @@ void UlvoActor::Init() {
         if (SkeletonAnimation* r = skill.Get()) r->AddCompleteListener([self, skill](const std::string&) {
                 if (UlvoActor* u = self.Get()) u->OnSkillEnd(skill.Get());
             });
+    if (!doppelganger)
+        if (GameObject* shadow = CreateChild(doppelgangerTemplate, gameObject(), doppelgangerOffset))
+            doppelganger = shadow->GetComponent<Doppelganger_ULVO>();
+    if (!auraBuffs)
+        if (GameObject* auras = CreateChild(auraTemplate, gameObject(), {0, 0, 0}))
+            auraBuffs = auras->GetComponent<BuffEffect_ULVO>();
+    if (Doppelganger_ULVO* shadow = doppelganger.Get()) {
+        shadow->Init();
+        shadow->SetShown(false);
+    }
+    if (BuffEffect_ULVO* auras = auraBuffs.Get()) auras->DisableAll();
 }
 
 void UlvoActor::HideSlashRigs() {
@@ -93,6 +124,7 @@ void UlvoActor::DriveSuperiorStrikeAnimation() {
 
 void UlvoActor::DriveDoppelgangerAnimation(bool act) {
     if (act) DriveSpawnDoppelgangerAnimation();
+    else if (Doppelganger_ULVO* shadow = doppelganger.Get()) shadow->SetShown(false);
 }
 
 void UlvoActor::DriveSpawnDoppelgangerAnimation() {
@@ -111,6 +143,10 @@ void UlvoActor::OnSkillEnd(SkeletonAnimation* skillRig) {
     ClearAnimationQueue();
     ReturnToIdle();
     if (skillRig) skillRig->Hide();
+    // The summoning ends by bringing in the shadow, unless the skill was stopped meanwhile.
+    if (skillRig && skillRig == spawnDoppelgangerSkeleton.Get())
+        if (SkillManager* skills = SkillManager::Instance(); skills && skills->doppelganger)
+            if (Doppelganger_ULVO* shadow = doppelganger.Get()) shadow->SetShown(true);
 }
 
 }  // namespace ulvo

@@ -8,7 +8,10 @@
 #include "platform/haptics/vibration.h"
 #include "progression/resource_manager.h"
 #include "ui/audio/audio_manager.h"
+#include "battle/ulvo_page.h"
 #include "ui/camera_shake.h"
+#include "ui/currency_game_menu.h"
+#include "ui/in_game_ui_bottom.h"
 #include "ui/helpers.h"
 #include "ui/in_game_ui_top.h"
 #include "util/l_logger.h"
@@ -80,6 +83,12 @@ Task UIManager::Init() {
     BringLoadingToFront();
     co_await Helpers::WaitForFixedUpdate();
 
+    co_await PreLoader::Load(std::string(UI_PATH) + "GameMenu_20DecNEW",
+                             [this](GameObject* root) { _UIGameMenu = root; }, masterCanvas.Get(), true);
+    if (GameObject* root = _UIGameMenu.Get()) gameMenu = root->GetComponent<InGameUI_Bottom>();
+    BringLoadingToFront();
+    co_await Helpers::WaitForFixedUpdate();
+
     if (!camShaker) camShaker = CameraShake::OnMainCamera();
     co_await Helpers::WaitForFixedUpdate();
 
@@ -101,7 +110,19 @@ Task UIManager::Init() {
         if (game->playerData) hud->ChangeMoneyText(BigInteger::Parse(game->playerData->money));
     }
     co_await Helpers::WaitForFixedUpdate();
+    if (InGameUI_Bottom* menu = gameMenu.Get()) co_await menu->Init();
     if (hud) co_await hud->Init();
+    co_await Helpers::WaitForFixedUpdate();
+
+    if (InGameUI_Bottom* menu = gameMenu.Get()) {
+        if (Currency_GameMenu* currency = menu->currencySide.Get()) {
+            currency->Init();
+            if (game && game->playerData)
+                currency->ChangePrestigePointText(
+                    BigInteger::TryParse(game->playerData->prestigePoints).value_or(BigInteger(0)));
+        }
+        if (UlvoPage* page = menu->ulvoPage.Get()) page->IsPrestigeAvailable();
+    }
     co_await Helpers::WaitForFixedUpdate();
 
     BringLoadingToFront();

@@ -13,6 +13,7 @@
 namespace ulvo {
 
 class CameraShake;
+class InGameUI_Bottom;
 class InGameUI_Top;
 
 class UIManager : public Component, public SceneSingleton<UIManager> {
@@ -53,7 +54,9 @@ public:
     Handle<GameObject> apiLoadingDim;
     bool onShop = false;
     Handle<InGameUI_Top> uiGame;
+    Handle<InGameUI_Bottom> gameMenu;
     Handle<GameObject> _UiGame;
+    Handle<GameObject> _UIGameMenu;
     Broadcast<OnMaxBuyMultiplier> MaxBuyHandler;
     Broadcast<OnBuyMultiplierUpdate> BuyMultiplierUpdateHandler;
 

@@ -1,0 +1,68 @@
+// One round button of the skill bar: starts its skill, shows the lock, the running time and the cool-down.
+#pragma once
+
+#include <string>
+
+#include "battle/ulvo_skill.h"
+#include "platform/anim/animator.h"
+#include "platform/core/component.h"
+#include "platform/core/component_type.h"
+#include "platform/task/task.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace ulvo {
+
+class Skill_Button : public Component {
+    ULVO_COMPONENT(Skill_Button)
+public:
+    // Seconds the lock's chain animation plays before an unlocked button becomes clickable.
+    static constexpr float UNLOCK_SECONDS = 0.9f;
+
+    ULVOSkill skillType = ULVOSkill::NULL_;
+    Handle<Button> skillBtn;
+    Handle<Animator> lockAnim;   // plays "LockedFX" while locked, "ChainFX" when unlocked
+    Handle<GameObject> lockGO;   // the lock overlay
+    Handle<GameObject> activeFX; // shown from a click until the skill ends
+    Handle<Image> duration;      // radial fill: running time left, then cool-down progress
+    Handle<Text> cooldownText;
+    Handle<GameObject> cooldownBack;  // optional backing shown with the label
+    bool onCooldown = false;
+    float elapsedTime = 0;        // seconds of cool-down passed
+    float cooldownDuration = 30;  // seconds
+
+    static void DescribeFields(FieldList<Skill_Button>& fields);
+
+    // Staged start-up: registers the click handler (real skills) and shows the locked or learned look.
+    Task Init();
+    // The same look again without registering the handler (after the skill levels changed).
+    void ReInit();
+    // A click: the effect and sound always; the skill starts unless it runs or cools down.
+    void OnClick();
+    // Starts a cool-down of t seconds (30 when t is 0).
+    void SetCooldown(float t);
+    // The chain animation, then after UNLOCK_SECONDS the lock goes and the button becomes clickable.
+    void Unlock();
+    // Back to locked: fill empty, effect off, not clickable, no cool-down, label hidden.
+    void ResetButton();
+    // While the skill runs: the fill shows the fraction left and the label the seconds left.
+    void ShowRunning(float fractionLeft, float secondsLeft);
+    void ShowActiveFX(bool on);
+
+    // The cool-down label for the seconds left: above 60 "m:s" without leading zeros (9:5),
+    // otherwise seconds with one decimal (59.9).
+    static std::string FormatCooldown(float secondsLeft);
+
+protected:
+    void Update() override;
+
+private:
+    void ShowLearnedLook();
+    void SetClickable(bool clickable);
+    void SetFill(float amount);
+    void ShowLabel(bool show);
+    Task ie_Unlock();
+};
+
+}  // namespace ulvo

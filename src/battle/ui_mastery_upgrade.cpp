@@ -1,0 +1,105 @@
+#include "battle/ui_mastery_upgrade.h"
+
+#include <fmt/format.h>
+
+#include "battle/game_manager.h"
+#include "battle/ulvo_page.h"
+#include "numbers/game_formulas.h"
+#include "platform/core/game_object.h"
+#include "ui/button_courser.h"
+#include "ui/in_game_ui_bottom.h"
+#include "ui/main_modal_window.h"
+#include "ui/ui_manager.h"
+#include "util/l_logger.h"
+
+namespace ulvo {
+
+ULVO_REGISTER_COMPONENT(UIMasteryUpgrade)
+
+void UIMasteryUpgrade::DescribeFields(FieldList<UIMasteryUpgrade>& f) {
+    f("slashUpgrade", &UIMasteryUpgrade::slashUpgrade);
+    f("criticalUpgrade", &UIMasteryUpgrade::criticalUpgrade);
+    f("luckUpgrade", &UIMasteryUpgrade::luckUpgrade);
+    f("prestige", &UIMasteryUpgrade::prestige);
+    f("statusText", &UIMasteryUpgrade::statusText);
+}
+
+namespace {
+
+Hero* PlayerHero() {
+    GameManager* game = GameManager::Instance();
+    return game && game->playerHero ? &*game->playerHero : nullptr;
+}
+
+UlvoPage* Page() {
+    UIManager* ui = UIManager::Instance();
+    InGameUI_Bottom* menu = ui ? ui->gameMenu.Get() : nullptr;
+    return menu ? menu->ulvoPage.Get() : nullptr;
+}
+
+}  // namespace
+
+void UIMasteryUpgrade::Start() {
+    if (!LLogger::debugActive) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    Handle<UIMasteryUpgrade> self = this;
+    const auto bind = [self](const Handle<Button>& button, void (UIMasteryUpgrade::*action)()) {
+        ButtonCourser::AddFunction(button.Get(), [self, action] {
+            if (UIMasteryUpgrade* panel = self.Get()) (panel->*action)();
+        });
+    };
+    bind(slashUpgrade, &UIMasteryUpgrade::FreeSlash);
+    bind(criticalUpgrade, &UIMasteryUpgrade::FreeCritical);
+    bind(luckUpgrade, &UIMasteryUpgrade::FreeLuck);
+    bind(prestige, &UIMasteryUpgrade::OpenPrestige);
+}
+
+void UIMasteryUpgrade::FreeSlash() {
+    Hero* hero = PlayerHero();
+    if (!hero) return;
+    ++hero->slashMastery;
+    hero->damage = GameFormulas::GetHeroCalculatedDamage(hero->slashMastery);
+    // The page's labels and price follow, so the next paid purchase continues from here.
+    if (UlvoPage* page = Page()) {
+        page->ChangeDamageText(hero->damage);
+        page->ChangeLevelText(hero->slashMastery);
+        page->RefreshForCurrentAmount();
+    }
+}
+
+void UIMasteryUpgrade::FreeCritical() {
+    if (Hero* hero = PlayerHero()) {
+        ++hero->criticalMastery;
+        hero->critDmgMultiplier = GameFormulas::GetHeroCritDamageMultiplier(hero->criticalMastery);
+    }
+}
+
+void UIMasteryUpgrade::FreeLuck() {
+    if (Hero* hero = PlayerHero()) {
+        ++hero->luckMastery;
+        hero->critChance = GameFormulas::GetHeroCritChance(hero->luckMastery);
+    }
+}
+
+void UIMasteryUpgrade::OpenPrestige() {
+    UIManager* ui = UIManager::Instance();
+    InGameUI_Bottom* menu = ui ? ui->gameMenu.Get() : nullptr;
+    if (!menu || !menu->prestigeBox) return;
+    if (MainModalWindow* modal = menu->mainModalWindow.Get()) modal->gameObject()->SetActive(true);
+    if (GameObject* box = menu->prestigeBox.Get()) box->SetActive(true);
+}
+
+std::string UIMasteryUpgrade::Status(const Hero& hero) {
+    return fmt::format("Slash Level: {}\nCrit Level: {}\nLuck Level: {}\nTap Damage: {}\nCrit Chance: {:.2f}%\nCrit Dmg: {:.2f}%",
+                       hero.slashMastery, hero.criticalMastery, hero.luckMastery, hero.damage.ToString(), hero.critChance,
+                       hero.critDmgMultiplier);
+}
+
+void UIMasteryUpgrade::Update() {
+    Hero* hero = PlayerHero();
+    if (Text* label = statusText.Get(); label && hero) label->text = Status(*hero);
+}
+
+}  // namespace ulvo

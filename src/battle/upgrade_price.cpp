@@ -1,0 +1,148 @@
+#include "battle/upgrade_price.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "numbers/game_formulas.h"
+#include "numbers/single_precision.h"
+
+namespace ulvo {
+namespace {
+
+// Yields GetUpgradeCost(level), GetUpgradeCost(level + 1), … one after the other.
+//
+// A single price is floor(initial × c ^ max(level - 1, 0)), never below initial. The series keeps
+// initial × c ^ e as a binary float with `guard` bits beyond its whole part and multiplies it by
+// the numerator and divides it by the denominator of c for each level: two linear-time steps
+// instead of a power. Each step loses at most an ulp or two, so after n steps the value is within
+// (2n + 8) ulps, far inside 2^-100 with the guard chosen; a floor is certain unless the fraction
+// lies within 2^-100 of a whole number, and only then is the price computed exactly.
+class CostSeries {
+public:
+    // wholeBits: an upper bound of the bits of any price that will be asked for.
+    CostSeries(int32_t level, const Generator& gen, long wholeBits, int64_t steps)
+        : level_(level), gen_(gen), initial_(BigInteger::Parse(gen.initialCost)) {
+        const mpq_class c = SinglePrecision::ToRational(gen.coefficient).Value();
+        if (sgn(initial_.Value()) == 0) {
+            flat_ = true;  // nothing times any power is nothing: every price is 0
+            return;
+        }
+        const bool fast = sgn(initial_.Value()) > 0 && sgn(c) > 0 && c.get_num().fits_ulong_p() &&
+                          c.get_den().fits_ulong_p();
+        if (!fast) return;  // odd content: every price the plain way
+        if (c == 1) {
+            flat_ = true;  // every level costs the initial amount
+            return;
+        }
+        num_ = c.get_num().get_ui();
+        den_ = c.get_den().get_ui();
+        denShift_ = (den_ & (den_ - 1)) == 0 ? static_cast<long>(std::log2(static_cast<double>(den_))) : -1;
+        const auto guard = static_cast<mp_bitcnt_t>(160 + std::log2(static_cast<double>(steps) + 2));
+        const auto precision = static_cast<mp_bitcnt_t>(std::max(wholeBits, 1L)) + guard;
+        // Assignment keeps a float's own precision, so set it first.
+        for (mpf_class* f : {&x_, &whole_, &fraction_, &margin_, &upper_}) mpf_set_prec(f->get_mpf_t(), precision);
+        margin_ = 1;
+        mpf_div_2exp(margin_.get_mpf_t(), margin_.get_mpf_t(), 100);
+        upper_ = 1;
+        upper_ -= margin_;
+        // The first priced exponent.
+        const long exponent = std::max<long>(static_cast<long>(level) - 1, 0);
+        mpf_set_q(x_.get_mpf_t(), c.get_mpq_t());
+        mpf_pow_ui(x_.get_mpf_t(), x_.get_mpf_t(), static_cast<unsigned long>(exponent));
+        mpf_class scale(0, precision);
+        mpf_set_z(scale.get_mpf_t(), initial_.Value().get_mpz_t());
+        x_ *= scale;
+        fast_ = true;
+    }
+
+    // The price of the next level.
+    BigInteger Next() {
+        const int32_t current = level_;
+        if (level_ < std::numeric_limits<int32_t>::max()) ++level_;
+        if (flat_) return initial_;
+        if (!fast_) return GameFormulas::GetUpgradeCost(current, gen_, 1);
+        BigInteger cost = FloorOrExact(current);
+        // Exponents below 1 are held at 0: level 0 and level 1 cost the same.
+        if (current >= 1) Advance();
+        return cost < initial_ ? initial_ : cost;
+    }
+
+private:
+    void Advance() {
+        mpf_mul_ui(x_.get_mpf_t(), x_.get_mpf_t(), num_);
+        if (denShift_ >= 0) mpf_div_2exp(x_.get_mpf_t(), x_.get_mpf_t(), static_cast<mp_bitcnt_t>(denShift_));
+        else mpf_div_ui(x_.get_mpf_t(), x_.get_mpf_t(), den_);
+    }
+
+    BigInteger FloorOrExact(int32_t level) {
+        mpf_floor(whole_.get_mpf_t(), x_.get_mpf_t());
+        mpf_sub(fraction_.get_mpf_t(), x_.get_mpf_t(), whole_.get_mpf_t());
+        if (fraction_ < margin_ || fraction_ > upper_) return GameFormulas::GetUpgradeCost(level, gen_, 1);
+        mpz_class result;
+        mpz_set_f(result.get_mpz_t(), whole_.get_mpf_t());
+        return BigInteger(std::move(result));
+    }
+
+    int32_t level_;
+    const Generator& gen_;
+    BigInteger initial_;
+    bool fast_ = false;
+    bool flat_ = false;
+    unsigned long num_ = 1, den_ = 1;
+    long denShift_ = -1;
+    mpf_class x_, whole_, fraction_, margin_, upper_;
+};
+
+long Bits(const BigInteger& v) { return static_cast<long>(mpz_sizeinbase(v.Value().get_mpz_t(), 2)); }
+
+// Bits of the coefficient's growth per level, rounded up (0 for a shrinking curve).
+long GrowthBits(const Generator& gen) {
+    return gen.coefficient > 1 ? static_cast<long>(std::ceil(std::log2(static_cast<double>(gen.coefficient)))) + 1 : 0;
+}
+
+}  // namespace
+
+BigInteger UpgradePrice::Sum(int32_t level, const Generator& gen, int32_t count) {
+    if (count <= 0) return BigInteger(0);
+    if (count == 1) return GameFormulas::GetUpgradeCost(level, gen, 1);
+    // The last level is the dearest on a growing curve; the first on a shrinking one.
+    const int32_t last = level > std::numeric_limits<int32_t>::max() - (count - 1) ? std::numeric_limits<int32_t>::max()
+                                                                                   : level + (count - 1);
+    const long bits = std::max(Bits(GameFormulas::GetUpgradeCost(last, gen, 1)),
+                               Bits(GameFormulas::GetUpgradeCost(level, gen, 1))) + 2;
+    CostSeries series(level, gen, bits, count);
+    mpz_class sum;
+    for (int32_t i = 0; i < count; ++i) sum += series.Next().Value();
+    return BigInteger(std::move(sum));
+}
+
+MaxPurchase UpgradePrice::Max(int32_t level, const Generator& gen, const BigInteger& money) {
+    const BigInteger first = GameFormulas::GetUpgradeCost(level, gen, 1);
+    if (money < first) return {1, first};
+    // No price asked for exceeds the growth of one level over the gold (the dearest affordable
+    // price is at most the gold), nor the first price on a shrinking curve.
+    const long bits = std::max(Bits(money) + GrowthBits(gen), Bits(first)) + 2;
+    const int32_t room = std::numeric_limits<int32_t>::max() - std::max(level, 0);
+    const int32_t cap = std::min(MAX_LEVELS_PER_PURCHASE, room);
+    CostSeries series(level, gen, bits, cap);
+    return Affordable(money, [&series] { return series.Next(); }, cap);
+}
+
+MaxPurchase UpgradePrice::Affordable(const BigInteger& money, const std::function<BigInteger()>& nextPrice, int32_t cap) {
+    BigInteger first = nextPrice();
+    if (money < first) return {1, std::move(first)};
+    mpz_class sum = first.Value();
+    const mpz_class& limit = money.Value();
+    int32_t levels = 1;
+    while (levels < cap) {
+        const BigInteger cost = nextPrice();
+        mpz_class next = sum + cost.Value();
+        if (next > limit) break;
+        sum = std::move(next);
+        ++levels;
+    }
+    return {levels, BigInteger(std::move(sum))};
+}
+
+}  // namespace ulvo

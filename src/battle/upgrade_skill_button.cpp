@@ -1,0 +1,97 @@
+#include "battle/upgrade_skill_button.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "battle/skill_manager.h"
+#include "battle/skill_page.h"
+#include "battle/ulvo_page.h"
+#include "numbers/big_int_postfix.h"
+#include "numbers/game_formulas.h"
+#include "ui/button_courser.h"
+#include "ui/helpers.h"
+#include "ui/in_game_ui_bottom.h"
+#include "ui/ui_manager.h"
+
+namespace ulvo {
+
+ULVO_REGISTER_COMPONENT(UpgradeSkill_Button)
+
+void UpgradeSkill_Button::DescribeFields(FieldList<UpgradeSkill_Button>& f) {
+    f("skillType", &UpgradeSkill_Button::skillType);
+    f("upgradeBtn", &UpgradeSkill_Button::upgradeBtn);
+    f("skillDesc", &UpgradeSkill_Button::skillDesc);
+    f("skillUpgradeCost", &UpgradeSkill_Button::skillUpgradeCost);
+    f("skillLevel", &UpgradeSkill_Button::skillLevel);
+}
+
+namespace {
+
+// A single as its shortest text of up to seven significant digits (2.56, 1.5625, 9.313226).
+std::string Single(float value) {
+    std::string text = fmt::format("{:.7g}", value);
+    std::replace(text.begin(), text.end(), 'e', 'E');
+    return text;
+}
+
+}  // namespace
+
+std::string UpgradeSkill_Button::Description(ULVOSkill skill, int32_t level) {
+    switch (skill) {
+        case ULVOSkill::SUPERIOR_STRIKE: {
+            const float percent = (static_cast<float>(level) * 0.5f + 3.0f) * 100.0f;
+            return "One big slash based on " + Single(percent) + "% tap damage";
+        }
+        case ULVOSkill::BULLS_EYE:
+            return "Increase tap damage by " + Single(SkillManager::GetBullsEyeMultiplier(level)) + "x for 30 seconds";
+        case ULVOSkill::MAKE_IT_RAIN:
+            return "Increase gold gain by " + Single(SkillManager::GetMakeItRainMultiplier(level)) + "x for 30 seconds";
+        case ULVOSkill::WAR_CRY:
+            return "Increase VARN Heroes attack by " + Single(SkillManager::GetWarCryMultiplier(level)) +
+                   "x for 60 seconds";
+        case ULVOSkill::DOPPELGANGER: return "Spawn shadow that slash 20times/sec for 25 seconds";
+        case ULVOSkill::NULL_: break;
+    }
+    return "SKILL TYPE IS NULL";
+}
+
+int32_t UpgradeSkill_Button::CurrentLevel() const {
+    SkillManager* skills = SkillManager::Instance();
+    return skills ? skills->Level(skillType) : 0;
+}
+
+Task UpgradeSkill_Button::Init() {
+    Handle<UpgradeSkill_Button> self = this;
+    ButtonCourser::AddFunction(upgradeBtn.Get(), [self] {
+        if (UpgradeSkill_Button* b = self.Get()) b->UpgradeSkill();
+    });
+    co_await Helpers::WaitForFixedUpdate();
+    ResetBtn();
+}
+
+void UpgradeSkill_Button::ShowLevel(int32_t level) {
+    if (const Generator* gen = UlvoPage::FindGenerator(SkillGeneratorName(skillType))) {
+        upgradeCost = GameFormulas::GetUpgradeCost(level + 1, *gen, 1);
+        if (Text* label = skillUpgradeCost.Get()) label->text = BigIntPostfix::ShortForm(upgradeCost);
+    }
+    if (Text* label = skillLevel.Get()) label->text = std::to_string(level);
+    if (Text* label = skillDesc.Get()) label->text = Description(skillType, level);
+}
+
+void UpgradeSkill_Button::ResetBtn() { ShowLevel(CurrentLevel()); }
+
+void UpgradeSkill_Button::UpgradeSkill() {
+    SkillManager* skills = SkillManager::Instance();
+    if (!skills || skillType == ULVOSkill::NULL_ || !UlvoPage::FindGenerator(SkillGeneratorName(skillType))) return;
+    if (!UlvoPage::Spend(upgradeCost)) return;
+    int32_t& level = skills->Level(skillType);
+    if (level == 0) {
+        UIManager* ui = UIManager::Instance();
+        InGameUI_Bottom* menu = ui ? ui->gameMenu.Get() : nullptr;
+        if (SkillPage* page = menu ? menu->skillPage.Get() : nullptr) page->UnlockSkill(skillType);
+    }
+    ++level;
+    ShowLevel(level);
+}
+
+}  // namespace ulvo

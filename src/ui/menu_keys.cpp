@@ -1,0 +1,43 @@
+#include "ui/menu_keys.h"
+
+#include "battle/skill_page.h"
+#include "platform/input/input.h"
+#include "ui/in_game_ui_bottom.h"
+#include "ui/main_modal_window.h"
+#include "ui/ui_manager.h"
+
+namespace ulvo {
+
+ULVO_REGISTER_COMPONENT(MenuKeys)
+
+void MenuKeys::PressSkill(InGameUI_Bottom& menu, int index) {
+    SkillPage* page = menu.skillPage.Get();
+    Skill_Button* skill = page && index >= 0 && static_cast<size_t>(index) < page->skillButtons.size()
+                              ? page->skillButtons[static_cast<size_t>(index)].Get()
+                              : nullptr;
+    Button* button = skill ? skill->skillBtn.Get() : nullptr;
+    if (button && button->isActiveAndEnabled() && button->IsInteractable()) button->onClick.Invoke();
+}
+
+bool MenuKeys::Close(InGameUI_Bottom& menu) {
+    if (MainModalWindow* modal = menu.mainModalWindow.Get(); modal && modal->CloseTopmost()) return true;
+    if (!menu.IsFullScreen()) return false;
+    UIManager* ui = UIManager::Instance();
+    // The shop view ends with its music; a plain full-screen menu only folds back.
+    if (ui && ui->onShop) menu.ForceExpander(false);
+    else menu.ActivateExpander();
+    return true;
+}
+
+void MenuKeys::Update() {
+    InGameUI_Bottom* menu = gameObject()->GetComponent<InGameUI_Bottom>();
+    if (!menu) return;
+    // Keys are ignored until the start-up has finished, like taps.
+    if (UIManager* ui = UIManager::Instance(); ui && !ui->OnInit()) return;
+    constexpr Key kSkillKeys[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5};
+    for (int i = 0; i < 5; ++i)
+        if (Input::GetKeyDown(kSkillKeys[i])) PressSkill(*menu, i);
+    if (Input::GetKeyDown(Key::Escape)) Close(*menu);
+}
+
+}  // namespace ulvo
