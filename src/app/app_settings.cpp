@@ -75,13 +75,14 @@ void AppSettings::ApplyToml(std::string_view text, const std::string& origin) {
     };
     readBool("vsync", vsync);
     readBool("fullscreen", fullscreen);
+    readBool("local_saving", localSaveEnabled);
 }
 
 std::optional<int> AppSettings::Parse(int argc, char** argv) {
     CLI::App cli{"Ulvo, a portrait tapping role-playing game"};
     std::optional<std::string> assetsFlag, demoFlag;
     std::optional<int> widthFlag, heightFlag;
-    std::optional<bool> vsyncFlag, fullscreenFlag;
+    std::optional<bool> vsyncFlag, fullscreenFlag, localSavingFlag;
     std::string scriptFlag, dataDirFlag;
     cli.add_flag("--headless", headless, "Run on a virtual clock with no window or sound device");
     cli.add_option("--seconds", seconds, "Headless: virtual seconds to run")->check(CLI::NonNegativeNumber);
@@ -94,6 +95,7 @@ std::optional<int> AppSettings::Parse(int argc, char** argv) {
     cli.add_option("--window-height", heightFlag, "Window height in points")->check(CLI::Range(100, 10000));
     cli.add_option("--vsync", vsyncFlag, "Wait for the display's refresh (true/false)");
     cli.add_option("--fullscreen", fullscreenFlag, "Fill the screen (true/false)");
+    cli.add_option("--local-saving", localSavingFlag, "Keep progress in the local save file (true/false)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -118,6 +120,7 @@ std::optional<int> AppSettings::Parse(int argc, char** argv) {
     if (heightFlag) windowHeight = *heightFlag;
     if (vsyncFlag) vsync = *vsyncFlag;
     if (fullscreenFlag) fullscreen = *fullscreenFlag;
+    if (localSavingFlag) localSaveEnabled = *localSavingFlag;
     if (assets.empty()) assets = DefaultAssets(argc > 0 ? argv[0] : "ulvo");
     // A script only makes sense on the virtual clock.
     if (!script.empty()) headless = true;

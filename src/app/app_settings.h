@@ -16,6 +16,7 @@ struct AppSettings {
     int windowHeight = 960;             // [window_height]
     bool vsync = true;                  // [vsync]
     bool fullscreen = false;            // [fullscreen]
+    bool localSaveEnabled = true;       // [local_saving] progress in the local save file (else the server)
 
     // Run options (flags only).
     bool headless = false;

@@ -8,6 +8,8 @@
 
 #include "app/app_settings.h"
 #include "app/demo_registry.h"
+#include "app/game_scene.h"
+#include "battle/game_manager.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/application.h"
 #include "platform/core/frame_loop.h"
@@ -95,8 +97,11 @@ int GameApp::Run(const AppSettings& settings) {
         PhysicsWorld2D physics;
         loop.AddSystem(&physics);
         loop.AddSystem(&tweens);
+        GameScene::localSaveEnabled = settings.localSaveEnabled;
         if (demo(scene)) exitCode = backend->Run(loop);
         else exitCode = 2;
+        // Progress since the last periodic save is not lost when the player closes the game.
+        if (GameManager* game = GameManager::Instance()) game->SaveBeforeQuit();
         // The scene's objects leave before the systems they use.
         for (size_t i = scene.Root()->childCount(); i > 0; --i) Destroy(scene.Root()->GetChild(i - 1));
         scene.EndOfFrame(Time::time());

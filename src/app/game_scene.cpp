@@ -1,5 +1,6 @@
 #include "app/game_scene.h"
 
+#include "battle/game_manager.h"
 #include "platform/core/object_template.h"
 #include "platform/core/platform_log.h"
 #include "platform/core/scene.h"
@@ -13,7 +14,8 @@ bool GameScene::Build(Scene& scene) {
         PlatformLog::Write(LogSeverity::Error, "the game scene Scenes/Game is missing or broken");
         return false;
     }
-    game->Instantiate(scene.Root());
+    GameObject* root = game->Instantiate(scene.Root());
+    if (GameManager* manager = root->GetComponentInChildren<GameManager>(true)) manager->localSaveEnabled = localSaveEnabled;
     return true;
 }
 

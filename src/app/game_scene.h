@@ -9,6 +9,8 @@ class GameScene {
 public:
     // Instantiates "Scenes/Game" in scene; false (logged) when the template is missing or broken.
     static bool Build(Scene& scene);
+    // The settings the scene takes from the command line and ulvo.toml.
+    static inline bool localSaveEnabled = true;
 };
 
 }  // namespace ulvo

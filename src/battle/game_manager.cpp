@@ -272,6 +272,14 @@ void GameManager::ResetProgress() {
 
 void GameManager::SaveProfile() { StartTask(ie_SaveProfile()); }
 
+void GameManager::SaveBeforeQuit() {
+    UIManager* ui = UIManager::Instance();
+    if (!playerData || !localSaveEnabled || !ui || !ui->OnInit()) return;
+    CopyLiveLevelsIntoProfile();
+    if (SerializationManager::Save(SerializationManager::SAVE_NAME, *playerData)) LLogger::D("Save on quit complete!");
+    else LLogger::D("Save on quit failed!");
+}
+
 void GameManager::CopyLiveLevelsIntoProfile() {
     PlayerProfile& p = *playerData;
     p.currentLevel = level;

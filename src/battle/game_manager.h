@@ -55,6 +55,9 @@ public:
     void CancelBoss();
     void ResetProgress();
     void SaveProfile();
+    // Writes the profile now, as the periodic save does, when local saving is on and start-up
+    // has loaded it; the program calls it when it closes.
+    void SaveBeforeQuit();
 
     // Staged start-up, run by the UI manager after the resource registry's.
     Task Init();

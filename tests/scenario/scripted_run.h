@@ -20,16 +20,19 @@ struct ScriptedRun {
     std::map<std::string, nlohmann::json> dumps;  // by the file name the script gave
 };
 
-// Writes script to a private folder, runs `ulvo --headless --script` there with a private data
-// folder and seed 1, and collects every "*.json" file the run left in the folder.
-inline ScriptedRun RunScript(const std::string& name, const std::string& script, const std::string& extraFlags = "") {
+// Writes script to a private folder, runs `ulvo --headless --script` there with seed 1 and a
+// private data folder (or dataDir, which outlives the run), and collects every "*.json" file the
+// run left in the folder.
+inline ScriptedRun RunScript(const std::string& name, const std::string& script, const std::string& extraFlags = "",
+                             const std::filesystem::path& dataDir = {}) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("ulvo-script-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "script.txt") << script;
     const std::string command = "cd '" + dir.string() + "' && '" + std::string(ULVO_BIN_DIR) +
-                                "/ulvo' --headless --seed 1 --script script.txt --data-dir data " + extraFlags +
+                                "/ulvo' --headless --seed 1 --script script.txt --data-dir '" +
+                                (dataDir.empty() ? (dir / "data").string() : dataDir.string()) + "' " + extraFlags +
                                 " > output.txt 2>&1";
     ScriptedRun run;
     const int status = std::system(command.c_str());
