@@ -195,6 +195,32 @@ def dev_panel():
                         text("", 24, SOFT, "UpperLeft", False, True)]),
     ])
 
+def sound_panel():
+    P = PAGES + "/SettingPage/Sound"
+    presets = [0, 25, 50, 75, 100]
+    kids = [label("Caption", "SOUND", (24, -26), (300, 40), 26, DIM, "MiddleLeft", True, amin=(0, 1)),
+            label("VolumeCaption", "Volume", (24, -86), (200, 50), 30, WHITE, "MiddleLeft", True, amin=(0, 1))]
+    for i, percent in enumerate(presets):
+        path = P + "/Preset%d" % percent
+        kids.append(node("Preset%d" % percent, [rt((0, 1), (0, 1), (0, 0.5), (220 + i * 160, -86), (148, 64)),
+                                                img("Art/UI/MultiBuyButton", ray=True),
+                                                {"type": "ClickableSlider_SoundSetting", "mainSetting": ref(P),
+                                                 "toggleOn": ref(path + "/Selected"), "initialValue": percent}], [
+            node("Selected", [stretch(), img("Art/UI/MultiBuySelected")], active=False),
+            label("Label", "%d%%" % percent, (0, 0), (148, 64), 28, WHITE, "MiddleCenter", True, amin=(0.5, 0.5), pivot=(0.5, 0.5))]))
+    for i, (kind, caption) in enumerate([("Music", "Music"), ("Effects", "Effects"), ("Fanfare", "Fanfares")]):
+        path = P + "/Mute" + kind
+        kids.append(node("Mute" + kind, [rt((0, 1), (0, 1), (0, 0.5), (24 + i * 336, -176), (316, 70)),
+                                          img("Art/UI/Button", ray=True),
+                                          {"type": "MuteToggle_SoundSetting", "channel": kind,
+                                           "mutedMark": ref(path + "/Muted")}], [
+            label("Label", caption + " on", (0, 4), (300, 60), 30, WHITE, "MiddleCenter", True, amin=(0.5, 0.5), pivot=(0.5, 0.5)),
+            node("Muted", [stretch(), img("Art/UI/ButtonDisabled")], [
+                label("Label", caption + " off", (0, 4), (300, 60), 30, SOFT, "MiddleCenter", True,
+                      amin=(0.5, 0.5), pivot=(0.5, 0.5))], active=False)]))
+    return node("Sound", [rt((0, 1), (1, 1), (0.5, 1), (0, -120), (-40, 230)), img(None, [0.227, 0.204, 0.345, 1]),
+                          {"type": "Sound_Setting", "sliderSelected": ref(P + "/Preset100")}], kids)
+
 # ---- header: currencies, quest line, expander, buy amount --------------------------------------
 def pill(name, icon, x, color):
     return node(name, [rt((0, 1), (0, 1), (0, 1), (x, -10), (200, 58)), img("Art/UI/CurrencyPill")], [
@@ -361,7 +387,7 @@ def menu():
         holder_page("DungeonPage", "DungeonPage", "Dungeons", "Spend keys to raid dungeons",
                     [("contentTransform", "Content")]),
         holder_page("ShopPage", "ShopPage", "Shop", "Chests and shards", [("contentTransform", "Content")]),
-        holder_page("SettingPage", "SettingPage", "Settings", "Sound and game options", [], [dev_panel()]),
+        holder_page("SettingPage", "SettingPage", "Settings", "Sound and game options", [], [sound_panel(), dev_panel()]),
     ])
     return node("Menu", [rt((0, 0), (1, MENU_TOP), (0.5, 0), (0, 0), (0, 0)), MENU_ANIM], [
         node("Background", [stretch((0, 0, -12, 0)), img("Art/UI/MenuBackground", ray=True)]),
