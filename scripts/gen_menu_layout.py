@@ -179,12 +179,12 @@ def holder_page(name, comp, title, hint, lists, extra=None):
     return node(name, comps, children, active=False)
 
 def dev_panel():
-    P = PAGES + "/SettingPage/Developer"
+    P = SETTINGS_CONTENT + "/Developer"
     def free(name, t, x):
         return node(name, [rt((0, 1), (0, 1), (0, 1), (x, -62), (220, 84)), img("Art/UI/Button", ray=True),
                            {"type": "Button"}], [
             node("Label", [stretch((0, 0, 0, 8)), text(t, 28, WHITE, "MiddleCenter", True)])])
-    return node("Developer", [rt((0, 0), (1, 0), (0.5, 0), (0, 16), (-40, 330)), img(None, [0.227, 0.204, 0.345, 1]),
+    return node("Developer", [rt((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 330)), img(None, [0.227, 0.204, 0.345, 1]),
                               {"type": "UIMasteryUpgrade", "slashUpgrade": ref(P + "/FreeSlash"),
                                "criticalUpgrade": ref(P + "/FreeCrit"), "luckUpgrade": ref(P + "/FreeLuck"),
                                "prestige": ref(P + "/Prestige"), "statusText": ref(P + "/Status")}], [
@@ -195,8 +195,25 @@ def dev_panel():
                         text("", 24, SOFT, "UpperLeft", False, True)]),
     ])
 
+SETTINGS_CONTENT = PAGES + "/SettingPage/Viewport/Content"
+
+def settings_page():
+    """The settings page: its panels in a scroll view, as they do not fit the page's height."""
+    content = node("Content", [rt((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 0)),
+                               {"type": "VerticalLayoutGroup", "spacing": 14, "padding": [20, 20, 10, 16],
+                                "childControlWidth": True, "childControlHeight": True,
+                                "childForceExpandWidth": True, "childForceExpandHeight": False},
+                               {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}],
+                   [label("Title", "Settings", (0, 0), (700, 56), 40, WHITE, "MiddleLeft", True),
+                    label("Hint", "Sound and game options", (0, 0), (980, 40), 26, DIM, "MiddleLeft"),
+                    sound_panel(), dev_panel()])
+    viewport = node("Viewport", [stretch((0, 0, 0, 0)), img(None, [0, 0, 0, 0.001], True), {"type": "RectMask"},
+                                 {"type": "ScrollRect", "content": ref(SETTINGS_CONTENT), "vertical": True,
+                                  "horizontal": False, "scrollSensitivity": 90}], [content])
+    return node("SettingPage", [stretch(), {"type": "SettingPage"}], [viewport], active=False)
+
 def sound_panel():
-    P = PAGES + "/SettingPage/Sound"
+    P = SETTINGS_CONTENT + "/Sound"
     presets = [0, 25, 50, 75, 100]
     kids = [label("Caption", "SOUND", (24, -26), (300, 40), 26, DIM, "MiddleLeft", True, amin=(0, 1)),
             label("VolumeCaption", "Volume", (24, -86), (200, 50), 30, WHITE, "MiddleLeft", True, amin=(0, 1))]
@@ -218,7 +235,7 @@ def sound_panel():
             node("Muted", [stretch(), img("Art/UI/ButtonDisabled")], [
                 label("Label", caption + " off", (0, 4), (300, 60), 30, SOFT, "MiddleCenter", True,
                       amin=(0.5, 0.5), pivot=(0.5, 0.5))], active=False)]))
-    return node("Sound", [rt((0, 1), (1, 1), (0.5, 1), (0, -120), (-40, 230)), img(None, [0.227, 0.204, 0.345, 1]),
+    return node("Sound", [rt((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 230)), img(None, [0.227, 0.204, 0.345, 1]),
                           {"type": "Sound_Setting", "sliderSelected": ref(P + "/Preset100")}], kids)
 
 # ---- header: currencies, quest line, expander, buy amount --------------------------------------
@@ -387,7 +404,7 @@ def menu():
         holder_page("DungeonPage", "DungeonPage", "Dungeons", "Spend keys to raid dungeons",
                     [("contentTransform", "Content")]),
         holder_page("ShopPage", "ShopPage", "Shop", "Chests and shards", [("contentTransform", "Content")]),
-        holder_page("SettingPage", "SettingPage", "Settings", "Sound and game options", [], [sound_panel(), dev_panel()]),
+        settings_page(),
     ])
     return node("Menu", [rt((0, 0), (1, MENU_TOP), (0.5, 0), (0, 0), (0, 0)), MENU_ANIM], [
         node("Background", [stretch((0, 0, -12, 0)), img("Art/UI/MenuBackground", ray=True)]),
