@@ -38,13 +38,9 @@ void KeepLootAndNumbersFlying(testing::GameHarness& game, int frame) {
     if (frame % 4 == 0) game.Registry().SpawnDamageText(frame % 16 == 0);
 }
 
-// Target: at most 2 ms per frame.
-void BM_BattleFrameLogic(benchmark::State& state) {
-    testing::GameHarness game("bench-logic");
-    if (!game.StartGame()) {
-        state.SkipWithError("the game did not start");
-        return;
-    }
+// Fills the battlefield, lets ten seconds pass so that the loot reaches a steady state, then
+// times one frame per iteration.
+void PlayLoadedFrames(testing::GameHarness& game, benchmark::State& state) {
     FillTheBattlefield(game);
     int frame = 0;
     for (int i = 0; i < 600; ++i) KeepLootAndNumbersFlying(game, frame++), game.Frame();
@@ -52,6 +48,16 @@ void BM_BattleFrameLogic(benchmark::State& state) {
         KeepLootAndNumbersFlying(game, frame++);
         game.Frame();
     }
+}
+
+// Target: at most 2 ms per frame.
+void BM_BattleFrameLogic(benchmark::State& state) {
+    testing::GameHarness game("bench-logic");
+    if (!game.StartGame()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    PlayLoadedFrames(game, state);
 }
 BENCHMARK(BM_BattleFrameLogic)->Unit(benchmark::kMicrosecond);
 
@@ -67,13 +73,7 @@ void BM_BattleFrameDrawn(benchmark::State& state) {
     Renderer::Install(&target->renderer());
     FrameRenderer drawing(&target->renderer());
     game.loop.AddSystem(&drawing);
-    FillTheBattlefield(game);
-    int frame = 0;
-    for (int i = 0; i < 600; ++i) KeepLootAndNumbersFlying(game, frame++), game.Frame();
-    for (auto _ : state) {
-        KeepLootAndNumbersFlying(game, frame++);
-        game.Frame();
-    }
+    PlayLoadedFrames(game, state);
     game.loop.RemoveSystem(&drawing);
     Renderer::Install(nullptr);
 }

@@ -1,6 +1,8 @@
 // Secret Service through libsecret (every call bounded by a timeout), or a mode-0600 JSON file.
 #include "persistence/credential_store.h"
 
+#include "platform/store/atomic_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -150,33 +152,6 @@ bool KeyringClear(const std::string& key) {
 
 // ---- Private file -----------------------------------------------------------------------------------
 
-bool WriteAll(int fd, const std::string& bytes) {
-    size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        written += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Like an atomic whole-file write, but the file is created with mode 0600 from its first byte.
-bool WritePrivateFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    if (ec) return false;
-    std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());  // O_EXCL, mode 0600
-    if (fd < 0) return false;
-    const bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
-}
-
 nlohmann::json ReadFileSecrets() {
     const std::filesystem::path file = CredentialStore::FallbackFile();
     struct stat info {};
@@ -190,7 +165,7 @@ nlohmann::json ReadFileSecrets() {
 }
 
 bool WriteFileSecrets(const nlohmann::json& secrets) {
-    if (WritePrivateFile(CredentialStore::FallbackFile(), secrets.dump())) return true;
+    if (WriteFileAtomically(CredentialStore::FallbackFile(), secrets.dump())) return true;
     LLogger::E("Cannot write the credentials file " + CredentialStore::FallbackFile().string());
     return false;
 }
