@@ -654,6 +654,24 @@ def ring(name, art, size, lifetime):
     })
 
 
+def menu_ring(name, art, size, lifetime):
+    """A tap over the menu: the same ring, drawn on a canvas of its own above the UI canvases."""
+    grow = lifetime * 0.9
+    pixels = size * 100  # the canvas is scaled to 0.01 world units per unit
+    write_json("Prefabs/Effects/%s.tpl.json" % name, {
+        "scale": [0.01, 0.01, 1],
+        "components": [{"type": "TapEffect", "lifetime": lifetime},
+                       {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 50},
+                       {"type": "RectTransform", "sizeDelta": [pixels, pixels]}],
+        "children": [{"name": "Ring", "components": [
+            {"type": "RectTransform", "sizeDelta": [pixels, pixels]},
+            {"type": "Image", "sprite": art, "raycastTarget": False},
+            one_shot("Ring", grow, [track("", "scale", [(0, 0.35), (grow, 1.25)]),
+                                    track("", "alpha", [(0, 1), (grow * 0.4, 0.9), (grow, 0)])]),
+        ]}],
+    })
+
+
 def slash_effect():
     # Spawned at ULVO's x with y = 1.1; the variants sit on the monster, each with its own angle.
     dx = MONSTER_BODY[0] - ULVO_FEET[0]
@@ -757,7 +775,7 @@ def melee_hit(name, art):
 
 def build_effects():
     ring("Tap", "Art/Effects/Tap", 1.4, 0.5)
-    ring("MenuTap", "Art/Effects/MenuTap", 1.0, 0.4)
+    menu_ring("MenuTap", "Art/Effects/MenuTap", 1.0, 0.4)
     slash_effect()
     write_json("Prefabs/Effects/TextDamage.tpl.json",
                text_node({"type": "TextDamageFloat", "dmgText": {"$ref": ""}}, 100, "#FFF4C2"))
