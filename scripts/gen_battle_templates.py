@@ -380,6 +380,8 @@ def build_ulvo(preview):
     nodes.append(rig.rig_node("SummonRig", [summon], False, "", False))
     actor = {
         "type": "UlvoActor",
+        "doppelgangerTemplate": "Prefabs/Shadow/Doppelganger",
+        "auraTemplate": "Prefabs/Effects/SkillAuras",
         "mainSkeleton": {"$ref": "IdleRig"},
         "superiorStrikeSkeleton": {"$ref": "SuperiorStrikeRig"},
         "spawnDoppelgangerSkeleton": {"$ref": "SummonRig"},
@@ -398,7 +400,12 @@ def build_ulvo(preview):
         fast = [(t * 0.8, p) for t, p in keys]
         clip, _ = shadow.animation(name, length * 0.8, fast)
         snodes.append(shadow.rig_node(name + "Rig", [clip], i == 0, "", False))
-    write_json("Prefabs/Shadow/Doppelganger.tpl.json", {"children": snodes})
+    shadow_names = list(SLASHES)
+    write_json("Prefabs/Shadow/Doppelganger.tpl.json", {
+        "components": [{"type": "Doppelganger_ULVO",
+                        "animList": [{"$ref": n + "Rig"} for n in shadow_names],
+                        "referenceAnimList": shadow_names}],
+        "children": snodes})
 
     if preview:
         draw_previews(rig, previews, preview)
