@@ -1,5 +1,7 @@
 #include "ui/transform_extensions.h"
 
+#include "platform/ui/text.h"
+
 namespace ulvo {
 
 void TransformExtensions::SetX(Transform& t, float x) {
@@ -21,5 +23,18 @@ void TransformExtensions::SetZ(Transform& t, float z) {
 }
 
 void TransformExtensions::ResetPosition(Transform& t) { t.SetPosition({}); }
+
+void TransformExtensions::ChangeText(Text* label, const std::string& text, bool autoActive) {
+    if (!label) return;
+    label->text = text;
+    label->gameObject()->SetActive(autoActive);
+}
+
+void TransformExtensions::ChangeText(Text* label, const std::string& text, Color color, bool autoActive) {
+    if (!label) return;
+    label->text = text;
+    label->color = color;
+    label->gameObject()->SetActive(autoActive);
+}
 
 }  // namespace ulvo

@@ -1,9 +1,14 @@
 // One-coordinate setters for scene objects' world positions.
 #pragma once
 
+#include <string>
+
+#include "platform/core/color.h"
 #include "platform/core/game_object.h"
 
 namespace ulvo {
+
+class Text;
 
 class TransformExtensions {
 public:
@@ -13,6 +18,11 @@ public:
     static void SetZ(Transform& t, float z);
     // World position = origin.
     static void ResetPosition(Transform& t);
+    // Sets the label's text, then shows its element when autoActive is true and hides it when
+    // false. Labels on screen-space and world-space canvases alike.
+    static void ChangeText(Text* label, const std::string& text, bool autoActive);
+    // The same, setting the colour before the visibility.
+    static void ChangeText(Text* label, const std::string& text, Color color, bool autoActive);
 };
 
 }  // namespace ulvo
