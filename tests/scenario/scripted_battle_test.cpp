@@ -29,7 +29,7 @@ TEST(ScriptedBattleTest, ATapOnAButtonNeverReachesTheBattlefield) {
     // Beat six monsters, let the boss's timer run out, then press the boss button that appears.
     const std::string script = Taps(8, 20.5, 0.1) +
                                "at 80 dump before.json\n"
-                               "at 80.5 tap 960 1620\n"
+                               "at 80.5 tap 966 1468\n"
                                "at 80.55 dump pressed.json\n"
                                "at 82 dump after.json\n"
                                "at 82.1 quit\n";
