@@ -1,6 +1,7 @@
 // The battle loop played in the real game scene: queued damage, kills, the boss fight and its timer.
 #include "game_fixture.h"
 
+#include "battle/coin_cluster.h"
 #include "numbers/game_formulas.h"
 
 namespace ulvo {
@@ -94,6 +95,31 @@ TEST_F(BattleFlowTest, PressingTheBossButtonWhileABossIsOnItsWayDoesNothing) {
     Game().GetBoss(700);
     Seconds(1.5);
     EXPECT_EQ(Registry().monsterParent->childCount(), 1u) << "one boss, no second spawn";
+}
+
+}  // namespace
+}  // namespace ulvo
+
+namespace ulvo {
+namespace {
+
+TEST_F(BattleFlowTest, ABeatenMonsterStillOnScreenIsNeitherCountedNorPaidTwice) {
+    StartGame();
+    Enemy* monster = Current();
+    ASSERT_NE(monster, nullptr);
+    monster->health = 0;  // as a boss beaten after its timer ran out stays on screen
+    const int kills = Game().enemiesKilled;
+    std::vector<CoinCluster*> before;
+    Registry().poolParent->GetComponentsInChildren(before);
+    Game().EnqueueDamage(5);
+    Game().EnqueueDamage(5);
+    Frame();
+    Frame();
+    std::vector<CoinCluster*> after;
+    Registry().poolParent->GetComponentsInChildren(after);
+    EXPECT_EQ(Game().enemiesKilled, kills);
+    EXPECT_EQ(after.size(), before.size()) << "no second bounty";
+    EXPECT_TRUE(Game().damageQueue.empty());
 }
 
 }  // namespace

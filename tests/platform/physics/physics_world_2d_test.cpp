@@ -327,3 +327,16 @@ TEST(PhysicsWorld2DLifetime, ComponentsOutliveTheWorldAndJoinTheNextOne) {
 
 }  // namespace
 }  // namespace ulvo
+
+namespace ulvo {
+namespace {
+
+TEST_F(PhysicsWorld2DTest, ABodyMovedByGameCodeReportsWhereItWasPutBeforeTheNextStep) {
+    GameObject* ball = Ball("ball", {0, 0, 0});
+    Steps(1);
+    ball->transform.SetPosition({4, 2, 0});
+    EXPECT_EQ(ball->GetComponent<Rigidbody2D>()->position(), (Vec2{4, 2}));
+}
+
+}  // namespace
+}  // namespace ulvo
