@@ -337,10 +337,20 @@ GameObject* ResourceManager::Spawn(const TemplateRef& tpl, Vec3 position, GameOb
     return instance;
 }
 
+namespace {
+
+// Bursts leave through their timed remover (one is added when the template has none).
+void RemoveAfter(GameObject* burst, int ms) {
+    if (!burst) return;
+    AutoDestroy* remover = burst->GetComponent<AutoDestroy>();
+    if (!remover) remover = burst->AddComponent<AutoDestroy>();
+    remover->Init(ms, nullptr);
+}
+
+}  // namespace
+
 void ResourceManager::SpawnExplodeParticle(Vec3 position) {
-    if (GameObject* burst = Spawn(enemyExplodeParticle, position, poolParent.Get()))
-        if (auto* remover = burst->GetComponent<AutoDestroy>()) remover->Init(500, nullptr);
-        else Destroy(burst, 0.5f);
+    RemoveAfter(Spawn(enemyExplodeParticle, position, poolParent.Get()), 500);
 }
 
 void ResourceManager::SpawnCoinParticle(Vec3 position, const BigInteger& money) {
@@ -356,7 +366,7 @@ void ResourceManager::SpawnDiamondParticle(Vec3 position) {
 void ResourceManager::SpawnCriticalParticle(Vec3 position) { Spawn(criticalExplodeParticle, position, poolParent.Get()); }
 
 void ResourceManager::SpawnSummonParticle(Vec3 position) {
-    if (GameObject* burst = Spawn(summonParticle, position, poolParent.Get())) Destroy(burst, 0.7f);
+    RemoveAfter(Spawn(summonParticle, position, poolParent.Get()), 700);
 }
 
 void ResourceManager::SpawnAscendParticle(std::function<void()> action) {
