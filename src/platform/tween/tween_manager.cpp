@@ -46,7 +46,7 @@ void TweenManager::Install(TweenManager* manager) {
     g_installed = manager;
 }
 
-TweenRef TweenManager::Add(Spec spec) {
+TweenRef TweenManager::Add(TweenSetup setup) {
     uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -60,17 +60,17 @@ TweenRef TweenManager::Add(Spec spec) {
     r = Record{};
     r.generation = generation;
     r.alive = true;
-    r.hasTarget = spec.target.Id().index != 0;
-    r.target = spec.target.Id();
+    r.hasTarget = setup.target.Id().index != 0;
+    r.target = setup.target.Id();
     r.host = r.target;
-    if (auto* component = dynamic_cast<Component*>(spec.target.Get()); component && component->gameObject())
+    if (auto* component = dynamic_cast<Component*>(setup.target.Get()); component && component->gameObject())
         r.host = component->gameObject()->Id();
-    r.count = spec.count;
-    r.snaps = spec.snaps;
-    r.duration = std::max(0.0f, spec.duration);
-    std::copy(spec.end, spec.end + 4, r.end);
-    r.read = std::move(spec.read);
-    r.write = std::move(spec.write);
+    r.count = setup.count;
+    r.snaps = setup.snaps;
+    r.duration = std::max(0.0f, setup.duration);
+    std::copy(setup.end, setup.end + 4, r.end);
+    r.read = std::move(setup.read);
+    r.write = std::move(setup.write);
     active_.push_back(index);
     ++aliveCount_;
     return TweenRef(this, serial_, index, generation);
@@ -80,13 +80,13 @@ TweenRef TweenManager::Shake(Handle<Object> target, std::function<Vec3()> getter
                              std::function<void(Vec3)> setter, float duration, float strength, int vibrato,
                              float randomness, bool fadeOut) {
     using Traits = TweenValueTraits<Vec3>;
-    Spec spec;
-    spec.target = target;
-    spec.count = Traits::kCount;
-    spec.duration = duration;
-    spec.read = [get = std::move(getter)](float* out) { Traits::Store(get(), out); };
-    spec.write = [set = std::move(setter)](const float* in) { set(Traits::Load(in)); };
-    TweenRef ref = Add(std::move(spec));
+    TweenSetup setup;
+    setup.target = target;
+    setup.count = Traits::kCount;
+    setup.duration = duration;
+    setup.read = [get = std::move(getter)](float* out) { Traits::Store(get(), out); };
+    setup.write = [set = std::move(setter)](const float* in) { set(Traits::Load(in)); };
+    TweenRef ref = Add(std::move(setup));
     Record& r = records_[ref.index_];
     r.isShake = true;
     r.ease = Ease::Linear;

@@ -71,15 +71,15 @@ public:
     TweenRef To(Handle<Object> target, std::function<T()> getter, std::function<void(T)> setter, T end,
                 float duration) {
         using Traits = TweenValueTraits<T>;
-        Spec spec;
-        spec.target = target;
-        spec.count = Traits::kCount;
-        spec.snaps = Traits::kSnaps;
-        spec.duration = duration;
-        Traits::Store(end, spec.end);
-        spec.read = [get = std::move(getter)](float* out) { Traits::Store(get(), out); };
-        spec.write = [set = std::move(setter)](const float* in) { set(Traits::Load(in)); };
-        return Add(std::move(spec));
+        TweenSetup setup;
+        setup.target = target;
+        setup.count = Traits::kCount;
+        setup.snaps = Traits::kSnaps;
+        setup.duration = duration;
+        Traits::Store(end, setup.end);
+        setup.read = [get = std::move(getter)](float* out) { Traits::Store(get(), out); };
+        setup.write = [set = std::move(setter)](const float* in) { set(Traits::Load(in)); };
+        return Add(std::move(setup));
     }
 
     // Shakes a Vec3 around its value at the start: duration seconds, offsets of up to strength units
@@ -106,7 +106,7 @@ public:
 private:
     friend class TweenRef;
 
-    struct Spec {
+    struct TweenSetup {
         Handle<Object> target;
         std::function<void(float*)> read;
         std::function<void(const float*)> write;
@@ -155,7 +155,7 @@ private:
         std::function<void()> onComplete;
     };
 
-    TweenRef Add(Spec spec);
+    TweenRef Add(TweenSetup setup);
     Record* Find(uint32_t index, uint32_t generation);
     bool TargetAlive(const Record& r) const;
     bool Matches(const Record& r, ObjectId id) const;
