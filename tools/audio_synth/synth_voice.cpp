@@ -148,8 +148,8 @@ void RenderOnce(const VoiceSpec& voice, double startHz, double gate, uint32_t se
         double t = static_cast<double>(i) / SAMPLE_RATE;
         if (i == 0 || (sweeping && i % FILTER_UPDATE_INTERVAL == 0)) {
             for (size_t f = 0; f < filters.size(); ++f) {
-                const FilterSpec& spec = voice.filters[f];
-                filters[f].Configure(spec.type, FilterCutoff(spec, t), spec.q, SAMPLE_RATE);
+                const FilterSpec& filter = voice.filters[f];
+                filters[f].Configure(filter.type, FilterCutoff(filter, t), filter.q, SAMPLE_RATE);
             }
         }
         double hz = startHz * PitchRatio(voice, startHz, t);

@@ -49,15 +49,15 @@ std::unique_ptr<GameObject> BuildNode(const nlohmann::json& j, const std::string
     if (!j.value("active", true)) node->SetActive(false);
     ReadPlacement(*node, j, ctx);
     if (auto it = j.find("components"); it != j.end()) {
-        for (const auto& spec : *it) {
-            const std::string type = spec.is_object() ? spec.value("type", std::string{}) : std::string{};
+        for (const auto& componentJson : *it) {
+            const std::string type = componentJson.is_object() ? componentJson.value("type", std::string{}) : std::string{};
             const ComponentType* info = ComponentRegistry::Get().Find(type);
             if (!info) {
                 ctx.Error(fmt::format("node {}: unknown component type \"{}\"", node->name, type));
                 continue;
             }
             Component* c = node->AddComponent(info->create());
-            pending.push_back({c, &spec, fmt::format("node {}: {}", node->name, type)});
+            pending.push_back({c, &componentJson, fmt::format("node {}: {}", node->name, type)});
         }
     }
     if (auto it = j.find("children"); it != j.end()) {
