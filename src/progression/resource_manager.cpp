@@ -89,7 +89,7 @@ Task ResourceManager::Init() {
         if (UlvoActor* actor = ulvo.Get()) actor->Init();
     }
     co_await wait;
-    std::vector<Artifact> artifacts = content.LoadArtifacts(ARTIFACT_PATH);
+    std::vector<Artifact> artifacts = content.LoadArtifacts();
     artifactList.insert(artifactList.end(), artifacts.begin(), artifacts.end());
     lockedArtifactList.insert(lockedArtifactList.end(), artifacts.begin(), artifacts.end());
     co_await wait;
@@ -99,7 +99,7 @@ Task ResourceManager::Init() {
     rawBossList = templates->LoadAll(BOSS_GO_PATH);
     if (rawBossList.empty()) contentErrors_.push_back(fmt::format("{}: no boss template", BOSS_GO_PATH));
     co_await wait;
-    rawVarnHeroList = content.LoadVARNHeroes(VARN_HERO_DEFINITION_PATH);
+    rawVarnHeroList = content.LoadVARNHeroes();
     co_await SortOwnership();
     co_await wait;
 }

@@ -21,6 +21,7 @@
 #include "platform/core/component_type.h"
 #include "platform/core/object_template.h"
 #include "platform/core/scene_singleton.h"
+#include "progression/content_loader.h"
 
 namespace ulvo {
 
@@ -36,14 +37,13 @@ struct FieldTraits<Pool> {
 class ResourceManager : public Component, public SceneSingleton<ResourceManager> {
     ULVO_COMPONENT(ResourceManager)
 public:
-    static constexpr std::string_view GENERATOR_PATH = "Generators";
-    static constexpr std::string_view OWNERSHIP_MULTIPLIER_PATH = "OwnershipMultipliers";
-    static constexpr std::string_view AUTO_HERO_PROPERTIES_PATH = "AutoHeroes";
+    // The definition folders are the content loader's; the template folders are the registry's own.
+    static constexpr std::string_view GENERATOR_PATH = ContentLoader::GENERATOR_PATH;
+    static constexpr std::string_view OWNERSHIP_MULTIPLIER_PATH = ContentLoader::OWNERSHIP_MULTIPLIER_PATH;
+    static constexpr std::string_view AUTO_HERO_PROPERTIES_PATH = ContentLoader::AUTO_HERO_PROPERTIES_PATH;
     static constexpr std::string_view HERO_GO_PATH = "VARNHeroes";
     static constexpr std::string_view ENEMIES_GO_PATH = "Prefabs/Enemies";
     static constexpr std::string_view BOSS_GO_PATH = "Prefabs/Bosses";
-    static constexpr std::string_view ARTIFACT_PATH = "Artifacts";
-    static constexpr std::string_view VARN_HERO_DEFINITION_PATH = "VARNHeroScriptables";
     static constexpr std::string_view ULVO_PATH = "ULVO_Spine";
 
     Handle<GameObject> heroParent;
