@@ -2,6 +2,8 @@
 #include "platform/sdl/window_backend.h"
 
 #include <SDL.h>
+
+#include <string_view>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
@@ -23,6 +25,14 @@ constexpr double kTargetFrame = 1.0 / 60.0;
 class WindowBackend final : public Backend {
 public:
     explicit WindowBackend(const WindowOptions& options) : options_(options) {}
+
+    // False when SDL chose a driver that shows nothing (and nobody asked for it by name).
+    static bool HasVisibleDisplay() {
+        const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if (asked && driver == asked) return true;
+        return driver != "offscreen" && driver != "dummy" && !driver.empty();
+    }
     ~WindowBackend() override { Close(); }
 
     bool Open(std::string& error) override {
@@ -33,6 +43,11 @@ public:
             return false;
         }
         sdlStarted_ = true;
+        // Without a display SDL falls back to its offscreen driver, whose window nobody sees.
+        if (!HasVisibleDisplay()) {
+            error = "no display available. Run with --headless, for example: ulvo --headless --seconds 5";
+            return false;
+        }
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         window_ = SDL_CreateWindow("Ulvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
