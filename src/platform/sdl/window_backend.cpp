@@ -2,10 +2,10 @@
 #include "platform/sdl/window_backend.h"
 
 #include <SDL.h>
-
-#include <string_view>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+
+#include <string_view>
 
 #include <fmt/format.h>
 
