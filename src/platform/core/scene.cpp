@@ -197,11 +197,4 @@ void Scene::CallOnDestroy(GameObject* object) {
     for (auto& child : object->children_) CallOnDestroy(child.get());
 }
 
-size_t Scene::LiveComponentCount() const {
-    size_t n = 0;
-    for (const Entry& e : live_) n += IsCurrent(e);
-    for (const Entry& e : pendingLive_) n += IsCurrent(e);
-    return n;
-}
-
 }  // namespace ulvo
