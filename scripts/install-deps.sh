@@ -21,8 +21,6 @@ PACKAGES=(
   mono-mcs mono-runtime
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  # screenshots of the real window in tests
-  xvfb
 )
 
 missing=()
