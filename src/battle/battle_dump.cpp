@@ -4,16 +4,22 @@
 #include "battle/game_manager.h"
 #include "platform/core/state_dump.h"
 
+#include <string>
+#include <vector>
+
 namespace ulvo {
 namespace {
 
-constexpr const char* kSections[] = {"level",    "enemiesKilled", "enemiesRequired", "bossSession",
-                                     "bossTime", "bossStart",     "money",           "diamond",
-                                     "prestigePoints", "hero",    "enemy",           "coinsInFlight"};
+// The sections added so far, so that they can be taken out again.
+std::vector<std::string>& Added() {
+    static std::vector<std::string> names;
+    return names;
+}
 
 // Adds a section that reads the game manager, or null while there is none.
 template <typename Read>
 void Section(const char* name, Read read) {
+    Added().emplace_back(name);
     StateDump::AddSection(name, [read]() -> nlohmann::json {
         GameManager* game = GameManager::Instance();
         return game ? read(*game) : nlohmann::json(nullptr);
@@ -55,7 +61,8 @@ void BattleDump::Register() {
 }
 
 void BattleDump::Unregister() {
-    for (const char* name : kSections) StateDump::RemoveSection(name);
+    for (const std::string& name : Added()) StateDump::RemoveSection(name);
+    Added().clear();
 }
 
 }  // namespace ulvo

@@ -13,12 +13,6 @@ namespace ulvo {
 
 ULVO_REGISTER_COMPONENT(HeroActor)
 
-bool ParseEnumName(std::string_view name, HeroAttackType& out) {
-    const std::optional<HeroAttackType> parsed = ParseHeroAttackType(name);
-    if (parsed) out = *parsed;
-    return parsed.has_value();
-}
-
 void HeroActor::DescribeFields(FieldList<HeroActor>& f) {
     f("heroAnim", &HeroActor::heroAnim);
     f("level", &HeroActor::level);

@@ -22,6 +22,13 @@ inline std::optional<HeroAttackType> ParseHeroAttackType(std::string_view name) 
     return std::nullopt;
 }
 
+// The same for fields that templates set by member name.
+inline bool ParseEnumName(std::string_view name, HeroAttackType& out) {
+    const std::optional<HeroAttackType> parsed = ParseHeroAttackType(name);
+    if (parsed) out = *parsed;
+    return parsed.has_value();
+}
+
 // The member with this stored value, or nothing.
 inline std::optional<HeroAttackType> HeroAttackTypeFromValue(int64_t value) {
     if (value < 0 || value >= static_cast<int64_t>(HERO_ATTACK_TYPE_NAMES.size())) return std::nullopt;
