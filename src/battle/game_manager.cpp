@@ -88,11 +88,18 @@ void GameManager::Update() {
 
 void GameManager::EnqueueDamage(const BigInteger& amount) { damageQueue.push_back(amount); }
 
-void GameManager::DamageEnemy(const BigInteger& amount) {
+Enemy* GameManager::FightingEnemy() const {
     Enemy* enemy = currentEnemy.Get();
+    if (!enemy || enemy->health.Sign() <= 0 || enemy == leavingBoss.Get()) return nullptr;
+    return enemy;
+}
+
+void GameManager::DamageEnemy(const BigInteger& amount) {
     // A monster already beaten (waiting to be replaced) takes no more damage, so it can never be
-    // counted or paid twice.
-    if (!enemy || enemy->health.Sign() <= 0) {
+    // counted or paid twice; nor does a boss whose fight is lost, so killing it while it shrinks
+    // away cannot skip the boss button's return.
+    Enemy* enemy = FightingEnemy();
+    if (!enemy) {
         damageQueue.clear();
         return;
     }
@@ -241,6 +248,7 @@ void GameManager::CancelBoss() {
         GetEnemy(200, false, true);
         return;
     }
+    leavingBoss = boss;
     Handle<GameManager> self = this;
     Tween::Kill(boss->gameObject());
     Tween::Scale(boss->gameObject(), Vec3{0.01f, 0.01f, 0.01f}, 0.1f).OnComplete([self] {

@@ -44,6 +44,9 @@ public:
     // Queues damage; the loop applies one queued amount per frame.
     void EnqueueDamage(const BigInteger& amount);
     void DamageEnemy(const BigInteger& amount);
+    // The current monster while it can still be hit: alive, and not a boss shrinking away after
+    // its fight was lost. None otherwise.
+    Enemy* FightingEnemy() const;
     // Drops a coin cluster worth the current monster's gold at its position.
     void GetBounty();
     // Drops a coin cluster worth an ordinary monster of this level (advert gold).
@@ -87,6 +90,8 @@ private:
     void ShowKillCount();
     void PlayMusicUnlessShopping(BGM track);
     void CopyLiveLevelsIntoProfile();
+
+    Handle<Enemy> leavingBoss;  // the boss shrinking away after a lost fight, until it is replaced
 };
 
 }  // namespace ulvo

@@ -239,9 +239,9 @@ void SkillManager::SuperiorStrike() {
     GameManager* game = GameManager::Instance();
     const BigInteger tap = game && game->playerHero ? game->playerHero->damage : BigInteger(1);
     const BigInteger r = SuperiorStrikeDamage(tap);
-    Enemy* enemy = game ? game->currentEnemy.Get() : nullptr;
+    Enemy* enemy = game ? game->FightingEnemy() : nullptr;
     UIManager* ui = UIManager::Instance();
-    if (enemy && game->playerHero && enemy->health.Sign() > 0) {
+    if (enemy && game->playerHero) {
         enemy->health -= r;
         if (enemy->health.Sign() <= 0) {
             ++game->enemiesKilled;

@@ -88,7 +88,7 @@ void SlashTap::HandlePress(Vec3 screen, bool fromPointer) {
         onTapped = true;
         elapsedInputTime = 0;
         GameManager* game = GameManager::Instance();
-        if (game && game->currentEnemy && game->playerHero) Slash();
+        if (game && game->FightingEnemy() && game->playerHero) Slash();
         else ClearHeroQueue();
         return;
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "numbers/big_int_postfix.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
@@ -63,6 +65,8 @@ int BattleHud::BlinkState(float fraction) {
 std::string_view BattleHud::BlinkAnimation(int state) {
     return state == DANGER ? "BossTimeBlinkingFast" : state == WARNING ? "BossTimeBlinking" : "BossTimeIdle";
 }
+
+std::string BattleHud::BossTimeText(float time) { return fmt::format("{:.1f}", std::max(time, 0.0f)); }
 
 void BattleHud::ShowMoney(Text* label, const BigInteger& money) {
     if (!label) return;

@@ -2,6 +2,7 @@
 // blinking and the gold label's jolt.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "numbers/big_integer.h"
@@ -26,6 +27,9 @@ public:
     // DANGER below 30 % of the time left, WARNING below 55 %, else NORMAL.
     static int BlinkState(float fraction);
     static std::string_view BlinkAnimation(int state);
+    // Seconds left with one decimal; the last frame of a fight overshoots below zero, and the
+    // label stops at "0.0".
+    static std::string BossTimeText(float time);
     // The short form of the gold, with a 0.25 s scale jolt.
     static void ShowMoney(Text* label, const BigInteger& money);
 };

@@ -1,6 +1,5 @@
 #include "ui/in_game_ui_top.h"
 
-#include <fmt/format.h>
 
 #include "battle/game_manager.h"
 #include "platform/core/game_object.h"
@@ -86,7 +85,7 @@ void InGameUI_Top::ChangeMonsterName(const std::string& name) {
 }
 
 void InGameUI_Top::UpdateBossTime(float time) {
-    if (Text* label = bossTimeText.Get()) label->text = fmt::format("{:.1f}", time);
+    if (Text* label = bossTimeText.Get()) label->text = BattleHud::BossTimeText(time);
     GameManager* game = GameManager::Instance();
     const float fullTime = game && game->onDungeon ? 60.0f : 30.0f;
     const float fraction = time / fullTime;

@@ -74,7 +74,7 @@ void UiGame::ChangeMonsterName(const std::string& name) {
 }
 
 void UiGame::UpdateBossTime(float time) {
-    if (Text* label = bossTimeText.Get()) label->text = fmt::format("{:.1f}s", time);
+    if (Text* label = bossTimeText.Get()) label->text = BattleHud::BossTimeText(time) + "s";
     const float fraction = time / 30.0f;
     if (Image* bar = bossTimeBar.Get()) bar->fillAmount = Mathf::Clamp01(fraction);
     // Layouts of this variant carry the blinking animation; one without it still shows the time.

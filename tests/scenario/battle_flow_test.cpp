@@ -3,6 +3,8 @@
 
 #include "battle/coin_cluster.h"
 #include "numbers/game_formulas.h"
+#include "ui/in_game_ui_top.h"
+#include "ui/ui_manager.h"
 
 namespace ulvo {
 namespace {
@@ -120,6 +122,50 @@ TEST_F(BattleFlowTest, ABeatenMonsterStillOnScreenIsNeitherCountedNorPaidTwice) 
     EXPECT_EQ(Game().enemiesKilled, kills);
     EXPECT_EQ(after.size(), before.size()) << "no second bounty";
     EXPECT_TRUE(Game().damageQueue.empty());
+}
+
+}  // namespace
+}  // namespace ulvo
+
+namespace ulvo {
+namespace {
+
+// One damage a frame, as fast tapping gives, on a boss whose health runs out a few frames before,
+// at or after the frame its timer runs out (and across the shrink-away that follows): a kill
+// before the timeout is a boss kill; from the timeout on the boss is out of the fight, and the
+// stage waits with the boss button shown. The timer label never goes below zero.
+TEST_F(BattleFlowTest, KillAndTimeoutInEveryOrderEndInTheNextStageOrWithTheBossButtonShown) {
+    StartGame();
+    InGameUI_Top& hud = *UIManager::Instance()->uiGame.Get();
+    constexpr int kTimeoutFrame = 10;
+    for (int offset = -3; offset <= 12; ++offset) {
+        SCOPED_TRACE(::testing::Message() << "boss health runs out " << offset << " frames after the timeout");
+        const int32_t level = Game().level;
+        Game().enemiesKilled = Game().enemiesRequired;
+        Game().GetBoss(0);
+        ASSERT_TRUE(Until([&] { return Game().bossStart && Current() && Current()->isBoss; }, 2));
+        Game().bossTime = (kTimeoutFrame - 0.5f) * static_cast<float>(kFrame);
+        Current()->health = kTimeoutFrame + offset;
+        bool belowZero = false;
+        for (int frame = 0; frame < 40; ++frame) {
+            Game().EnqueueDamage(1);
+            Frame();
+            belowZero = belowZero || hud.bossTimeText->text.front() == '-';
+        }
+        EXPECT_FALSE(belowZero) << "the timer label shows " << hud.bossTimeText->text;
+        Seconds(1.5);
+        ASSERT_NE(Current(), nullptr);
+        if (offset < 0) {
+            EXPECT_EQ(Game().level, level + 1);
+            EXPECT_EQ(Game().bossSession, BossSession::AUTO);
+            continue;
+        }
+        EXPECT_EQ(Game().level, level);
+        ASSERT_EQ(Game().bossSession, BossSession::WAIT);
+        EXPECT_FALSE(Current()->isBoss);
+        EXPECT_TRUE(hud.challengeBoss->gameObject()->activeSelf()) << "the boss button is back";
+        EXPECT_FALSE(hud.bossTimeStuff->activeSelf());
+    }
 }
 
 }  // namespace
