@@ -3,16 +3,16 @@
 #include "battle/balance_wiring.h"
 #include "battle/battle_dump.h"
 #include "battle/skill_manager.h"
-#include "battle/ulvo_page.h"
 #include "battle/ulvo_actor.h"
+#include "battle/ulvo_page.h"
 #include "numbers/game_formulas.h"
 #include "persistence/serialization_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/task/wait_cache.h"
 #include "platform/tween/tween.h"
 #include "progression/resource_manager.h"
 #include "ui/audio/audio_manager.h"
-#include "ui/helpers.h"
 #include "ui/in_game_ui_bottom.h"
 #include "ui/in_game_ui_top.h"
 #include "ui/ui_manager.h"
@@ -49,7 +49,7 @@ void PlaySound(SFX sound) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(sound);
 }
 
-const WaitForSeconds& WaitMilliseconds(int ms) { return Helpers::WaitForSeconds(static_cast<float>(ms) / 1000.0f); }
+const WaitForSeconds& WaitMilliseconds(int ms) { return WaitCache::Seconds(static_cast<float>(ms) / 1000.0f); }
 
 }  // namespace
 
@@ -206,10 +206,10 @@ Task GameManager::ie_GetBoss(int wait) {
     } else {
         bossSession = BossSession::ON_FIGHT;
         PlayMusicUnlessShopping(BGM::BOSS);
-        co_await Helpers::WaitForFixedUpdate();
+        co_await WaitCache::FixedUpdate();
         DestroyCurrentEnemy();  // a monster that appeared meanwhile
         ShowKillCount();
-        co_await Helpers::WaitForFixedUpdate();
+        co_await WaitCache::FixedUpdate();
     }
     if (currentEnemy) co_return;
     PlaySound(SFX::MONSTER_BOSS_SPAWN);
@@ -319,9 +319,9 @@ Task GameManager::Init() {
         if (Enemy* enemy = SpawnCurrent(false, monsterPos, GameFormulas::GetEnemyHealth(level, false)))
             if (InGameUI_Top* hud = Hud()) hud->ChangeMonsterName(enemy->enemyName);
     }
-    co_await Helpers::WaitForFixedUpdate();
+    co_await WaitCache::FixedUpdate();
     if (!playerHero) playerHero = Hero{};
-    co_await Helpers::WaitForFixedUpdate();
+    co_await WaitCache::FixedUpdate();
     playerData.reset();
     if (localSaveEnabled) {
         if (std::optional<PlayerProfile> saved = SerializationManager::Load(SaveFilePath())) {
@@ -340,7 +340,7 @@ Task GameManager::Init() {
         }
     }
     if (!playerData) playerData = PlayerProfile{};
-    co_await Helpers::WaitForFixedUpdate();
+    co_await WaitCache::FixedUpdate();
 }
 
 }  // namespace ulvo

@@ -4,10 +4,10 @@
 #include "numbers/game_formulas.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/task/wait_cache.h"
 #include "progression/resource_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/auto_destroy.h"
-#include "ui/helpers.h"
 
 namespace ulvo {
 
@@ -65,12 +65,12 @@ GameObject* PoolNode() {
 Task HeroActor::AttackSequence() {
     const float clipLength = attackClip ? attackClip->length : 0.0f;
     if (Animator* anim = heroAnim.Get(); anim && attackClip) anim->Play(attackClip->name);
-    co_await Helpers::WaitForSeconds(clipLength - 0.3f);
+    co_await WaitCache::Seconds(clipLength - 0.3f);
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(AttackSound(heroAttackType));
     if (shotParticle) {
         GameObject* shot = shotParticle->Instantiate(PoolNode());
         shot->SetActive(true);
-        co_await Helpers::WaitForSeconds(0.8f);
+        co_await WaitCache::Seconds(0.8f);
     } else {
         if (meleeParticle) {
             GameObject* hit = meleeParticle->Instantiate(PoolNode());
@@ -78,10 +78,10 @@ Task HeroActor::AttackSequence() {
             const Vec3 at = meleeParticlePos ? meleeParticlePos->transform.position() : transform().position();
             hit->transform.SetPosition({at.x, at.y, 11});
         }
-        co_await Helpers::WaitForSeconds(0.3f);
+        co_await WaitCache::Seconds(0.3f);
     }
     Attack();
-    co_await Helpers::WaitForFixedUpdate();
+    co_await WaitCache::FixedUpdate();
     onAttack = false;
 }
 

@@ -8,6 +8,7 @@
 #include "numbers/game_formulas.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
+#include "platform/task/wait_cache.h"
 #include "platform/tween/tween.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/helpers.h"
@@ -96,7 +97,7 @@ void Coin::AddMoney(const BigInteger& money, int miliseconds, Vec2 target) {
 Task Coin::ie_AddMoney(BigInteger money, int miliseconds, Vec2 target) {
     moneyAdded = money;
     pos = target;
-    co_await Helpers::WaitForSeconds(static_cast<float>(miliseconds) / 1000.0f);
+    co_await WaitCache::Seconds(static_cast<float>(miliseconds) / 1000.0f);
     if (tapped) co_return;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(SFX::COIN_PICKUP);
     LeavePhysics();

@@ -7,8 +7,8 @@
 #include "battle/upgrade_price.h"
 #include "numbers/big_int_postfix.h"
 #include "numbers/game_formulas.h"
+#include "platform/task/wait_cache.h"
 #include "ui/button_courser.h"
-#include "ui/helpers.h"
 #include "ui/ui_manager.h"
 
 namespace ulvo {
@@ -73,7 +73,7 @@ Task Mastery_Ulvo::Init() {
     ButtonCourser::AddFunction(luckUpgrade.Get(), [self] {
         if (Mastery_Ulvo* m = self.Get()) m->UpgradeLuck();
     });
-    co_await Helpers::WaitForFixedUpdate();
+    co_await WaitCache::FixedUpdate();
     if (UIManager* ui = UIManager::Instance()) {
         tokens_.push_back(ui->BuyMultiplierUpdateHandler.Add([self] {
             if (Mastery_Ulvo* m = self.Get()) m->ChangeCriticalUpgradeCost();
@@ -88,7 +88,7 @@ Task Mastery_Ulvo::Init() {
             if (Mastery_Ulvo* m = self.Get()) m->ChangeLuckUpgradeCost(money);
         }));
     }
-    co_await Helpers::WaitForFixedUpdate();
+    co_await WaitCache::FixedUpdate();
     GameManager* game = GameManager::Instance();
     const int32_t critical = game && game->playerData ? game->playerData->heroCritical : 0;
     const int32_t luck = game && game->playerData ? game->playerData->heroLuck : 0;

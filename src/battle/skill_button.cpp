@@ -6,9 +6,9 @@
 #include "battle/skill_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/task/wait_cache.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/button_courser.h"
-#include "ui/helpers.h"
 
 namespace ulvo {
 
@@ -71,7 +71,7 @@ Task Skill_Button::Init() {
         });
     }
     ShowLearnedLook();
-    co_await Helpers::WaitForFixedUpdate();
+    co_await WaitCache::FixedUpdate();
 }
 
 void Skill_Button::ReInit() { ShowLearnedLook(); }
@@ -133,7 +133,7 @@ Task Skill_Button::ie_Unlock() {
     if (GameObject* lock = lockGO.Get()) lock->SetActive(true);
     PlayLock(lockAnim.Get(), "ChainFX");
     PlaySound(SFX::SKILL_UNLOCKED);
-    co_await Helpers::WaitForSeconds(UNLOCK_SECONDS);
+    co_await WaitCache::Seconds(UNLOCK_SECONDS);
     if (GameObject* lock = lockGO.Get()) lock->SetActive(false);
     SetClickable(true);
     SetFill(1);

@@ -7,10 +7,10 @@
 #include "numbers/big_int_postfix.h"
 #include "numbers/game_formulas.h"
 #include "platform/core/game_object.h"
+#include "platform/task/wait_cache.h"
 #include "progression/resource_manager.h"
 #include "ui/button_courser.h"
 #include "ui/expand_button.h"
-#include "ui/helpers.h"
 #include "ui/in_game_ui_bottom.h"
 #include "ui/in_game_ui_top.h"
 #include "ui/main_modal_window.h"
@@ -78,7 +78,7 @@ Task UlvoPage::Init() {
     ButtonCourser::AddFunction(prestigeBtn.Get(), [self] {
         if (UlvoPage* p = self.Get()) p->OnPrestige();
     });
-    co_await Helpers::WaitForFixedUpdate();
+    co_await WaitCache::FixedUpdate();
     if (UIManager* ui = UIManager::Instance()) {
         multiplierToken_ = ui->BuyMultiplierUpdateHandler.Add([self] {
             if (UlvoPage* p = self.Get()) p->ChangeDamageUpgradeCostText();
@@ -87,7 +87,7 @@ Task UlvoPage::Init() {
             if (UlvoPage* p = self.Get()) p->ChangeDamageUpgradeCostText(money);
         });
     }
-    co_await Helpers::WaitForFixedUpdate();
+    co_await WaitCache::FixedUpdate();
     GameManager* game = Game();
     const int32_t slash = game && game->playerData ? game->playerData->heroSlash : 1;
     if (Hero* hero = PlayerHero()) {

@@ -8,8 +8,8 @@
 #include "battle/ulvo_page.h"
 #include "numbers/big_int_postfix.h"
 #include "numbers/game_formulas.h"
+#include "platform/task/wait_cache.h"
 #include "ui/button_courser.h"
-#include "ui/helpers.h"
 #include "ui/in_game_ui_bottom.h"
 #include "ui/ui_manager.h"
 
@@ -65,7 +65,7 @@ Task UpgradeSkill_Button::Init() {
     ButtonCourser::AddFunction(upgradeBtn.Get(), [self] {
         if (UpgradeSkill_Button* b = self.Get()) b->UpgradeSkill();
     });
-    co_await Helpers::WaitForFixedUpdate();
+    co_await WaitCache::FixedUpdate();
     ResetBtn();
 }
 

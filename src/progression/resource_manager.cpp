@@ -9,10 +9,10 @@
 #include "numbers/big_int_postfix.h"
 #include "platform/core/random.h"
 #include "platform/store/resource_store.h"
+#include "platform/task/wait_cache.h"
 #include "progression/content_loader.h"
 #include "progression/i_pooled_object.h"
 #include "ui/auto_destroy.h"
-#include "ui/helpers.h"
 #include "ui/text_damage.h"
 #include "ui/transform_extensions.h"
 #include "ui/ui_manager.h"
@@ -60,7 +60,7 @@ Task ResourceManager::Init() {
     TemplateLibrary* templates = TemplateLibrary::Installed();
     if (!store || !templates) co_return;
     ContentLoader content(*store);
-    const auto& wait = Helpers::WaitForFixedUpdate();
+    const auto& wait = WaitCache::FixedUpdate();
 
     std::vector<Generator> generators = content.LoadGenerators(GENERATOR_PATH);
     co_await wait;
@@ -109,7 +109,7 @@ Task ResourceManager::SortOwnership() {
         const OwnershipMultiplier* own = GetOwnershipMultiplier(generator.generatorName);
         if (!own) continue;
         generator.ownershipMultiplier = own->multiplierList;
-        co_await Helpers::WaitForFixedUpdate();
+        co_await WaitCache::FixedUpdate();
     }
 }
 
@@ -384,7 +384,7 @@ void ResourceManager::ShowPrestigeParticle() {
         if (!registry || !registry->ascendParticle) co_return;
         UIManager* ui = UIManager::Instance();
         Handle<GameObject> burst = registry->ascendParticle->Instantiate(ui ? ui->masterCanvas.Get() : nullptr);
-        co_await Helpers::WaitForSeconds(1.3f);
+        co_await WaitCache::Seconds(1.3f);
         if (GameObject* b = burst.Get()) Destroy(b);
     };
     StartTask(show(this));

@@ -13,14 +13,6 @@ Camera* Helpers::MainCamera() {
     return camera_.Get();
 }
 
-const ::ulvo::WaitForSeconds& Helpers::WaitForSeconds(float seconds) {
-    auto [it, inserted] = WaitDictionary.try_emplace(seconds);
-    if (inserted) it->second = std::make_unique<::ulvo::WaitForSeconds>(seconds);
-    return *it->second;
-}
-
-const ::ulvo::WaitForFixedUpdate& Helpers::WaitForFixedUpdate() { return StaticFixedUpdateWait; }
-
 bool Helpers::IsOverUi() {
     const Vec3 pointer = Input::mousePosition();
     _eventDataCurrentPosition = {pointer.x, pointer.y};

@@ -1,15 +1,13 @@
-// Shared static helpers of the presentation: cached waits, the main camera and pointer, canvas
+// Shared static helpers of the presentation: the cached waits, the main camera and pointer, canvas
 // conversions, the coin-burst force and panel size animations.
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/game_object.h"
 #include "platform/physics/rigidbody_2d.h"
-#include "platform/task/task.h"
+#include "platform/task/wait_cache.h"
 #include "platform/ui/event_system.h"
 
 namespace ulvo {
@@ -21,10 +19,9 @@ class Helpers {
 public:
     // The main camera, looked up on first use and again only once the cached one is destroyed.
     static Camera* MainCamera();
-    // One shared delay per exact duration; created on first request and kept for the run.
-    static const ::ulvo::WaitForSeconds& WaitForSeconds(float seconds);
-    // The one shared wait for the next fixed step.
-    static const ::ulvo::WaitForFixedUpdate& WaitForFixedUpdate();
+    // The shared waits of WaitCache, under the names the presentation code uses.
+    static const ::ulvo::WaitForSeconds& WaitForSeconds(float seconds) { return WaitCache::Seconds(seconds); }
+    static const ::ulvo::WaitForFixedUpdate& WaitForFixedUpdate() { return WaitCache::FixedUpdate(); }
     // True when a UI element that takes pointer events is under the pointer.
     static bool IsOverUi();
     // The element's position read as a screen point, turned into a world point on the plane of the
@@ -44,9 +41,6 @@ public:
     // Tweens every direct child of rect whose size differs from size to it (snapped to whole
     // units); action runs as each child's tween ends.
     static void UISizeDeltaAnim(RectTransform* rect, Vec2 size, float duration, std::function<void()> action);
-
-    static inline std::unordered_map<float, std::unique_ptr<::ulvo::WaitForSeconds>> WaitDictionary;
-    static inline const ::ulvo::WaitForFixedUpdate StaticFixedUpdateWait{};
 
 private:
     static inline std::vector<RaycastResult> _results;

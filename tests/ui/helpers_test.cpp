@@ -1,4 +1,4 @@
-// The shared wait cache and the one-coordinate setters.
+// The forwards to the wait cache and the one-coordinate setters.
 #include <gtest/gtest.h>
 
 #include "platform/core/scene.h"
@@ -8,12 +8,9 @@
 namespace ulvo {
 namespace {
 
-TEST(HelpersTest, WaitCacheSharesOneObjectPerExactDuration) {
-    const auto& a = Helpers::WaitForSeconds(0.5f);
-    EXPECT_EQ(&a, &Helpers::WaitForSeconds(0.5f));
-    EXPECT_NE(&a, &Helpers::WaitForSeconds(0.50001f));
-    EXPECT_EQ(a.Seconds(), 0.5f);
-    EXPECT_EQ(&Helpers::WaitForFixedUpdate(), &Helpers::WaitForFixedUpdate());
+TEST(HelpersTest, WaitsAreTheSharedOnesOfTheWaitCache) {
+    EXPECT_EQ(&Helpers::WaitForSeconds(0.5f), &WaitCache::Seconds(0.5f));
+    EXPECT_EQ(&Helpers::WaitForFixedUpdate(), &WaitCache::FixedUpdate());
 }
 
 TEST(HelpersTest, SettersReplaceOneWorldCoordinate) {
