@@ -76,6 +76,7 @@ void AppSettings::ApplyToml(std::string_view text, const std::string& origin) {
     readBool("vsync", vsync);
     readBool("fullscreen", fullscreen);
     readBool("local_saving", localSaveEnabled);
+    readBool("debug", debug);
 }
 
 std::optional<int> AppSettings::Parse(int argc, char** argv) {
@@ -96,6 +97,8 @@ std::optional<int> AppSettings::Parse(int argc, char** argv) {
     cli.add_option("--vsync", vsyncFlag, "Wait for the display's refresh (true/false)");
     cli.add_option("--fullscreen", fullscreenFlag, "Fill the screen (true/false)");
     cli.add_option("--local-saving", localSavingFlag, "Keep progress in the local save file (true/false)");
+    bool debugFlag = false;
+    cli.add_flag("--debug", debugFlag, "Debug lines, the developer panel and debug commands for this run");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -121,6 +124,7 @@ std::optional<int> AppSettings::Parse(int argc, char** argv) {
     if (vsyncFlag) vsync = *vsyncFlag;
     if (fullscreenFlag) fullscreen = *fullscreenFlag;
     if (localSavingFlag) localSaveEnabled = *localSavingFlag;
+    if (debugFlag) debug = true;
     if (assets.empty()) assets = DefaultAssets(argc > 0 ? argv[0] : "ulvo");
     // A script only makes sense on the virtual clock.
     if (!script.empty()) headless = true;

@@ -17,6 +17,7 @@ struct AppSettings {
     bool vsync = true;                  // [vsync]
     bool fullscreen = false;            // [fullscreen]
     bool localSaveEnabled = true;       // [local_saving] progress in the local save file (else the server)
+    bool debug = false;                 // [debug] debug lines, the developer panel and debug commands
 
     // Run options (flags only).
     bool headless = false;

@@ -9,9 +9,11 @@
 #include "app/app_settings.h"
 #include "app/demo_registry.h"
 #include "app/game_scene.h"
+#include "battle/battle_debug_commands.h"
 #include "battle/game_manager.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/application.h"
+#include "platform/core/debug_commands.h"
 #include "platform/core/frame_loop.h"
 #include "platform/core/object_template.h"
 #include "platform/core/platform_log.h"
@@ -25,6 +27,7 @@
 #include "platform/sdl/window_backend.h"
 #include "platform/store/resource_store.h"
 #include "platform/tween/tween_manager.h"
+#include "util/l_logger.h"
 
 namespace ulvo {
 namespace {
@@ -34,6 +37,7 @@ std::unique_ptr<Backend> MakeBackend(const AppSettings& s) {
         HeadlessOptions o;
         o.seconds = s.seconds;
         o.script = s.script;
+        o.debug = s.debug;
         return CreateHeadlessBackend(o);
     }
     WindowOptions o;
@@ -43,6 +47,9 @@ std::unique_ptr<Backend> MakeBackend(const AppSettings& s) {
     o.fullscreen = s.fullscreen;
     return CreateWindowBackend(o);
 }
+
+// Every layer's developer commands (docs/debug.md lists them).
+void RegisterDebugCommands() { BattleDebugCommands::Register(); }
 
 uint64_t Seed(const AppSettings& s) {
     if (s.seed) return *s.seed;
@@ -71,6 +78,10 @@ int GameApp::Run(const AppSettings& settings) {
     TemplateLibrary::Install(&templates);
     Random::InitState(Seed(settings));
     Application::ResetQuit();
+    // Debug lines, the developer panel and debug commands only in a run that asks for them.
+    LLogger::debugActive = settings.debug;
+    DebugCommands::enabled = settings.debug;
+    RegisterDebugCommands();
 
     std::unique_ptr<Backend> backend = MakeBackend(settings);
     std::string error;
@@ -98,6 +109,7 @@ int GameApp::Run(const AppSettings& settings) {
         loop.AddSystem(&physics);
         loop.AddSystem(&tweens);
         GameScene::localSaveEnabled = settings.localSaveEnabled;
+        GameScene::debug = settings.debug;
         if (demo(scene)) exitCode = backend->Run(loop);
         else exitCode = 2;
         // Progress since the last periodic save is not lost when the player closes the game.

@@ -15,7 +15,10 @@ bool GameScene::Build(Scene& scene) {
         return false;
     }
     GameObject* root = game->Instantiate(scene.Root());
-    if (GameManager* manager = root->GetComponentInChildren<GameManager>(true)) manager->localSaveEnabled = localSaveEnabled;
+    if (GameManager* manager = root->GetComponentInChildren<GameManager>(true)) {
+        manager->localSaveEnabled = localSaveEnabled;
+        manager->onDebugBuild = debug;
+    }
     return true;
 }
 

@@ -11,6 +11,7 @@ public:
     static bool Build(Scene& scene);
     // The settings the scene takes from the command line and ulvo.toml.
     static inline bool localSaveEnabled = true;
+    static inline bool debug = false;
 };
 
 }  // namespace ulvo

@@ -256,6 +256,19 @@ void GameManager::CancelBoss() {
     });
 }
 
+void GameManager::JumpToStage(int32_t newLevel) {
+    level = newLevel;
+    if (playerData) playerData->currentLevel = level;
+    enemiesKilled = 0;
+    bossStart = false;
+    bossSession = BossSession::AUTO;
+    damageQueue.clear();
+    if (Enemy* enemy = currentEnemy.Get()) Tween::Kill(enemy->gameObject());
+    PlayMusicUnlessShopping(BGM::MAIN);
+    GetEnemy(0, false, true);
+    if (UlvoPage* page = MainHeroPage()) page->IsPrestigeAvailable();
+}
+
 void GameManager::ResetProgress() {
     playerHero = Hero{};
     level = 1;

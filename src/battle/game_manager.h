@@ -23,7 +23,7 @@ public:
     static constexpr float AUTOSAVE_INTERVAL = 45.0f;
 
     bool localSaveEnabled = true;  // true: the local save file; false: the server
-    bool onDebugBuild = true;      // copied into the logger's switch at the start of the UI start-up
+    bool onDebugBuild = false;     // debug lines and the developer panel; copied into the logger's switch at start-up
     int32_t level = 1;
     Handle<Enemy> currentEnemy;
     std::optional<Hero> playerHero;
@@ -56,6 +56,8 @@ public:
     void GetBoss(int waitMiliseconds);
     void DefeatBoss(int waitMiliseconds);
     void CancelBoss();
+    // Starts stage newLevel afresh: no kills, no boss fight, a new ordinary monster.
+    void JumpToStage(int32_t newLevel);
     void ResetProgress();
     void SaveProfile();
     // Writes the profile now, as the periodic save does, when local saving is on and start-up

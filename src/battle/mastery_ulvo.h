@@ -52,13 +52,14 @@ public:
     void ChangeLuckDesc();
     // After a progress reset: prices and levels of the fresh hero, both descriptions.
     void ResetMastery();
+    // Both rows' prices for the live levels in the purchase mode in force.
+    void RefreshForCurrentAmount();
 
 protected:
     void OnEnable() override;
     void OnDestroy() override;
 
 private:
-    void RefreshForCurrentAmount();
     std::vector<int> tokens_;
     bool initDone_ = false;
 };

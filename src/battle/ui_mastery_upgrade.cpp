@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/game_manager.h"
+#include "battle/mastery_ulvo.h"
 #include "battle/ulvo_page.h"
 #include "numbers/game_formulas.h"
 #include "platform/core/game_object.h"
@@ -35,6 +36,12 @@ UlvoPage* Page() {
     UIManager* ui = UIManager::Instance();
     InGameUI_Bottom* menu = ui ? ui->gameMenu.Get() : nullptr;
     return menu ? menu->ulvoPage.Get() : nullptr;
+}
+
+// The page's critical and luck rows, whose descriptions and prices follow a free level.
+Mastery_Ulvo* MasteryRows() {
+    UlvoPage* page = Page();
+    return page ? page->masterySide.Get() : nullptr;
 }
 
 }  // namespace
@@ -70,16 +77,24 @@ void UIMasteryUpgrade::FreeSlash() {
 }
 
 void UIMasteryUpgrade::FreeCritical() {
-    if (Hero* hero = PlayerHero()) {
-        ++hero->criticalMastery;
-        hero->critDmgMultiplier = GameFormulas::GetHeroCritDamageMultiplier(hero->criticalMastery);
+    Hero* hero = PlayerHero();
+    if (!hero) return;
+    ++hero->criticalMastery;
+    hero->critDmgMultiplier = GameFormulas::GetHeroCritDamageMultiplier(hero->criticalMastery);
+    if (Mastery_Ulvo* rows = MasteryRows()) {
+        rows->ChangeCriticalDesc();
+        rows->RefreshForCurrentAmount();
     }
 }
 
 void UIMasteryUpgrade::FreeLuck() {
-    if (Hero* hero = PlayerHero()) {
-        ++hero->luckMastery;
-        hero->critChance = GameFormulas::GetHeroCritChance(hero->luckMastery);
+    Hero* hero = PlayerHero();
+    if (!hero) return;
+    ++hero->luckMastery;
+    hero->critChance = GameFormulas::GetHeroCritChance(hero->luckMastery);
+    if (Mastery_Ulvo* rows = MasteryRows()) {
+        rows->ChangeLuckDesc();
+        rows->RefreshForCurrentAmount();
     }
 }
 

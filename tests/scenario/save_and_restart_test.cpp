@@ -25,7 +25,7 @@ TEST(SaveAndRestartTest, TheSecondStartContinuesWhereTheFirstClosed) {
     ASSERT_GE(closing["level"].get<int>(), 2) << closing.dump(1);
     ASSERT_GT(closing["hero"]["slashMastery"].get<int>(), 1) << "a slash level was bought";
 
-    testing::ScriptedRun again = testing::RunScript("restart-2", "at 8 dump opening.json\nat 8.1 quit\n", "", data);
+    testing::ScriptedRun again = testing::RunScript("restart-2", "at 8 dump opening.json\nat 8.1 quit\n", "--debug", data);
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_NE(again.output.find("Save game detected"), std::string::npos) << again.output;
     const nlohmann::json& opening = again.dumps["opening.json"];

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/application.h"
+#include "platform/core/debug_commands.h"
 #include "platform/core/frame_loop.h"
 #include "platform/core/platform_log.h"
 #include "platform/core/state_dump.h"
@@ -43,7 +44,7 @@ public:
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         sdlStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         if (!options_.script.empty()) {
-            script_ = ScenarioScript::Load(options_.script);
+            script_ = ScenarioScript::Load(options_.script, options_.debug);
             if (!script_.ok()) {
                 error = "script " + script_.error;
                 return false;
@@ -140,6 +141,14 @@ private:
                     Press(at);
                     break;
                 }
+                case ScriptAction::Debug:
+                    if (const std::string error = DebugCommands::Run(line.argument); !error.empty()) {
+                        PlatformLog::Write(LogSeverity::Error,
+                                           fmt::format("script line {}: {}", line.lineNumber, error));
+                        exitCode = 2;
+                        return false;
+                    }
+                    break;
                 case ScriptAction::Key:
                     Input::FeedKey(line.key, true);
                     heldKeys_.push_back(line.key);

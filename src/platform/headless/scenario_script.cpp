@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/debug_commands.h"
+
 namespace ulvo {
 namespace {
 
@@ -40,7 +42,7 @@ bool ParseNumber(std::string_view word, double& out) {
 }
 
 // Fills line from the text after "at"; returns an error message or "".
-std::string ParseBody(std::string_view rest, ScriptLine& line) {
+std::string ParseBody(std::string_view rest, ScriptLine& line, bool allowDebug) {
     double time = 0;
     const std::string_view timeWord = NextWord(rest);
     if (!ParseNumber(timeWord, time) || time < 0)
@@ -73,18 +75,27 @@ std::string ParseBody(std::string_view rest, ScriptLine& line) {
                                                : ScriptAction::Dump;
         return {};
     }
+    if (action == "debug") {
+        if (!allowDebug) return "debug lines need a run with --debug";
+        const DebugCommands::Args words = DebugCommands::Words(rest);
+        if (words.empty()) return "debug needs a command";
+        if (!DebugCommands::Find(words.front())) return "unknown debug command '" + words.front() + "'";
+        line.argument = std::string(rest);
+        line.action = ScriptAction::Debug;
+        return {};
+    }
     if (action == "quit") {
         if (!rest.empty()) return "unexpected '" + std::string(rest) + "' after quit";
         line.action = ScriptAction::Quit;
         return {};
     }
     if (action.empty()) return "expected an action after the time";
-    return "unknown action '" + std::string(action) + "' (tap, click, key, screenshot, dump, quit)";
+    return "unknown action '" + std::string(action) + "' (tap, click, key, screenshot, dump, debug, quit)";
 }
 
 }  // namespace
 
-ScenarioScript ScenarioScript::Parse(std::string_view text) {
+ScenarioScript ScenarioScript::Parse(std::string_view text, bool allowDebug) {
     ScenarioScript script;
     int number = 0;
     size_t start = 0;
@@ -98,7 +109,7 @@ ScenarioScript ScenarioScript::Parse(std::string_view text) {
             line.lineNumber = number;
             std::string message;
             if (NextWord(body) != "at") message = "expected 'at TIME ACTION …'";
-            else message = ParseBody(body, line);
+            else message = ParseBody(body, line, allowDebug);
             if (!message.empty()) {
                 script.error = "line " + std::to_string(number) + ": " + message;
                 script.errorLine = number;
@@ -115,7 +126,7 @@ ScenarioScript ScenarioScript::Parse(std::string_view text) {
     return script;
 }
 
-ScenarioScript ScenarioScript::Load(const std::filesystem::path& file) {
+ScenarioScript ScenarioScript::Load(const std::filesystem::path& file, bool allowDebug) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         ScenarioScript script;
@@ -124,7 +135,7 @@ ScenarioScript ScenarioScript::Load(const std::filesystem::path& file) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    ScenarioScript script = Parse(text.str());
+    ScenarioScript script = Parse(text.str(), allowDebug);
     if (!script.ok()) script.error = file.string() + ", " + script.error;
     return script;
 }

@@ -7,6 +7,8 @@
 //   at 3.0 key space             # a key press and release (names: platform/input/input.h)
 //   at 9.0 screenshot shot.png   # the frame as drawn, to a PNG file
 //   at 9.0 dump state.json       # the state dump (platform/core/state_dump.h)
+//   at 5.0 debug gold 1000       # a developer command (platform/core/debug_commands.h);
+//                                # accepted only in a --debug run
 //   at 60 quit
 //
 // Times are seconds of the virtual clock since the start. '#' starts a comment at the start of a
@@ -22,14 +24,14 @@
 
 namespace ulvo {
 
-enum class ScriptAction { Tap, Click, Key, Screenshot, Dump, Quit };
+enum class ScriptAction { Tap, Click, Key, Screenshot, Dump, Debug, Quit };
 
 struct ScriptLine {
     int lineNumber = 0;
     double time = 0;
     ScriptAction action = ScriptAction::Quit;
     float x = 0, y = 0;    // Tap, reference coordinates
-    std::string argument;  // Click path, Screenshot/Dump file
+    std::string argument;  // Click path, Screenshot/Dump file, Debug command line
     Key key = Key::Unknown;
 };
 
@@ -41,9 +43,10 @@ struct ScenarioScript {
     bool ok() const { return error.empty(); }
 
     // Parses script text. The first line that does not parse stops parsing; error then names it.
-    static ScenarioScript Parse(std::string_view text);
+    // Debug lines are errors unless allowDebug, and must name a registered command.
+    static ScenarioScript Parse(std::string_view text, bool allowDebug = false);
     // Reads and parses a file; an unreadable file is an error on line 0.
-    static ScenarioScript Load(const std::filesystem::path& file);
+    static ScenarioScript Load(const std::filesystem::path& file, bool allowDebug = false);
 };
 
 }  // namespace ulvo

@@ -1,6 +1,8 @@
 // Parsing of scenario scripts: the lines DESIGN.md shows, and lines that must stop a run.
 #include "platform/headless/scenario_script.h"
 
+#include "platform/core/debug_commands.h"
+
 #include <gtest/gtest.h>
 
 namespace ulvo {
@@ -54,6 +56,7 @@ TEST(ScenarioScriptTest, ABadLineStopsWithItsNumber) {
         {"at 1 tap 1 2 3", 1, "after tap"},
         {"at 1", 1, "action"},
         {"at nan quit", 1, "time"},
+        {"at 1 quit\nat 2 debug gold 5", 2, "--debug"},
     };
     for (const Case& c : cases) {
         const ScenarioScript s = ScenarioScript::Parse(c.text);
@@ -63,6 +66,19 @@ TEST(ScenarioScriptTest, ABadLineStopsWithItsNumber) {
         EXPECT_NE(s.error.find(c.mentions), std::string::npos) << s.error;
         EXPECT_TRUE(s.lines.empty());
     }
+}
+
+TEST(ScenarioScriptTest, DebugLinesNeedADebugRunAndARegisteredCommand) {
+    DebugCommands::Register("test-echo", "test-echo ARGS: does nothing", [](const DebugCommands::Args&) { return ""; });
+    const ScenarioScript good = ScenarioScript::Parse("at 2 debug test-echo a  b\n", true);
+    ASSERT_TRUE(good.ok()) << good.error;
+    EXPECT_EQ(good.lines[0].action, ScriptAction::Debug);
+    EXPECT_EQ(good.lines[0].argument, "test-echo a  b");
+    const ScenarioScript unknown = ScenarioScript::Parse("at 1 quit\nat 2 debug no-such-command 1\n", true);
+    EXPECT_EQ(unknown.errorLine, 2);
+    EXPECT_NE(unknown.error.find("unknown debug command 'no-such-command'"), std::string::npos) << unknown.error;
+    EXPECT_EQ(ScenarioScript::Parse("at 2 debug\n", true).errorLine, 1);
+    DebugCommands::Unregister("test-echo");
 }
 
 TEST(ScenarioScriptTest, AMissingFileIsAnError) {

@@ -1,0 +1,80 @@
+// Runs with and without --debug: debug commands, debug lines and the developer panel.
+#include <gtest/gtest.h>
+
+#include "scripted_run.h"
+
+namespace ulvo {
+namespace {
+
+const std::string MENU = "Game/MasterCanvas/GameMenu_20DecNEW/Menu/";
+const std::string DEVELOPER = MENU + "Pages/SettingPage/Viewport/Content/Developer/";
+
+TEST(DebugRunTest, CommandsSetBalancesAndStageAndBeatTheMonster) {
+    const std::string script =
+        "at 7 debug gold 12345\n"
+        "at 7 debug diamonds 77\n"
+        "at 7 debug prestige-points 99999999999999999999\n"
+        "at 7 debug level 40\n"
+        "at 8 dump before.json\n"
+        "at 8.5 debug kill\n"
+        "at 8.5 dump killed.json\n"
+        "at 8.6 quit\n";
+    testing::ScriptedRun run = testing::RunScript("debug-commands", script, "--debug");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json& before = run.dumps["before.json"];
+    EXPECT_EQ(before["money"], "12345");
+    EXPECT_EQ(before["diamond"], "77");
+    EXPECT_EQ(before["prestigePoints"], "99999999999999999999");
+    EXPECT_EQ(before["level"], 40);
+    EXPECT_EQ(before["enemiesKilled"], 0);
+    EXPECT_EQ(before["texts"][MENU + "Header/Prestige/Amount"], "99999999999999999999") << before["texts"].dump(1);
+    const nlohmann::json& killed = run.dumps["killed.json"];
+    EXPECT_EQ(killed["enemiesKilled"], 1);
+    EXPECT_EQ(killed["enemy"], nullptr) << "the beaten monster left the fight";
+}
+
+TEST(DebugRunTest, BadCommandsStopTheRunWithTheirLineNumber) {
+    struct Case {
+        const char* script;
+        const char* flags;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"at 1 quit\nat 7 debug gold 5\n", "", "line 2: debug lines need a run with --debug"},
+        {"at 7 debug gold lots\n", "--debug", "line 1: gold needs one whole number"},
+        {"at 7 debug level 0\n", "--debug", "line 1: level needs one whole number from 1"},
+        {"at 7 debug diamonds 2147483648\n", "--debug", "line 1: diamonds needs"},
+        {"at 0.5 debug gold 5\n", "--debug", "line 1: the game has not finished starting"},
+    };
+    for (const Case& c : cases) {
+        testing::ScriptedRun run = testing::RunScript("debug-bad", std::string(c.script) + "at 9 quit\n", c.flags);
+        EXPECT_EQ(run.exitCode, 2) << c.script << run.output;
+        EXPECT_NE(run.output.find(c.mentions), std::string::npos) << run.output;
+    }
+}
+
+TEST(DebugRunTest, NormalPlayHasNoDebugLinesAndNoDeveloperPanel) {
+    const std::string script = "at 7 click " + MENU + "TabBar/TabSettings\nat 8 dump settings.json\nat 8.1 quit\n";
+    testing::ScriptedRun run = testing::RunScript("no-debug", script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[L >> DEBUG]"), std::string::npos) << run.output;
+    EXPECT_FALSE(run.dumps["settings.json"]["texts"].contains(DEVELOPER + "FreeCrit/Label"));
+}
+
+TEST(DebugRunTest, TheDeveloperPanelsFreeLevelsRefreshTheMainHeroPage) {
+    const std::string script = "at 7 click " + MENU + "TabBar/TabSettings\n" +
+                               "at 7.5 click " + DEVELOPER + "FreeCrit\n" +
+                               "at 8 click " + DEVELOPER + "FreeLuck\n" +
+                               "at 8.5 click " + MENU + "TabBar/TabUlvo\n" +
+                               "at 9 dump ulvo.json\nat 9.1 quit\n";
+    testing::ScriptedRun run = testing::RunScript("debug-panel", script, "--debug");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("[L >> DEBUG]"), std::string::npos);
+    const nlohmann::json& texts = run.dumps["ulvo.json"]["texts"];
+    const std::string rows = MENU + "Pages/UlvoPage/Viewport/Content/";
+    EXPECT_EQ(texts[rows + "CriticalRow/Desc"], "+102.75") << texts.dump(1);
+    EXPECT_NE(texts[rows + "LuckRow/Desc"], "+6.00%") << texts.dump(1);
+}
+
+}  // namespace
+}  // namespace ulvo
