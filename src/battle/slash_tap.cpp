@@ -3,6 +3,7 @@
 #include "battle/coin_raycaster.h"
 #include "battle/game_manager.h"
 #include "battle/ulvo_actor.h"
+#include "numbers/game_formulas.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -113,8 +114,7 @@ void SlashTap::Slash() {
     const float roll = Random::Range(0.0f, 100.0f);
     if (roll < critTemp) {
         if (registry) registry->SpawnDamageText(true);
-        const int32_t k = static_cast<int32_t>(hero.critDmgMultiplier / 100.0f);
-        game->EnqueueDamage(hero.damage * BigInteger(k) + hero.damage);
+        game->EnqueueDamage(GameFormulas::GetCriticalTapDamage(hero.damage, hero.critDmgMultiplier));
         if (registry && enemy) registry->SpawnCriticalParticle(enemy->transform().position());
         UIManager* ui = UIManager::Instance();
         if (CameraShake* shake = ui ? ui->camShaker.Get() : nullptr) shake->Shake(Random::Range(0.4f, 0.7f));

@@ -171,6 +171,10 @@ float GameFormulas::GetHeroCritDamageMultiplier(int32_t masteryLevel) {
     return sum * in.artifactCritDmgMultiplier();
 }
 
+BigInteger GameFormulas::GetCriticalTapDamage(const BigInteger& damage, float critDmgMultiplier) {
+    return damage * SinglePrecision::WholePart(critDmgMultiplier / 100.0f) + damage;
+}
+
 BigInteger GameFormulas::CheckHeroDamageIncrement(int32_t masteryLevel) {
     const OwnershipMultiplier* hero = BalanceInputs::Current().ownershipMultiplier("Hero");
     Rational product(1);

@@ -28,6 +28,9 @@ public:
     static float GetHeroCritChance(int32_t masteryLevel);
     // Critical damage in percent of a tap: (100 + 1.1 ^ level x 2.5) x artifact critDmgMultiplier.
     static float GetHeroCritDamageMultiplier(int32_t masteryLevel);
+    // What a critical tap deals: damage x k + damage, k the whole part of critDmgMultiplier / 100
+    // (in single precision) taken exactly as a big integer, so it never wraps.
+    static BigInteger GetCriticalTapDamage(const BigInteger& damage, float critDmgMultiplier);
     // Whole product of the "Hero" ownership steps reached at this level (1 without any).
     static BigInteger CheckHeroDamageIncrement(int32_t masteryLevel);
     // Damage of one normal tap; stores the ownership multiplier into the player hero's

@@ -101,4 +101,10 @@ float SinglePrecision::FromRational(const Rational& value) {
     return negative ? -f : f;
 }
 
+BigInteger SinglePrecision::WholePart(float value) {
+    if (std::isnan(value)) return BigInteger(0);
+    if (std::isinf(value)) value = std::copysign(FLT_MAX, value);
+    return BigInteger(WholeTerm(value));  // mpz_set_d cuts toward zero
+}
+
 }  // namespace ulvo

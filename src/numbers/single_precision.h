@@ -1,6 +1,7 @@
 // The single-precision rules of the balance: powers, single to exact fraction, and fraction to single.
 #pragma once
 
+#include "numbers/big_integer.h"
 #include "numbers/rational.h"
 
 namespace ulvo {
@@ -23,6 +24,10 @@ public:
     // Exact fraction to single precision: rounded (half to even) to a decimal of at most 28
     // fractional digits within a 96-bit mantissa, read as the nearest double, then rounded to single.
     static float FromRational(const Rational& value);
+
+    // The whole part cut toward zero, exactly, however large. An infinity stands for the largest
+    // finite single of its sign; NaN gives 0.
+    static BigInteger WholePart(float value);
 };
 
 }  // namespace ulvo

@@ -1,6 +1,7 @@
 #include "ui/text_damage_float.h"
 
 #include "battle/game_manager.h"
+#include "numbers/game_formulas.h"
 #include "platform/core/game_object.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/text.h"
@@ -51,14 +52,9 @@ BigInteger TextDamageFloat::Amount() const {
     return hero ? hero->damage : BigInteger(0);
 }
 
-BigInteger TextDamageCriticalFloat::CriticalAmount(const BigInteger& damage, float critDmgMultiplier) {
-    const float k = critDmgMultiplier / 100.0f;
-    return damage * BigInteger(static_cast<int32_t>(k)) + damage;
-}
-
 BigInteger TextDamageCriticalFloat::Amount() const {
     const Hero* hero = PlayerHero();
-    return hero ? CriticalAmount(hero->damage, hero->critDmgMultiplier) : BigInteger(0);
+    return hero ? GameFormulas::GetCriticalTapDamage(hero->damage, hero->critDmgMultiplier) : BigInteger(0);
 }
 
 }  // namespace ulvo

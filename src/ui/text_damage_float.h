@@ -41,9 +41,6 @@ class TextDamageCriticalFloat : public FloatingNumber {
     ULVO_COMPONENT(TextDamageCriticalFloat)
 public:
     static void DescribeFields(FieldList<TextDamageCriticalFloat>& fields);
-    // damage × m + damage, m = the critical multiplier (percent) / 100 cut to a whole number:
-    // the amount a critical tap deals.
-    static BigInteger CriticalAmount(const BigInteger& damage, float critDmgMultiplier);
 
 protected:
     BigInteger Amount() const override;

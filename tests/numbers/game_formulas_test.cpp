@@ -5,6 +5,7 @@
 
 #include "numbers/balance_inputs.h"
 #include "numbers/big_int_postfix.h"
+#include "numbers/single_precision.h"
 
 namespace ulvo {
 namespace {
@@ -162,6 +163,28 @@ TEST_F(GameFormulasTest, HeroDamageReadsWarCryAndArtifacts) {
     inputs.artifactAllDmgMultiplier = [] { return 1.5f; };
     BalanceInputs::Install(inputs);
     EXPECT_EQ(GameFormulas::GetHeroDamage(10, Curve("5", 1.07f, "10"), 1), BigInteger(300));
+}
+
+TEST_F(GameFormulasTest, CriticalTapDealsWholeMultiplesOfTheTapAtEveryMasteryLevel) {
+    const struct {
+        float multiplier;
+        int64_t times;
+    } small[] = {{99, 1}, {100, 2}, {102.5f, 2}, {199, 2}, {199.99f, 2}, {200, 3}, {393.48f, 4}};
+    for (const auto& c : small)
+        EXPECT_EQ(GameFormulas::GetCriticalTapDamage(1000, c.multiplier), BigInteger(1000 * c.times)) << c.multiplier;
+
+    // From mastery 265 the whole part no longer fits 32 bits; it used to wrap to -2^31 and heal.
+    for (int32_t level : {265, 300, 600}) {
+        const float multiplier = GameFormulas::GetHeroCritDamageMultiplier(level);
+        const BigInteger k = SinglePrecision::WholePart(multiplier / 100.0f);
+        ASSERT_GT(k, BigInteger(INT32_MAX)) << level;
+        EXPECT_EQ(GameFormulas::GetCriticalTapDamage(7, multiplier), BigInteger(7) * k + BigInteger(7)) << level;
+    }
+    EXPECT_EQ(GameFormulas::GetCriticalTapDamage(1, GameFormulas::GetHeroCritDamageMultiplier(265)),
+              N("2328113153"));
+    // A multiplier that overflowed the single counts as the largest finite one.
+    EXPECT_EQ(GameFormulas::GetCriticalTapDamage(1, GameFormulas::GetHeroCritDamageMultiplier(1000)),
+              N("340282346638528859811704183484516925441"));
 }
 
 TEST_F(GameFormulasTest, CriticalChanceAndDamage) {

@@ -47,6 +47,24 @@ TEST(SinglePrecisionTest, ToRationalRefusesValuesThatAreNotFinite) {
     EXPECT_THROW(SinglePrecision::ToRational(std::numeric_limits<float>::quiet_NaN()), std::domain_error);
 }
 
+TEST(SinglePrecisionTest, WholePartIsExactBeyondEveryMachineInteger) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float value;
+        const char* expected;
+    } cases[] = {
+        {2.99f, "2"},
+        {-2.99f, "-2"},  // toward zero
+        {2328113152.0f, "2328113152"},  // past 2^31
+        {1e30f, "1000000015047466219876688855040"},
+        {FLT_MAX, "340282346638528859811704183484516925440"},
+        {inf, "340282346638528859811704183484516925440"},
+        {-inf, "-340282346638528859811704183484516925440"},
+        {std::numeric_limits<float>::quiet_NaN(), "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SinglePrecision::WholePart(c.value).ToString(), c.expected) << c.value;
+}
+
 TEST(SinglePrecisionTest, FromRationalGivesTheNearestSingle) {
     struct Case {
         long num, den;

@@ -6,7 +6,11 @@
 #include "battle/hero_actor.h"
 #include "battle/slash_tap.h"
 #include "platform/core/time.h"
+#include "numbers/game_formulas.h"
+#include "persistence/serialization_manager.h"
 #include "platform/render/camera.h"
+#include "platform/ui/text.h"
+#include "ui/text_damage_float.h"
 
 namespace ulvo {
 namespace {
@@ -99,6 +103,45 @@ TEST_F(TapsAndLootTest, RunningCriticalChanceRisesByAQuarterAndResetsOnACritical
         Game().damageQueue.clear();
         tap.Slash();
         EXPECT_EQ(Game().damageQueue.front(), BigInteger(2000));
+    }
+}
+
+// Critical Mastery 300 puts the multiplier's whole part far past 32 bits (it used to wrap to
+// -2^31, so every critical healed the monster and showed a negative number).
+TEST_F(TapsAndLootTest, ASaveAtCriticalMastery300KillsWithCriticalsThatShowWhatTheyDeal) {
+    PlayerProfile saved;
+    saved.currentLevel = 300;
+    saved.heroSlash = 1000;
+    saved.heroCritical = 300;
+    saved.heroLuck = 160;  // a chance above 100 %: every tap is critical
+    ASSERT_TRUE(SerializationManager::Save(SerializationManager::SAVE_NAME, saved));
+    StartGame();
+    const Hero& hero = *Game().playerHero;
+    ASSERT_EQ(hero.criticalMastery, 300);
+    const BigInteger critical = GameFormulas::GetCriticalTapDamage(hero.damage, hero.critDmgMultiplier);
+    ASSERT_GT(critical, hero.damage * BigInteger(INT32_MAX));
+
+    // A monster that survives the hit loses exactly the number shown.
+    Enemy* tough = Current();
+    ASSERT_NE(tough, nullptr);
+    tough->maxHealth = tough->health = critical * BigInteger(3);
+    PressAt(tough->transform().position());
+    EXPECT_EQ(tough->health, critical * BigInteger(2));
+    int shown = 0;
+    for (const Handle<GameObject>& number : Registry().poolDictionary.at("TextDamageCritical")) {
+        if (!number->activeInHierarchy()) continue;
+        ++shown;
+        EXPECT_EQ(number->GetComponent<TextDamageCriticalFloat>()->dmgText->text, critical.ToString());
+    }
+    EXPECT_EQ(shown, 1);
+
+    // The stage's own monsters fall to one critical each.
+    Game().DamageEnemy(tough->health);
+    for (int kill = 1; kill <= 3; ++kill) {
+        ASSERT_TRUE(Until([&] { return Current() && Current()->health.Sign() > 0; }, 3));
+        ASSERT_EQ(Current()->maxHealth, GameFormulas::GetEnemyHealth(300, false));
+        PressAt(Current()->transform().position());
+        EXPECT_EQ(Game().enemiesKilled, 1 + kill);
     }
 }
 
