@@ -3,44 +3,12 @@
 # JSON is committed. Usage: scripts/gen_menu_layout.py [ASSETS_DIR]
 import json, sys, os
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
 ASSETS = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
 
-INK = [0.118, 0.102, 0.18, 1]
-WHITE = [1, 1, 1, 1]
-GOLD = [1, 0.86, 0.35, 1]
-SOFT = [0.8, 0.78, 0.9, 1]
-DIM = [0.62, 0.6, 0.74, 1]
-
-def rt(amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5), pos=(0, 0), size=(100, 100)):
-    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax if amax else amin),
-            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-def stretch(inset=(0, 0, 0, 0)):  # left, right, top, bottom
-    l, r, t, b = inset
-    return rt((0, 0), (1, 1), (0.5, 0.5), ((l - r) / 2, (b - t) / 2), (-(l + r), -(t + b)))
-
-def img(sprite=None, color=WHITE, ray=False, **kw):
-    c = {"type": "Image", "color": color, "raycastTarget": ray}
-    if sprite: c["sprite"] = sprite
-    c.update(kw)
-    return c
-
-def text(t, size=32, color=WHITE, align="MiddleCenter", bold=False, wrap=False):
-    return {"type": "Text", "text": t, "fontSize": size, "color": color, "alignment": align, "bold": bold,
-            "wrap": wrap, "raycastTarget": False}
-
-def node(name, comps, children=None, active=True):
-    n = {"name": name, "components": comps}
-    if children: n["children"] = children
-    if not active: n["active"] = False
-    return n
-
-def ref(path):
-    return {"$ref": path}
-
-def label(name, t, pos, size, fsize=32, color=WHITE, align="MiddleLeft", bold=False, wrap=False,
-          amin=(0, 0.5), pivot=(0, 0.5), active=True):
-    return node(name, [rt(amin, amin, pivot, pos, size), text(t, fsize, color, align, bold, wrap)], active=active)
+from layout_nodes import *
+import gacha_layout
 
 # ---- paths -------------------------------------------------------------------------------------
 MENU = "Menu"
@@ -417,11 +385,13 @@ def layout():
          "heroPage": ref(PAGES + "/HeroPage"), "artifactPage": ref(PAGES + "/ArtifactPage"),
          "dungeonPage": ref(PAGES + "/DungeonPage"), "shopPage": ref(PAGES + "/ShopPage"),
          "menuAnim": ref(MENU), "currencySide": ref(HEADER), "questText": ref(HEADER + "/Quest"),
-         "mainModalWindow": ref("MainModalWindow"), "startTab": ref(TABS + "/TabUlvo")},
+         "mainModalWindow": ref("MainModalWindow"), "gachaAnimation": ref("MainModalWindow/GachaAnimation"),
+         "startTab": ref(TABS + "/TabUlvo")},
         {"type": "MenuKeys"}],
         "children": [menu(),
                      node("MainModalWindow", [stretch(), img("Art/UI/Dim", [0, 0, 0, 0.62], True),
-                                              {"type": "MainModalWindow"}])]}
+                                              {"type": "MainModalWindow"}],
+                          [gacha_layout.capsule("MainModalWindow/GachaAnimation")])]}
     return root
 
 # ---- auras around ULVO ---------------------------------------------------------------------------
@@ -449,4 +419,5 @@ def write(path, data):
 
 write(os.path.join(ASSETS, "Prefabs/UI/GameMenu_20DecNEW.tpl.json"), layout())
 write(os.path.join(ASSETS, "Prefabs/Effects/SkillAuras.tpl.json"), auras())
+gacha_layout.write_layouts(ASSETS)
 print("ok")

@@ -22,6 +22,13 @@ inline std::optional<ArtifactClass> ParseArtifactClass(std::string_view name) {
     return std::nullopt;
 }
 
+// The same for fields that templates set by member name.
+inline bool ParseEnumName(std::string_view name, ArtifactClass& out) {
+    const std::optional<ArtifactClass> value = ParseArtifactClass(name);
+    if (value) out = *value;
+    return value.has_value();
+}
+
 // The member with this stored value, or nothing.
 inline std::optional<ArtifactClass> ArtifactClassFromValue(int64_t value) {
     if (value < 0 || value >= static_cast<int64_t>(ARTIFACT_CLASS_NAMES.size())) return std::nullopt;

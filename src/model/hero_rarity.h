@@ -22,6 +22,13 @@ inline std::optional<HeroRarity> ParseHeroRarity(std::string_view name) {
     return std::nullopt;
 }
 
+// The same for fields that templates set by member name.
+inline bool ParseEnumName(std::string_view name, HeroRarity& out) {
+    const std::optional<HeroRarity> value = ParseHeroRarity(name);
+    if (value) out = *value;
+    return value.has_value();
+}
+
 // The member with this stored value, or nothing.
 inline std::optional<HeroRarity> HeroRarityFromValue(int64_t value) {
     if (value < 0 || value >= static_cast<int64_t>(HERO_RARITY_NAMES.size())) return std::nullopt;

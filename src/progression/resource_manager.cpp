@@ -11,6 +11,7 @@
 #include "platform/store/resource_store.h"
 #include "platform/task/wait_cache.h"
 #include "progression/content_loader.h"
+#include "progression/gacha_manager.h"
 #include "progression/i_pooled_object.h"
 #include "ui/auto_destroy.h"
 #include "ui/text_damage.h"
@@ -48,6 +49,7 @@ void ResourceManager::DescribeFields(FieldList<ResourceManager>& f) {
     f("ascendParticle", &ResourceManager::ascendParticle);
     f("pools", &ResourceManager::pools);
     f("splashVideo", &ResourceManager::splashVideo);
+    f("gachaManager", &ResourceManager::gachaManager);
 }
 
 void ResourceManager::Awake() { Store(this); }

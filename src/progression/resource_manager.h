@@ -25,6 +25,7 @@
 
 namespace ulvo {
 
+class GachaManager;
 class HeroActor;
 class UlvoActor;
 
@@ -67,6 +68,7 @@ public:
     std::vector<Pool> pools;
     std::unordered_map<std::string, std::deque<Handle<GameObject>>> poolDictionary;
     Handle<GameObject> splashVideo;
+    Handle<GachaManager> gachaManager;
     std::vector<AutoHero> normalHero, rareHero, legendaryHero;
     std::vector<TemplateRef> legendaryVarnHeroList, rareVarnHeroList, normalVarnHeroList;
     std::vector<VARNHero> rawVarnHeroList;

@@ -11,6 +11,7 @@
 #include "battle/ulvo_page.h"
 #include "ui/camera_shake.h"
 #include "ui/currency_game_menu.h"
+#include "ui/gacha_result.h"
 #include "ui/in_game_ui_bottom.h"
 #include "ui/helpers.h"
 #include "ui/in_game_ui_top.h"
@@ -45,6 +46,16 @@ void UIManager::OnMultiplierUpdate() {
 
 void UIManager::EnableLoadingDim(bool enable) {
     if (GameObject* dim = apiLoadingDim.Get()) dim->SetActive(enable);
+}
+
+void UIManager::ShowGachaResult(const VARNHero& hero) { ShowGachaResult(hero, 1); }
+
+void UIManager::ShowGachaResult(const VARNHero& hero, int32_t shard) {
+    if (GachaResult* result = gachaResult.Get()) result->ShowSingle(hero, shard);
+}
+
+void UIManager::ShowGachaResult(const std::vector<VARNHero>& heroes) {
+    if (GachaResult* result = gachaResult.Get()) result->ShowMulti(heroes);
 }
 
 void UIManager::BringToFront(GameObject* object) {
@@ -86,6 +97,12 @@ Task UIManager::Init() {
     co_await PreLoader::Load(std::string(UI_PATH) + "GameMenu_20DecNEW",
                              [this](GameObject* root) { _UIGameMenu = root; }, masterCanvas.Get(), true);
     if (GameObject* root = _UIGameMenu.Get()) gameMenu = root->GetComponent<InGameUI_Bottom>();
+    BringLoadingToFront();
+    co_await Helpers::WaitForFixedUpdate();
+
+    co_await PreLoader::Load(std::string(UI_PATH) + "Gacha_Result", [this](GameObject* root) { _GachaResult = root; },
+                             masterCanvas.Get(), false);
+    if (GameObject* root = _GachaResult.Get()) gachaResult = root->GetComponent<GachaResult>();
     BringLoadingToFront();
     co_await Helpers::WaitForFixedUpdate();
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/varn_hero.h"
 #include "numbers/big_integer.h"
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
@@ -13,6 +14,7 @@
 namespace ulvo {
 
 class CameraShake;
+class GachaResult;
 class InGameUI_Bottom;
 class InGameUI_Top;
 
@@ -55,8 +57,10 @@ public:
     bool onShop = false;
     Handle<InGameUI_Top> uiGame;
     Handle<InGameUI_Bottom> gameMenu;
+    Handle<GachaResult> gachaResult;
     Handle<GameObject> _UiGame;
     Handle<GameObject> _UIGameMenu;
+    Handle<GameObject> _GachaResult;
     Broadcast<OnMaxBuyMultiplier> MaxBuyHandler;
     Broadcast<OnBuyMultiplierUpdate> BuyMultiplierUpdateHandler;
 
@@ -72,6 +76,12 @@ public:
     // Raises BuyMultiplierUpdateHandler outside maximum-purchase mode when it has subscribers.
     virtual void OnMultiplierUpdate();
     void EnableLoadingDim(bool enable);
+
+    // The gacha result screen: one hero with one shard, one hero with a shard count, or the
+    // ten-hero plate.
+    void ShowGachaResult(const VARNHero& hero);
+    void ShowGachaResult(const VARNHero& hero, int32_t shard);
+    void ShowGachaResult(const std::vector<VARNHero>& heroes);
 
     // How long the splash stays before loading begins, in seconds.
     float splashSeconds = 5;

@@ -11,24 +11,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/platform_log.h"
+#include "support/log_capture.h"
 
 namespace ulvo {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Captures log lines while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = PlatformLog::SetSink([this](LogSeverity, std::string_view line) { lines.emplace_back(line); });
-    }
-    ~LogCapture() { PlatformLog::SetSink(previous_); }
-    std::vector<std::string> lines;
-
-private:
-    PlatformLog::Sink previous_;
-};
+using testing::LogCapture;
 
 // A throw-away asset folder.
 class TempAssets {
