@@ -13,9 +13,8 @@
 #include "numbers/balance_inputs.h"
 #include "numbers/big_int_postfix.h"
 #include "numbers/game_formulas.h"
-#include "platform/store/resource_store.h"
-#include "progression/content_loader.h"
 #include "tool_command.h"
+#include "tool_content.h"
 
 namespace ulvo::tool {
 namespace {
@@ -59,44 +58,6 @@ std::string Single(float value) { return fmt::format("{:.9g}", value); }
 double EstimatedDigits(int32_t level) {
     return level <= 3500 ? 223.0 : 468.0 + 0.18893 * (level - 3501);
 }
-
-// The shipped content, loaded on first use by the commands that name definitions.
-class Content {
-public:
-    explicit Content(const ToolContext& context) : context_(context) {}
-
-    const ContentSet& Get() {
-        if (!content_) {
-            const auto dir = context_.AssetsDir();
-            store_ = std::make_unique<ResourceStore>(dir);
-            if (!store_->RootExists()) throw ToolError(fmt::format("asset folder not found: {}", dir.string()));
-            ContentLoader loader(*store_);
-            content_ = loader.LoadAll();
-            // The formulas find the main hero's ownership steps through the registry hook.
-            BalanceInputs inputs;
-            inputs.ownershipMultiplier = [this](std::string_view name) -> const OwnershipMultiplier* {
-                for (const auto& o : content_->ownershipMultipliers) {
-                    if (o.generatorName == name) return &o;
-                }
-                return nullptr;
-            };
-            BalanceInputs::Install(inputs);
-        }
-        return *content_;
-    }
-
-    const Generator& GetGenerator(const std::string& name) {
-        for (const Generator& g : Get().generators) {
-            if (g.generatorName == name) return g;
-        }
-        throw ToolError(fmt::format("no generator named \"{}\" in {}", name, context_.AssetsDir().string()));
-    }
-
-private:
-    const ToolContext& context_;
-    std::unique_ptr<ResourceStore> store_;
-    std::optional<ContentSet> content_;
-};
 
 struct HealthArgs {
     std::string level;
@@ -169,7 +130,7 @@ struct CostArgs {
     int32_t multiple = 1;
 };
 
-void AddCost(CLI::App& balance, Content& content) {
+void AddCost(CLI::App& balance, ToolContent& content) {
     auto args = std::make_shared<CostArgs>();
     CLI::App* cmd = balance.add_subcommand(
         "cost", "Upgrade cost: GENERATOR LEVEL on the shipped content, or --initial-cost C --coefficient K LEVEL");
@@ -198,7 +159,7 @@ void AddCost(CLI::App& balance, Content& content) {
     });
 }
 
-void AddHeroDamage(CLI::App& balance, Content& content) {
+void AddHeroDamage(CLI::App& balance, ToolContent& content) {
     auto name = std::make_shared<std::string>();
     auto level = std::make_shared<std::string>();
     auto stars = std::make_shared<std::string>("1");
@@ -215,7 +176,7 @@ void AddHeroDamage(CLI::App& balance, Content& content) {
     });
 }
 
-void AddMainHero(CLI::App& balance, Content& content) {
+void AddMainHero(CLI::App& balance, ToolContent& content) {
     auto level = std::make_shared<std::string>();
     CLI::App* tap = balance.add_subcommand("tap-damage", "Damage of one normal tap at a slash level");
     tap->add_option("LEVEL", *level, "Slash level (1 to 1000000)")->required();
@@ -249,8 +210,8 @@ void AddPrestigeAndFib(CLI::App& balance) {
 
 void AddBalanceCommands(CLI::App& app, ToolContext& context) {
     // One content cache for the whole run; the app and its callbacks live until main returns.
-    static std::unique_ptr<Content> content;
-    content = std::make_unique<Content>(context);
+    static std::unique_ptr<ToolContent> content;
+    content = std::make_unique<ToolContent>(context);
     CLI::App* balance = app.add_subcommand("balance", "Balance curves, whole numbers in full decimal");
     balance->require_subcommand(1);
     AddHealth(*balance);

@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
     ToolContext context;
     context.executableDir = ExecutableDir(argv[0]);
     app.add_option("--assets", context.assets, "Asset folder (default: <exe dir>/../assets)");
+    // Shared options may also follow the command: ulvo-tool check --assets DIR.
+    app.fallthrough();
 
     std::vector<RegisteredCommand> commands = CommandRegistry();
     std::sort(commands.begin(), commands.end(), [](const auto& a, const auto& b) { return a.name < b.name; });

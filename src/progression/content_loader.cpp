@@ -1,13 +1,14 @@
 // ContentLoader: JSON to content definitions, with problems reported by file, field and name.
 #include "progression/content_loader.h"
 
+#include <array>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <set>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "numbers/big_integer.h"
 #include "util/l_logger.h"
@@ -23,8 +24,11 @@ public:
     FieldReader(const json& object, std::string file, std::vector<std::string>& problems, std::string prefix = "")
         : object_(object), file_(std::move(file)), problems_(problems), prefix_(std::move(prefix)) {}
 
-    void Error(std::string_view field, std::string_view what) {
-        Report(fmt::format("{}: field \"{}{}\": {}", file_, prefix_, field, what), true);
+    // A problem with field; owner is the field of this object it belongs to (field itself unless
+    // it is an element of a list).
+    void Error(std::string_view field, std::string_view what, std::string_view owner = {}) {
+        reported_.insert(std::string(owner.empty() ? field : owner));
+        Report(fmt::format("{}: field \"{}{}\": {}", file_, prefix_, field, what));
     }
 
     const json* Take(std::string_view key, bool required = true) {
@@ -77,12 +81,11 @@ public:
         out = v->get<bool>();
     }
 
-    template <typename E>
-    void Enum(std::string_view key, E& out, std::optional<E> (*byName)(std::string_view),
-              std::optional<E> (*byValue)(int64_t)) {
+    template <typename E, size_t N>
+    void Enum(std::string_view key, E& out, const std::array<std::string_view, N>& names) {
         const json* v = Take(key);
         if (v == nullptr) return;
-        if (auto e = EnumOf(*v, byName, byValue)) out = *e; else Error(key, "not a member of the enumeration");
+        if (auto e = EnumOf<E>(*v, names)) out = *e; else Error(key, NotAMember(*v, names));
     }
 
     void Position(std::string_view key, Vector3& out) {
@@ -104,7 +107,7 @@ public:
         for (size_t i = 0; i < v->size(); ++i) {
             const std::string at = fmt::format("{}{}[{}].", prefix_, key, i);
             if (!(*v)[i].is_object()) {
-                Report(fmt::format("{}: field \"{}\": must be an object", file_, at.substr(0, at.size() - 1)), true);
+                Error(fmt::format("{}[{}]", key, i), "must be an object", key);
                 continue;
             }
             FieldReader inner((*v)[i], file_, problems_, at);
@@ -123,22 +126,25 @@ public:
         out.clear();
         for (size_t i = 0; i < v->size(); ++i) {
             if (auto f = SingleOf((*v)[i])) out.push_back(*f);
-            else Error(fmt::format("{}[{}]", key, i), "must be a finite number");
+            else Error(fmt::format("{}[{}]", key, i), "must be a finite number", key);
         }
     }
 
-    template <typename E>
-    void Enums(std::string_view key, std::vector<E>& out, std::optional<E> (*byName)(std::string_view),
-               std::optional<E> (*byValue)(int64_t)) {
+    template <typename E, size_t N>
+    void Enums(std::string_view key, std::vector<E>& out, const std::array<std::string_view, N>& names) {
         const json* v = Take(key);
         if (v == nullptr) return;
         if (!v->is_array()) return Error(key, "must be a list");
         out.clear();
         for (size_t i = 0; i < v->size(); ++i) {
-            if (auto e = EnumOf((*v)[i], byName, byValue)) out.push_back(*e);
-            else Error(fmt::format("{}[{}]", key, i), "not a member of the enumeration");
+            if (auto e = EnumOf<E>((*v)[i], names)) out.push_back(*e);
+            else Error(fmt::format("{}[{}]", key, i), NotAMember((*v)[i], names), key);
         }
     }
+
+    // Whether a problem was reported for this field or one inside it; checks that compare fields
+    // skip those, so that one mistake gives one line.
+    bool Reported(std::string_view key) const { return reported_.contains(std::string(key)); }
 
     // A nested definition read by its own reader.
     const json* Object(std::string_view key) {
@@ -155,12 +161,11 @@ public:
         return FieldReader(object, file_, problems_, prefix_ + std::string(key) + ".");
     }
 
-    // Warns about every field that no reader asked for: usually a misspelt name.
+    // Reports every field that no reader asked for: usually a misspelt name, whose value would
+    // otherwise be silently replaced by the default.
     void Finish() {
         for (auto it = object_.begin(); it != object_.end(); ++it) {
-            if (!seen_.count(it.key())) {
-                Report(fmt::format("{}: field \"{}{}\": unknown field, ignored", file_, prefix_, it.key()), false);
-            }
+            if (!seen_.count(it.key())) Error(it.key(), "unknown field");
         }
     }
 
@@ -172,16 +177,26 @@ private:
         return f;
     }
 
-    template <typename E>
-    static std::optional<E> EnumOf(const json& v, std::optional<E> (*byName)(std::string_view),
-                                   std::optional<E> (*byValue)(int64_t)) {
-        if (v.is_string()) return byName(v.get_ref<const std::string&>());
-        if (v.is_number_integer()) return byValue(v.get<int64_t>());
+    // The member written by name or by its stored number (the position in names).
+    template <typename E, size_t N>
+    static std::optional<E> EnumOf(const json& v, const std::array<std::string_view, N>& names) {
+        if (v.is_string()) {
+            for (size_t i = 0; i < N; ++i)
+                if (names[i] == v.get_ref<const std::string&>()) return static_cast<E>(i);
+        }
+        if (v.is_number_integer() && v.get<int64_t>() >= 0 && v.get<int64_t>() < static_cast<int64_t>(N)) {
+            return static_cast<E>(v.get<int64_t>());
+        }
         return std::nullopt;
     }
 
-    void Report(std::string message, bool error) {
-        if (error) LLogger::E(message); else LLogger::W(message);
+    template <size_t N>
+    static std::string NotAMember(const json& v, const std::array<std::string_view, N>& names) {
+        return fmt::format("{} is not one of {} (or their numbers 0 to {})", v.dump(), fmt::join(names, ", "), N - 1);
+    }
+
+    void Report(std::string message) {
+        LLogger::E(message);
         problems_.push_back(std::move(message));
     }
 
@@ -190,6 +205,7 @@ private:
     std::vector<std::string>& problems_;
     std::string prefix_;
     std::set<std::string> seen_;
+    std::set<std::string> reported_;
 };
 
 void ReadGenerator(FieldReader& r, Generator& g) {
@@ -210,19 +226,23 @@ void ReadOwnership(FieldReader& r, OwnershipMultiplier& o) {
 
 ContentLoader::ContentLoader(const ResourceStore& store) : store_(store) {}
 
+const std::vector<std::string>& ContentLoader::FilesOf(std::string_view folder) const {
+    static const std::vector<std::string> none;
+    const auto it = files_.find(folder);
+    return it == files_.end() ? none : it->second;
+}
+
 template <typename T, typename Read>
 std::vector<T> ContentLoader::LoadKind(std::string_view folder, Read read) {
     std::vector<T> list;
+    std::vector<std::string>& files = files_[std::string(folder)];
+    files.clear();
     for (const AssetEntry& entry : store_.List(folder, AssetKind::Definition)) {
         const std::string file = entry.file.lexically_relative(store_.Root()).generic_string();
-        const std::optional<json> doc = store_.LoadJson(entry);
-        if (!doc) {
-            // The store has logged where the file is malformed.
-            problems_.push_back(fmt::format("{}: not valid JSON, skipped", file));
-            continue;
-        }
-        if (!doc->is_object()) {
-            const std::string message = fmt::format("{}: not a JSON object, skipped", file);
+        std::string malformed;
+        const std::optional<json> doc = store_.LoadJson(entry, &malformed);
+        if (!doc || !doc->is_object()) {
+            const std::string message = doc ? fmt::format("{}: not a JSON object, skipped", file) : malformed;
             LLogger::E(message);
             problems_.push_back(message);
             continue;
@@ -232,6 +252,7 @@ std::vector<T> ContentLoader::LoadKind(std::string_view folder, Read read) {
         read(reader, item);
         reader.Finish();
         list.push_back(std::move(item));
+        files.push_back(file);
     }
     return list;
 }
@@ -247,7 +268,7 @@ std::vector<OwnershipMultiplier> ContentLoader::LoadOwnershipMultipliers(std::st
 std::vector<AutoHeroProperties> ContentLoader::LoadAutoHeroes(std::string_view folder) {
     return LoadKind<AutoHeroProperties>(folder, [](FieldReader& r, AutoHeroProperties& a) {
         r.Text("heroName", a.heroName);
-        r.Enum("rarity", a.rarity, ParseHeroRarity, HeroRarityFromValue);
+        r.Enum("rarity", a.rarity, HERO_RARITY_NAMES);
         r.Text("sprite", a.sprite);
         if (const json* g = r.Object("generator")) {
             FieldReader inner = r.Nested(*g, "generator");
@@ -272,7 +293,7 @@ std::vector<VARNHero> ContentLoader::LoadVARNHeroes(std::string_view folder) {
         r.Text("heroSprite", h.heroSprite);
         r.Text("shardSprite", h.shardSprite);
         r.Position("fixedPos", h.fixedPos);
-        r.Enum("rarity", h.rarity, ParseHeroRarity, HeroRarityFromValue);
+        r.Enum("rarity", h.rarity, HERO_RARITY_NAMES);
     });
 }
 
@@ -280,12 +301,15 @@ std::vector<Artifact> ContentLoader::LoadArtifacts(std::string_view folder) {
     return LoadKind<Artifact>(folder, [](FieldReader& r, Artifact& a) {
         r.Int32("id", a.id);
         r.Text("artifactName", a.artifactName);
-        r.Enum("rank", a.rank, ParseArtifactClass, ArtifactClassFromValue);
+        r.Enum("rank", a.rank, ARTIFACT_CLASS_NAMES);
         r.Text("sprite", a.sprite);
         r.Singles("baseEffects", a.baseEffects);
-        r.Enums("effects", a.effects, ParseArtifactEffect, ArtifactEffectFromValue);
+        r.Enums("effects", a.effects, ARTIFACT_EFFECT_NAMES);
         r.Int32("slugId", a.slugId);
-        if (a.baseEffects.size() != a.effects.size()) r.Error("effects", "must be as long as baseEffects");
+        if (!r.Reported("baseEffects") && !r.Reported("effects") && a.baseEffects.size() != a.effects.size()) {
+            r.Error("effects", fmt::format("has {} entries but baseEffects has {}; each effect needs its base amount",
+                                           a.effects.size(), a.baseEffects.size()));
+        }
     });
 }
 
@@ -311,7 +335,7 @@ std::vector<ShopItem> ContentLoader::LoadShopItems(std::string_view folder) {
 std::vector<Dungeon> ContentLoader::LoadDungeons(std::string_view folder) {
     return LoadKind<Dungeon>(folder, [](FieldReader& r, Dungeon& d) {
         r.Int32("id", d.id);
-        r.Enum("difficulty", d.difficulty, ParseDungeonDifficulty, DungeonDifficultyFromValue);
+        r.Enum("difficulty", d.difficulty, DUNGEON_DIFFICULTY_NAMES);
         r.Text("dungeonName", d.dungeonName);
         r.Int32("startingLevels", d.startingLevels);
         r.Int32("baseRewards", d.baseRewards);
@@ -330,7 +354,6 @@ ContentSet ContentLoader::LoadAll() {
     content.shopItems = LoadShopItems();
     content.dungeons = LoadDungeons();
     AttachOwnershipMultipliers(content.generators, content.ownershipMultipliers);
-    ReportMissingNames(content);
     return content;
 }
 
@@ -344,39 +367,6 @@ void ContentLoader::AttachOwnershipMultipliers(std::vector<Generator>& generator
             }
         }
     }
-}
-
-std::vector<std::string> ContentLoader::FindMissingNames(const ContentSet& content) {
-    std::set<std::string, std::less<>> generators;
-    for (const Generator& g : content.generators) generators.insert(g.generatorName);
-    std::vector<std::string> missing;
-    for (const char* name : {"Hero", "HeroCritical", "HeroLuck", "SuperiorStrike", "BullsEye", "MakeItRain", "WarCry",
-                             "Doppelganger"}) {
-        if (!generators.count(name)) missing.push_back(fmt::format("missing generator \"{}\"", name));
-    }
-    bool heroOwnership = false;
-    for (const OwnershipMultiplier& o : content.ownershipMultipliers) heroOwnership |= o.generatorName == "Hero";
-    if (!heroOwnership) missing.push_back("missing ownership multiplier \"Hero\"");
-    for (const VARNHero& h : content.varnHeroes) {
-        if (!generators.count(h.heroName)) {
-            missing.push_back(fmt::format("missing generator \"{}\" of hero ({}, {})", h.heroName, h.id, ToString(h.rarity)));
-        }
-    }
-    for (const Artifact& a : content.artifacts) {
-        if (!generators.count(a.artifactName)) {
-            missing.push_back(fmt::format("missing generator \"{}\" of artifact ({}, {})", a.artifactName, a.id, ToString(a.rank)));
-        }
-    }
-    return missing;
-}
-
-size_t ContentLoader::ReportMissingNames(const ContentSet& content) {
-    const std::vector<std::string> missing = FindMissingNames(content);
-    for (const std::string& line : missing) {
-        LLogger::E(line);
-        problems_.push_back(line);
-    }
-    return missing.size();
 }
 
 }  // namespace ulvo

@@ -1,6 +1,7 @@
 // ContentLoader: reads the shipped content definitions (JSON) from the resource store.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,11 +31,12 @@ struct ContentSet {
 };
 
 // One definition per file; the field names are the record's. Enumerations are written by member
-// name ("Legendary", "CLASS_S") or by stored number. A bad field is logged as an error with the
-// file and the field and the definition keeps that field's default, except that an amount text
-// that is not a decimal integer is kept as written, so the formulas that parse it fail. An unknown
-// field is logged as a warning. A file that is not a JSON object is logged and skipped.
-// Every problem is also kept in Problems(), in the logged wording without the log prefix.
+// name ("Legendary", "CLASS_S") or by stored number. A bad or unknown field is logged as an error
+// with the file and the field and the definition keeps that field's default, except that an
+// amount text that is not a decimal integer is kept as written, so the formulas that parse it
+// fail. A file that is not a JSON object is logged and skipped. Every problem is also kept in
+// Problems(), in the logged wording without the log prefix. The names and cross-references
+// between definitions are the content check's (content_check.h).
 class ContentLoader {
 public:
     // Resource-store folders of the kinds.
@@ -59,23 +61,18 @@ public:
     std::vector<ShopItem> LoadShopItems(std::string_view folder = SHOP_ITEM_PATH);
     std::vector<Dungeon> LoadDungeons(std::string_view folder = DUNGEON_PATH);
 
-    // Every kind from its folder, the ownership lists attached to the generators, and the names
-    // the game needs checked (ReportMissingNames).
+    // Every kind from its folder, with the ownership lists attached to the generators.
     ContentSet LoadAll();
 
     // Problems found so far, oldest first.
     const std::vector<std::string>& Problems() const { return problems_; }
+    // The file of each definition last loaded from folder, parallel to the returned list.
+    const std::vector<std::string>& FilesOf(std::string_view folder) const;
 
     // Sets each generator's ownershipMultiplier to the multiplierList of the first ownership
     // definition of the same name; generators without one keep their list.
     static void AttachOwnershipMultipliers(std::vector<Generator>& generators,
                                            const std::vector<OwnershipMultiplier>& ownership);
-
-    // The names the game looks up that the content lacks, one line each: the main-hero and skill
-    // generators, the "Hero" ownership multiplier, and every hero's and artifact's generator.
-    static std::vector<std::string> FindMissingNames(const ContentSet& content);
-    // Logs every missing name as an error and keeps it in Problems(); returns how many there were.
-    size_t ReportMissingNames(const ContentSet& content);
 
 private:
     template <typename T, typename Read>
@@ -83,6 +80,7 @@ private:
 
     const ResourceStore& store_;
     std::vector<std::string> problems_;
+    std::map<std::string, std::vector<std::string>, std::less<>> files_;
 };
 
 }  // namespace ulvo

@@ -96,10 +96,8 @@ Task ResourceManager::Init() {
     lockedArtifactList.insert(lockedArtifactList.end(), artifacts.begin(), artifacts.end());
     co_await wait;
     rawEnemyList = templates->LoadAll(ENEMIES_GO_PATH);
-    if (rawEnemyList.empty()) contentErrors_.push_back(fmt::format("{}: no monster template", ENEMIES_GO_PATH));
     co_await wait;
     rawBossList = templates->LoadAll(BOSS_GO_PATH);
-    if (rawBossList.empty()) contentErrors_.push_back(fmt::format("{}: no boss template", BOSS_GO_PATH));
     co_await wait;
     rawVarnHeroList = content.LoadVARNHeroes();
     co_await SortOwnership();
@@ -117,11 +115,7 @@ Task ResourceManager::SortOwnership() {
 
 void ResourceManager::SortVARNHeroes(const std::vector<TemplateRef>& templates) {
     for (const TemplateRef& t : templates) {
-        if (!HeroIdFromTemplateName(t->name())) {
-            contentErrors_.push_back(fmt::format("{}: hero template name \"{}\" does not reduce to a decimal id",
-                                                 t->path(), t->name()));
-            continue;
-        }
+        if (!HeroIdFromTemplateName(t->name())) continue;  // refused by the content check
         std::optional<HeroRarity> rarity = HeroRarityFromTemplateName(t->name());
         if (!rarity) continue;
         if (*rarity == HeroRarity::Normal) normalVarnHeroList.push_back(t);
@@ -134,15 +128,10 @@ void ResourceManager::BuildPools() {
     poolDictionary.clear();
     TemplateLibrary* templates = TemplateLibrary::Installed();
     for (const Pool& pool : pools) {
-        if (poolDictionary.contains(pool.tag)) {
-            contentErrors_.push_back(fmt::format("pool tag \"{}\" is declared twice", pool.tag));
-            continue;
-        }
+        // Duplicate tags and missing templates are refused by the content check.
+        if (poolDictionary.contains(pool.tag)) continue;
         TemplateRef tpl = templates ? templates->Load(pool.template_) : nullptr;
-        if (!tpl) {
-            contentErrors_.push_back(fmt::format("pool \"{}\": missing template {}", pool.tag, pool.template_));
-            continue;
-        }
+        if (!tpl) continue;
         std::deque<Handle<GameObject>>& queue = poolDictionary[pool.tag];
         for (int32_t i = 0; i < pool.size; ++i) {
             GameObject* instance = tpl->Instantiate(poolParent.Get() ? poolParent.Get() : gameObject());
@@ -151,8 +140,6 @@ void ResourceManager::BuildPools() {
         }
     }
 }
-
-std::vector<std::string> ResourceManager::ContentErrors() const { return contentErrors_; }
 
 std::optional<int32_t> ResourceManager::HeroIdFromTemplateName(std::string_view name) {
     auto isLetter = [](char c) { return c == 'H' || c == 'N' || c == 'L' || c == 'R'; };

@@ -82,10 +82,6 @@ public:
     // Staged start-up: content, templates, pools and the main hero, one batch per fixed step.
     Task Init();
 
-    // Content problems found at start-up that make the game unplayable (empty monster lists,
-    // duplicate pool tags, badly named hero templates); empty when all is well.
-    std::vector<std::string> ContentErrors() const;
-
     // Lookups: the first match in list order, or nothing.
     const Generator* GetGenerator(std::string_view name) const;
     const OwnershipMultiplier* GetOwnershipMultiplier(std::string_view name) const;
@@ -139,8 +135,6 @@ private:
     GameObject* Spawn(const TemplateRef& tpl, Vec3 position, GameObject* parent);
     GameObject* SpawnFromTemplateList(const std::vector<TemplateRef>& list);
     GameObject* SpawnTextUnderGameCanvas(const TemplateRef& tpl, const std::string& amount, bool superior);
-
-    std::vector<std::string> contentErrors_;
 };
 
 }  // namespace ulvo

@@ -1,11 +1,15 @@
 #include "ui/ui_manager.h"
 
+#include <fmt/format.h>
+
 #include "battle/game_manager.h"
 #include "numbers/game_formulas.h"
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
 #include "platform/core/platform_log.h"
 #include "platform/haptics/vibration.h"
+#include "platform/store/resource_store.h"
+#include "progression/content_check.h"
 #include "progression/resource_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "battle/ulvo_page.h"
@@ -65,12 +69,14 @@ void UIManager::BringToFront(GameObject* object) {
 void UIManager::BringLoadingToFront() { BringToFront(loadingPanel.Get()); }
 
 bool UIManager::RefuseBrokenContent() {
-    ResourceManager* registry = ResourceManager::Instance();
-    if (!registry) return false;
-    const std::vector<std::string> errors = registry->ContentErrors();
+    const ResourceStore* store = ResourceStore::Installed();
+    TemplateLibrary* templates = TemplateLibrary::Installed();
+    if (!store || !templates) return false;
+    const std::vector<std::string> errors = ContentCheck::Run(*store, *templates).problems;
     if (errors.empty()) return false;
     for (const std::string& e : errors) PlatformLog::Write(LogSeverity::Error, "content error: " + e);
-    PlatformLog::Write(LogSeverity::Error, "the shipped content is broken; the game cannot start");
+    PlatformLog::Write(LogSeverity::Error,
+                       fmt::format("the content has {} problem(s); the game cannot start", errors.size()));
     Application::Quit(2);
     return true;
 }
@@ -79,6 +85,7 @@ Task UIManager::Init() {
     GameManager* game = GameManager::Instance();
     LLogger::debugActive = game ? game->onDebugBuild : LLogger::debugActive;
     _onInit = false;
+    if (RefuseBrokenContent()) co_return;
     Vibration::Init();
     co_await Helpers::WaitForSeconds(splashSeconds);
 
@@ -110,7 +117,6 @@ Task UIManager::Init() {
     co_await Helpers::WaitForFixedUpdate();
 
     if (ResourceManager* registry = ResourceManager::Instance()) co_await registry->Init();
-    if (RefuseBrokenContent()) co_return;
     if (game) co_await game->Init();
     co_await Helpers::WaitForFixedUpdate();
     AudioManager* audio = AudioManager::Instance();

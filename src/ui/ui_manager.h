@@ -93,7 +93,8 @@ protected:
 private:
     void BringToFront(GameObject* object);
     void BringLoadingToFront();
-    // Content the game cannot run with stops the program (exit code 2) with a clear message.
+    // Runs the content check; content with any problem stops the program (exit code 2) after
+    // printing every problem.
     bool RefuseBrokenContent();
 
     bool _onInit = false;

@@ -1,4 +1,4 @@
-// Tests of the content loader: the shipped set, bad fields by file and field, missing names.
+// Tests of the content loader: the shipped set, bad fields by file and field.
 #include "progression/content_loader.h"
 
 #include <filesystem>
@@ -123,7 +123,7 @@ TEST(ContentLoaderTest, BadFieldsAreReportedByFileAndField) {
     EXPECT_TRUE(Contains(p, "Generators/003_Broken.json"));
     EXPECT_TRUE(Contains(p, "Generators/004_List.json: not a JSON object"));
     EXPECT_TRUE(Contains(log.lines, "[L >> ERROR]: Generators/001_Bad.json: field \"initialCost\""));
-    EXPECT_TRUE(Contains(log.lines, "[L >> WARNING]: Generators/001_Bad.json: field \"colour\""));
+    EXPECT_TRUE(Contains(log.lines, "[L >> ERROR]: Generators/001_Bad.json: field \"colour\""));
 }
 
 TEST(ContentLoaderTest, NestedFieldsAndEnumerationsAreCheckedToo) {
@@ -149,36 +149,8 @@ TEST(ContentLoaderTest, NestedFieldsAndEnumerationsAreCheckedToo) {
     EXPECT_EQ(ownership[0].multiplierList.size(), 2u);
     const auto& p = loader.Problems();
     EXPECT_TRUE(Contains(p, "VARNHeroScriptables/101_A.json: field \"fixedPos.y\": must be a finite number"));
-    EXPECT_TRUE(Contains(p, "VARNHeroScriptables/101_A.json: field \"rarity\": not a member of the enumeration"));
+    EXPECT_TRUE(Contains(p, "VARNHeroScriptables/101_A.json: field \"rarity\": \"Epic\" is not one of"));
     EXPECT_TRUE(Contains(p, "001_Hero.json: field \"multiplierList[1].ownedRequirement\": out of the 32-bit range"));
-}
-
-TEST(ContentLoaderTest, MissingNamesAreReportedByName) {
-    ContentSet content;
-    content.generators.push_back({"Hero", "10", 1.07f, "1", 0, {}});
-    content.generators.push_back({"HeroLuck", "10", 1.07f, "1", 0, {}});
-    VARNHero hero;
-    hero.id = 3;
-    hero.heroName = "Kessa";
-    content.varnHeroes.push_back(hero);
-    Artifact artifact;
-    artifact.id = 1;
-    artifact.artifactName = "Ember Charm";
-    content.artifacts.push_back(artifact);
-    const auto missing = ContentLoader::FindMissingNames(content);
-    EXPECT_TRUE(Contains(missing, "missing generator \"HeroCritical\""));
-    EXPECT_TRUE(Contains(missing, "missing generator \"Doppelganger\""));
-    EXPECT_FALSE(Contains(missing, "missing generator \"Hero\""));
-    EXPECT_TRUE(Contains(missing, "missing ownership multiplier \"Hero\""));
-    EXPECT_TRUE(Contains(missing, "missing generator \"Kessa\" of hero (3, Normal)"));
-    EXPECT_TRUE(Contains(missing, "missing generator \"Ember Charm\" of artifact (1, CLASS_C)"));
-
-    TempAssets empty;
-    ResourceStore store(empty.Root());
-    ContentLoader loader(store);
-    LogCapture log;
-    loader.LoadAll();
-    EXPECT_TRUE(Contains(log.lines, "[L >> ERROR]: missing generator \"Hero\""));
 }
 
 TEST(ContentLoaderTest, OwnershipListsAttachToGeneratorsOfTheSameName) {

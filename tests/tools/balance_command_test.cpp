@@ -101,7 +101,7 @@ TEST(BalanceCommandTest, RefusesBadInputWithExitCodeTwo) {
     }
 }
 
-TEST(BalanceCommandTest, MalformedShippedAmountIsAParseErrorFromTheFormula) {
+TEST(BalanceCommandTest, ContentWithAProblemIsRefusedWithItsFileAndField) {
     // A copy of the assets whose Hero curve has a bad initialCost.
     const std::string dir = std::string(ULVO_BIN_DIR) + "/../balance_command_test_assets";
     const std::string setup = "rm -rf " + dir + " && cp -r " + ULVO_TEST_ASSETS + " " + dir +
@@ -118,7 +118,7 @@ TEST(BalanceCommandTest, MalformedShippedAmountIsAParseErrorFromTheFormula) {
     const int status = pclose(pipe);
     EXPECT_EQ(WEXITSTATUS(status), 2);
     EXPECT_NE(out.find("Generators/001_Hero.json: field \"initialCost\": not a decimal integer: \"ten\""), std::string::npos) << out;
-    EXPECT_NE(out.find("ulvo-tool: not a decimal integer: \"ten\""), std::string::npos) << out;
+    EXPECT_NE(out.find("ulvo-tool: the content in " + dir + " has 1 problem(s)"), std::string::npos) << out;
     std::system(("rm -rf " + dir).c_str());
 }
 

@@ -20,48 +20,91 @@ struct PendingFields {
 const std::set<std::string, std::less<>> kNodeKeys = {"name", "active", "tag", "layer", "position",
                                                       "scale", "rotation", "components", "children"};
 
+// The message of a JSON type mismatch without the library's "[json.exception...] " prefix.
+std::string WrongType(const nlohmann::json::exception& e) {
+    const std::string_view what = e.what();
+    const size_t end = what.find("] ");
+    return std::string(end == std::string_view::npos ? what : what.substr(end + 2));
+}
+
+// A node key read through its field reader, so that a value of the wrong type is reported.
+template <typename T>
+void ReadNodeKey(const nlohmann::json& j, std::string_view key, T& out, std::string_view node, FieldReadContext& ctx) {
+    const auto it = j.find(key);
+    if (it == j.end()) return;
+    ctx.where = fmt::format("node {}: {}", node, key);
+    FieldTraits<T>::Read(out, *it, ctx);
+}
+
+// A list key; a value that is not a list is reported and read as empty.
+const nlohmann::json* ListKey(const nlohmann::json& j, std::string_view key, std::string_view node, FieldReadContext& ctx) {
+    const auto it = j.find(key);
+    if (it == j.end()) return nullptr;
+    if (it->is_array()) return &*it;
+    ctx.where = fmt::format("node {}: {}", node, key);
+    ctx.Error("expected a list");
+    return nullptr;
+}
+
 void ReadPlacement(GameObject& node, const nlohmann::json& j, FieldReadContext& ctx) {
-    if (auto it = j.find("position"); it != j.end()) {
+    if (j.contains("position")) {
         Vec3 p;
-        FieldTraits<Vec3>::Read(p, *it, ctx);
+        ReadNodeKey(j, "position", p, node.name, ctx);
         node.transform.SetLocalPosition(p);
     }
     if (auto it = j.find("scale"); it != j.end()) {
         Vec3 s{1, 1, 1};
         if (it->is_number()) s = {it->get<float>(), it->get<float>(), it->get<float>()};
-        else FieldTraits<Vec3>::Read(s, *it, ctx);
+        else ReadNodeKey(j, "scale", s, node.name, ctx);
         node.transform.SetLocalScale(s);
     }
-    if (auto it = j.find("rotation"); it != j.end() && it->is_number()) node.transform.SetLocalRotation(it->get<float>());
+    if (j.contains("rotation")) {
+        float degrees = 0;
+        ReadNodeKey(j, "rotation", degrees, node.name, ctx);
+        node.transform.SetLocalRotation(degrees);
+    }
 }
 
 std::unique_ptr<GameObject> BuildNode(const nlohmann::json& j, const std::string& fallbackName, FieldReadContext& ctx,
                                       std::vector<PendingFields>& pending) {
     if (!j.is_object()) {
+        ctx.where = fmt::format("node {}", fallbackName);
         ctx.Error("a node must be a JSON object");
         return nullptr;
     }
-    auto node = std::make_unique<GameObject>(j.value("name", fallbackName));
+    std::string name = fallbackName;
+    ReadNodeKey(j, "name", name, fallbackName, ctx);
+    auto node = std::make_unique<GameObject>(name);
+    ctx.where = fmt::format("node {}", name);
     for (const auto& [key, value] : j.items())
-        if (!kNodeKeys.contains(key)) ctx.Error(fmt::format("node {}: unknown key \"{}\"", node->name, key));
-    node->tag = j.value("tag", std::string{});
-    node->layer = j.value("layer", 0);
-    if (!j.value("active", true)) node->SetActive(false);
+        if (!kNodeKeys.contains(key)) ctx.Error(fmt::format("unknown key \"{}\"", key));
+    ReadNodeKey(j, "tag", node->tag, name, ctx);
+    ReadNodeKey(j, "layer", node->layer, name, ctx);
+    bool active = true;
+    ReadNodeKey(j, "active", active, name, ctx);
+    if (!active) node->SetActive(false);
     ReadPlacement(*node, j, ctx);
-    if (auto it = j.find("components"); it != j.end()) {
-        for (const auto& componentJson : *it) {
-            const std::string type = componentJson.is_object() ? componentJson.value("type", std::string{}) : std::string{};
+    if (const nlohmann::json* components = ListKey(j, "components", name, ctx)) {
+        for (const auto& componentJson : *components) {
+            std::string type;
+            ctx.where = fmt::format("node {}", name);
+            if (!componentJson.is_object()) {
+                ctx.Error("a component must be a JSON object");
+                continue;
+            }
+            ReadNodeKey(componentJson, "type", type, name, ctx);
             const ComponentType* info = ComponentRegistry::Get().Find(type);
             if (!info) {
-                ctx.Error(fmt::format("node {}: unknown component type \"{}\"", node->name, type));
+                ctx.where = fmt::format("node {}", name);
+                ctx.Error(fmt::format("unknown component type \"{}\"", type));
                 continue;
             }
             Component* c = node->AddComponent(info->create());
-            pending.push_back({c, &componentJson, fmt::format("node {}: {}", node->name, type)});
+            pending.push_back({c, &componentJson, fmt::format("node {}: {}", name, type)});
         }
     }
-    if (auto it = j.find("children"); it != j.end()) {
-        for (const auto& childJson : *it) {
+    if (const nlohmann::json* children = ListKey(j, "children", name, ctx)) {
+        for (const auto& childJson : *children) {
             std::unique_ptr<GameObject> child = BuildNode(childJson, "GameObject", ctx, pending);
             if (!child) continue;
             GameObject* raw = child.get();
@@ -75,17 +118,25 @@ void ReadFields(const PendingFields& p, FieldReadContext& ctx) {
     const ComponentType& type = p.component->Type();
     for (const auto& [key, value] : p.fields->items()) {
         if (key == "type") continue;
+        ctx.where = fmt::format("{}.{}", p.where, key);
         if (key == "enabled") {
-            p.component->SetEnabled(value.is_boolean() ? value.get<bool>() : true);
+            bool enabled = true;
+            FieldTraits<bool>::Read(enabled, value, ctx);
+            p.component->SetEnabled(enabled);
             continue;
         }
-        ctx.where = fmt::format("{}.{}", p.where, key);
         const FieldInfo* field = type.Field(key);
         if (!field) {
             ctx.Error("unknown field");
             continue;
         }
-        field->read(*p.component, value, ctx);
+        // Field readers check the shapes they expect; a nested value of another type still
+        // reaches the JSON library's checked accessors, which throw.
+        try {
+            field->read(*p.component, value, ctx);
+        } catch (const nlohmann::json::exception& e) {
+            ctx.Error(WrongType(e));
+        }
     }
 }
 
@@ -100,7 +151,6 @@ TemplateRef ObjectTemplate::FromJson(const nlohmann::json& node, std::string pat
                                      std::vector<std::string>& errors) {
     FieldReadContext ctx;
     ctx.templates = library;
-    ctx.where = path;
     const size_t slash = path.rfind('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     std::vector<PendingFields> pending;
@@ -110,7 +160,7 @@ TemplateRef ObjectTemplate::FromJson(const nlohmann::json& node, std::string pat
         ctx.root = root.get();
         for (const PendingFields& p : pending) ReadFields(p, ctx);
     }
-    for (std::string& e : ctx.errors) errors.push_back(path + ": " + e);
+    errors.insert(errors.end(), ctx.errors.begin(), ctx.errors.end());
     if (!root || !ctx.errors.empty()) return nullptr;
     return std::make_shared<ObjectTemplate>(std::move(path), std::move(root));
 }
@@ -120,21 +170,37 @@ TemplateLibrary::TemplateLibrary(const ResourceStore& store) : store_(store) {}
 TemplateLibrary* TemplateLibrary::Installed() { return g_installed; }
 void TemplateLibrary::Install(TemplateLibrary* library) { g_installed = library; }
 
+void TemplateLibrary::Report(std::string problem) {
+    PlatformLog::Write(LogSeverity::Error, problem);
+    problems_.push_back(std::move(problem));
+}
+
 TemplateRef TemplateLibrary::LoadEntry(const AssetEntry& entry) {
     if (auto it = cache_.find(entry.path); it != cache_.end()) return it->second;
+    const std::string file = entry.file.string();
     if (loading_.contains(entry.path)) {
-        PlatformLog::Write(LogSeverity::Error, fmt::format("template {} refers to itself", entry.path));
+        Report(fmt::format("{}: the template refers to itself", file));
         return nullptr;
     }
-    std::optional<nlohmann::json> json = store_.LoadJson(entry);
-    if (!json) return nullptr;
+    std::string malformed;
+    std::optional<nlohmann::json> json = store_.LoadJson(entry, &malformed);
+    if (!json) {
+        Report(malformed);
+        return nullptr;
+    }
     loading_.insert(entry.path);
     std::vector<std::string> errors;
-    TemplateRef loaded = ObjectTemplate::FromJson(*json, entry.path, this, errors);
+    TemplateRef loaded;
+    try {
+        loaded = ObjectTemplate::FromJson(*json, entry.path, this, errors);
+    } catch (const nlohmann::json::exception& e) {
+        // A reader that met a value of an unexpected type: the template is broken, not the game.
+        errors.push_back(WrongType(e));
+    }
     loading_.erase(entry.path);
-    for (const std::string& e : errors) PlatformLog::Write(LogSeverity::Error, fmt::format("{}: {}", entry.file.string(), e));
-    if (loaded) cache_[entry.path] = loaded;
-    return loaded;
+    for (const std::string& e : errors) Report(fmt::format("{}: {}", file, e));
+    if (loaded && errors.empty()) cache_[entry.path] = loaded;
+    return errors.empty() ? loaded : nullptr;
 }
 
 TemplateRef TemplateLibrary::Load(std::string_view path) {

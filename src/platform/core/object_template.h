@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -61,13 +62,18 @@ public:
     std::vector<TemplateRef> LoadAll(std::string_view folder);
 
     const ResourceStore& store() const { return store_; }
+    // Every problem logged so far, oldest first, each starting with the file's name. A broken
+    // template is reported each time it is asked for, since only sound ones are kept.
+    const std::vector<std::string>& Problems() const { return problems_; }
 
 private:
     TemplateRef LoadEntry(const struct AssetEntry& entry);
+    void Report(std::string problem);
 
     const ResourceStore& store_;
     std::unordered_map<std::string, TemplateRef> cache_;
     std::set<std::string> loading_;
+    std::vector<std::string> problems_;
 };
 
 template <>

@@ -103,16 +103,21 @@ std::optional<std::string> ResourceStore::ReadBytes(const AssetEntry& entry) con
     return bytes.str();
 }
 
-std::optional<nlohmann::json> ResourceStore::LoadJson(const AssetEntry& entry) const {
+std::optional<nlohmann::json> ResourceStore::LoadJson(const AssetEntry& entry, std::string* error) const {
     std::optional<std::string> text = ReadBytes(entry);
-    if (!text) return std::nullopt;
+    if (!text) {
+        if (error) *error = fmt::format("{}: cannot be read", entry.file.string());
+        return std::nullopt;
+    }
     try {
         return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& error) {
-        const size_t offset = error.byte > 0 ? error.byte - 1 : 0;
+    } catch (const nlohmann::json::parse_error& parse) {
+        const size_t offset = parse.byte > 0 ? parse.byte - 1 : 0;
         const auto [line, column] = LineAndColumn(*text, offset);
-        PlatformLog::Write(LogSeverity::Error, fmt::format("{}:{}:{}: malformed JSON ({})", entry.file.string(), line,
-                                                           column, error.what()));
+        std::string message =
+            fmt::format("{}:{}:{}: malformed JSON ({})", entry.file.string(), line, column, parse.what());
+        if (error) *error = std::move(message);
+        else PlatformLog::Write(LogSeverity::Error, message);
         return std::nullopt;
     }
 }

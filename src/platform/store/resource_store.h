@@ -37,9 +37,9 @@ public:
     // The asset at path (no extension) if it exists and is of that kind.
     std::optional<AssetEntry> Find(std::string_view path, AssetKind kind) const;
 
-    // Parses a JSON asset. A malformed file logs one error line with file, line and column
-    // and reads as missing.
-    std::optional<nlohmann::json> LoadJson(const AssetEntry& entry) const;
+    // Parses a JSON asset. A malformed file reads as missing, with one error line naming file,
+    // line and column: logged, or stored in *error when the caller keeps its own problems.
+    std::optional<nlohmann::json> LoadJson(const AssetEntry& entry, std::string* error = nullptr) const;
     std::optional<std::string> ReadBytes(const AssetEntry& entry) const;
 
     static AssetKind KindOf(const std::filesystem::path& file);

@@ -115,6 +115,38 @@ TEST_F(ObjectTemplateTest, UnknownTypesFieldsAndReferencesAreReported) {
     EXPECT_NE(lines[2].find("Gone"), std::string::npos);
 }
 
+TEST_F(ObjectTemplateTest, AValueOfTheWrongJsonTypeIsReportedByFileAndFieldInsteadOfThrown) {
+    struct Case {
+        const char* json;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {R"({"name": 5})", "node Odd: name: expected a text"},
+        {R"({"tag": null})", "node Odd: tag: expected a text"},
+        {R"({"layer": "eight"})", "node Odd: layer: expected a number"},
+        {R"({"active": "yes"})", "node Odd: active: expected a boolean"},
+        {R"({"rotation": [90]})", "node Odd: rotation: expected a number"},
+        {R"({"components": {"type": "Wiring"}})", "node Odd: components: expected a list"},
+        {R"({"children": 3})", "node Odd: children: expected a list"},
+        {R"({"components": [7]})", "node Odd: a component must be a JSON object"},
+        {R"({"components": [{"type": null}]})", "node Odd: type: expected a text"},
+        {R"({"components": [{"type": "Wiring", "enabled": "no"}]})", "node Odd: Wiring.enabled: expected a boolean"},
+        {R"({"components": [{"type": "Wiring", "words": [1, "b"]}]})", "node Odd: Wiring.words"},
+        {R"({"children": [{"name": "Arm", "layer": {}}]})", "node Arm: layer: expected a number"},
+    };
+    for (const Case& c : cases) {
+        Write("Odd", c.json);
+        TemplateLibrary fresh{store};
+        TemplateRef loaded;
+        EXPECT_NO_THROW(loaded = fresh.Load("Prefabs/Odd")) << c.json;
+        EXPECT_FALSE(loaded) << c.json;
+        ASSERT_FALSE(fresh.Problems().empty()) << c.json;
+        const std::string& problem = fresh.Problems().front();
+        EXPECT_NE(problem.find("Odd.tpl.json: "), std::string::npos) << problem;
+        EXPECT_NE(problem.find(c.problem), std::string::npos) << c.json << " gave " << problem;
+    }
+}
+
 TEST_F(ObjectTemplateTest, LoadAllKeepsFileNameOrderAndSkipsBrokenOnes) {
     Write("B2", R"({})");
     Write("A1", R"({})");

@@ -1,0 +1,201 @@
+// The content check: loading, then the rules that look across definitions and templates.
+#include "progression/content_check.h"
+
+#include <set>
+
+#include <fmt/format.h>
+
+#include "battle/ulvo_skill.h"
+#include "platform/core/platform_log.h"
+#include "platform/store/resource_store.h"
+#include "progression/resource_manager.h"
+
+namespace ulvo {
+namespace {
+
+using Problems = std::vector<std::string>;
+
+// Template folders loaded whole. One that the game cannot play without names what it lacks.
+struct TemplateFolder {
+    std::string_view folder;
+    std::string_view whenEmpty;  // empty: the folder may be empty
+};
+
+constexpr TemplateFolder TEMPLATE_FOLDERS[] = {
+    {ResourceManager::HERO_GO_PATH, ""},
+    {ResourceManager::ENEMIES_GO_PATH, "no monster template"},
+    {ResourceManager::BOSS_GO_PATH, "no boss template"},
+    {"Prefabs", ""},  // effects, shots, the UI layouts
+    {"Scenes", ""},
+};
+
+// Templates the game loads by path.
+constexpr std::string_view SINGLE_TEMPLATES[] = {ResourceManager::ULVO_PATH};
+
+std::set<std::string, std::less<>> GeneratorNames(const CheckedContent& c) {
+    std::set<std::string, std::less<>> names;
+    for (const Generator& g : c.definitions.generators) names.insert(g.generatorName);
+    return names;
+}
+
+// The generators the main hero's page and the skill bar look up by name.
+void NamedGenerators(const CheckedContent& c, Problems& problems) {
+    const auto names = GeneratorNames(c);
+    std::vector<std::string_view> wanted{"Hero", "HeroCritical", "HeroLuck"};
+    for (int skill = 0; skill < static_cast<int>(ULVOSkill::NULL_); ++skill)
+        wanted.push_back(SkillGeneratorName(static_cast<ULVOSkill>(skill)));
+    for (std::string_view name : wanted)
+        if (!names.contains(name))
+            problems.push_back(fmt::format("{}: missing generator \"{}\"", ContentLoader::GENERATOR_PATH, name));
+}
+
+// The main hero's damage multiplier comes from the "Hero" ownership steps.
+void HeroOwnership(const CheckedContent& c, Problems& problems) {
+    for (const OwnershipMultiplier& o : c.definitions.ownershipMultipliers)
+        if (o.generatorName == "Hero") return;
+    problems.push_back(fmt::format("{}: missing ownership multiplier \"Hero\"", ContentLoader::OWNERSHIP_MULTIPLIER_PATH));
+}
+
+// Every summoned hero and every artifact is priced by the generator of its name.
+void DefinitionGenerators(const CheckedContent& c, Problems& problems) {
+    const auto names = GeneratorNames(c);
+    const auto& heroes = c.definitions.varnHeroes;
+    for (size_t i = 0; i < heroes.size(); ++i)
+        if (!names.contains(heroes[i].heroName))
+            problems.push_back(fmt::format("{}: field \"heroName\": no generator named \"{}\" in {}",
+                                           c.FileOf(ContentLoader::VARN_HERO_PATH, i), heroes[i].heroName,
+                                           ContentLoader::GENERATOR_PATH));
+    const auto& artifacts = c.definitions.artifacts;
+    for (size_t i = 0; i < artifacts.size(); ++i)
+        if (!names.contains(artifacts[i].artifactName))
+            problems.push_back(fmt::format("{}: field \"artifactName\": no generator named \"{}\" in {}",
+                                           c.FileOf(ContentLoader::ARTIFACT_PATH, i), artifacts[i].artifactName,
+                                           ContentLoader::GENERATOR_PATH));
+}
+
+// Random draws need something to draw from.
+void ListsThatMustNotBeEmpty(const CheckedContent& c, Problems& problems) {
+    for (const TemplateFolder& f : TEMPLATE_FOLDERS)
+        if (!f.whenEmpty.empty() && c.TemplatesIn(f.folder).empty())
+            problems.push_back(fmt::format("{}: {}", f.folder, f.whenEmpty));
+    if (c.definitions.artifacts.empty())
+        problems.push_back(fmt::format("{}: no artifact definition", ContentLoader::ARTIFACT_PATH));
+}
+
+// The registry reads a hero's id and rarity from its battle template's name.
+void HeroTemplateNames(const CheckedContent& c, Problems& problems) {
+    for (const TemplateRef& t : c.TemplatesIn(ResourceManager::HERO_GO_PATH))
+        if (!ResourceManager::HeroIdFromTemplateName(t->name()))
+            problems.push_back(fmt::format("{}: hero template name \"{}\" does not reduce to a decimal id", t->path(),
+                                           t->name()));
+}
+
+// The pools that the scene's registry declares: unique tags, templates that exist.
+void PoolDeclarations(const CheckedContent& c, Problems& problems) {
+    const ResourceManager* registry =
+        c.gameScene ? c.gameScene->prototype().GetComponentInChildren<ResourceManager>(true) : nullptr;
+    if (!registry) return;
+    std::set<std::string, std::less<>> tags;
+    for (const Pool& pool : registry->pools) {
+        if (!tags.insert(pool.tag).second)
+            problems.push_back(fmt::format("{}: pool tag \"{}\" is declared twice", c.gameScene->path(), pool.tag));
+        if (!c.library->Load(pool.template_))
+            problems.push_back(fmt::format("{}: pool \"{}\": template {} is missing or broken", c.gameScene->path(),
+                                           pool.tag, pool.template_));
+    }
+}
+
+// The checks across the loaded content, in the order their problems are listed. A new check is a
+// function above and a row here.
+using Rule = void (*)(const CheckedContent&, Problems&);
+constexpr Rule RULES[] = {NamedGenerators,         HeroOwnership,     DefinitionGenerators,
+                          ListsThatMustNotBeEmpty, HeroTemplateNames, PoolDeclarations};
+
+CheckedContent Load(const ResourceStore& store, TemplateLibrary& library, Problems& problems) {
+    CheckedContent content;
+    content.library = &library;
+    ContentLoader loader(store);
+    content.definitions = loader.LoadAll();
+    problems.insert(problems.end(), loader.Problems().begin(), loader.Problems().end());
+    for (std::string_view folder : {ContentLoader::GENERATOR_PATH, ContentLoader::OWNERSHIP_MULTIPLIER_PATH,
+                                    ContentLoader::AUTO_HERO_PROPERTIES_PATH, ContentLoader::VARN_HERO_PATH,
+                                    ContentLoader::ARTIFACT_PATH, ContentLoader::QUEST_PATH,
+                                    ContentLoader::SHOP_ITEM_PATH, ContentLoader::DUNGEON_PATH})
+        content.definitionFiles.emplace(folder, loader.FilesOf(folder));
+
+    const size_t before = library.Problems().size();
+    for (const TemplateFolder& f : TEMPLATE_FOLDERS) content.templateFolders.emplace(f.folder, library.LoadAll(f.folder));
+    for (std::string_view path : SINGLE_TEMPLATES)
+        if (!library.Load(path) && library.Problems().size() == before)
+            problems.push_back(fmt::format("{}: missing template", path));
+    content.gameScene = library.Load(ContentCheck::GAME_SCENE_PATH);
+    problems.insert(problems.end(), library.Problems().begin() + static_cast<std::ptrdiff_t>(before),
+                    library.Problems().end());
+    if (!content.gameScene && !store.Find(ContentCheck::GAME_SCENE_PATH, AssetKind::Template))
+        problems.push_back(fmt::format("{}: missing template", ContentCheck::GAME_SCENE_PATH));
+    return content;
+}
+
+// Error lines that the readers log while the check loads. They are part of the report, so the
+// ones it already holds are not printed twice; the rest (a reader that only logs) join it.
+class LoggedErrors {
+public:
+    LoggedErrors() {
+        previous_ = PlatformLog::SetSink([this](LogSeverity severity, std::string_view text) {
+            if (severity == LogSeverity::Error) lines_.emplace_back(text);
+            else previous_(severity, text);
+        });
+    }
+    ~LoggedErrors() { PlatformLog::SetSink(previous_); }
+    LoggedErrors(const LoggedErrors&) = delete;
+    LoggedErrors& operator=(const LoggedErrors&) = delete;
+
+    void AddUnreported(Problems& problems) const {
+        const size_t reported = problems.size();
+        for (const std::string& line : lines_) {
+            bool known = false;
+            for (size_t i = 0; i < reported && !known; ++i) known = line.find(problems[i]) != std::string::npos;
+            if (!known) problems.push_back(line);
+        }
+    }
+
+private:
+    PlatformLog::Sink previous_;
+    std::vector<std::string> lines_;
+};
+
+// Each line once, in the order first found: a broken template reached from several places is one mistake.
+Problems Unique(const Problems& problems) {
+    std::set<std::string_view> seen;
+    Problems unique;
+    for (const std::string& p : problems)
+        if (seen.insert(p).second) unique.push_back(p);
+    return unique;
+}
+
+}  // namespace
+
+std::string CheckedContent::FileOf(std::string_view folder, size_t index) const {
+    const auto it = definitionFiles.find(folder);
+    return it != definitionFiles.end() && index < it->second.size() ? it->second[index] : std::string(folder);
+}
+
+const std::vector<TemplateRef>& CheckedContent::TemplatesIn(std::string_view folder) const {
+    static const std::vector<TemplateRef> none;
+    const auto it = templateFolders.find(folder);
+    return it == templateFolders.end() ? none : it->second;
+}
+
+ContentReport ContentCheck::Run(const ResourceStore& store, TemplateLibrary& library) {
+    Problems found;
+    CheckedContent content;
+    {
+        const LoggedErrors logged;
+        content = Load(store, library, found);
+        for (Rule rule : RULES) rule(content, found);
+        logged.AddUnreported(found);
+    }
+    return {std::move(content.definitions), Unique(found)};
+}
+
+}  // namespace ulvo

@@ -1,0 +1,37 @@
+// The content that ulvo-tool commands read: the asset folder, checked as the game checks it.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/object_template.h"
+#include "platform/store/resource_store.h"
+#include "progression/content_check.h"
+#include "tool_command.h"
+
+namespace ulvo::tool {
+
+class ToolContent {
+public:
+    explicit ToolContent(const ToolContext& context) : context_(context) {}
+
+    // The content check's report, run once on first use; throws ToolError when the asset folder
+    // does not exist.
+    const ContentReport& Check();
+    // The checked definitions; throws ToolError listing every problem when there is any, so that
+    // no command computes from broken content.
+    const ContentSet& Get();
+    // The generator of that name; throws ToolError when there is none.
+    const Generator& GetGenerator(const std::string& name);
+
+    std::string Folder() const { return context_.AssetsDir().string(); }
+
+private:
+    const ToolContext& context_;
+    std::unique_ptr<ResourceStore> store_;
+    std::unique_ptr<TemplateLibrary> templates_;
+    std::optional<ContentReport> report_;
+};
+
+}  // namespace ulvo::tool
