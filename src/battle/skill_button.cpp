@@ -1,5 +1,6 @@
 #include "battle/skill_button.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -70,24 +71,39 @@ Task Skill_Button::Init() {
             if (Skill_Button* b = self.Get()) b->OnClick();
         });
     }
-    ShowLearnedLook();
+    RefreshLook();
     co_await WaitCache::FixedUpdate();
 }
 
-void Skill_Button::ReInit() { ShowLearnedLook(); }
+void Skill_Button::ReInit() { RefreshLook(); }
 
-void Skill_Button::ShowLearnedLook() {
+void Skill_Button::OnEnable() { RefreshLook(); }
+
+void Skill_Button::RefreshLook() {
     SkillManager* skills = SkillManager::Instance();
     const bool learned = skillType != ULVOSkill::NULL_ && skills && skills->Level(skillType) > 0;
-    SetClickable(learned);
     if (GameObject* lock = lockGO.Get()) lock->SetActive(!learned);
-    ShowLabel(false);
-    if (learned) {
-        SetFill(1);
-    } else {
+    if (!learned) {
+        SetClickable(false);
+        ShowLabel(false);
         PlayLock(lockAnim.Get(), "LockedFX");
         SetFill(0);
+        return;
     }
+    if (skills->Running(skillType)) {
+        const float d = SkillManager::Duration(skillType);
+        const float left = d - skills->Elapsed(skillType);
+        SetClickable(true);
+        ShowRunning(left / d, left);
+        return;
+    }
+    if (onCooldown) {
+        StepCooldown();
+        return;
+    }
+    SetClickable(true);
+    ShowLabel(false);
+    SetFill(1);
 }
 
 void Skill_Button::OnClick() {
@@ -109,11 +125,18 @@ void Skill_Button::SetCooldown(float t) {
     SetFill(0);
     onCooldown = true;
     cooldownDuration = t == 0 ? 30 : t;
+    cooldownEnd = Time::time() + cooldownDuration;
 }
 
-void Skill_Button::Update() {
+float Skill_Button::CooldownLeft() const {
+    return onCooldown ? static_cast<float>(std::max(0.0, cooldownEnd - Time::time())) : 0.0f;
+}
+
+void Skill_Button::Update() { StepCooldown(); }
+
+void Skill_Button::StepCooldown() {
     if (!onCooldown) return;
-    elapsedTime += Time::deltaTime();
+    elapsedTime = cooldownDuration - CooldownLeft();
     if (elapsedTime >= cooldownDuration) {
         onCooldown = false;
         SetClickable(true);
@@ -127,7 +150,14 @@ void Skill_Button::Update() {
     SetFill(elapsedTime / cooldownDuration);
 }
 
-void Skill_Button::Unlock() { StartTask(ie_Unlock()); }
+void Skill_Button::Unlock() {
+    if (gameObject()->activeInHierarchy()) {
+        StartTask(ie_Unlock());
+        return;
+    }
+    // The full-screen menu hides the bar: no chain to watch; being shown again refreshes the look.
+    PlaySound(SFX::SKILL_UNLOCKED);
+}
 
 Task Skill_Button::ie_Unlock() {
     if (GameObject* lock = lockGO.Get()) lock->SetActive(true);

@@ -29,8 +29,9 @@ public:
     Handle<Text> cooldownText;
     Handle<GameObject> cooldownBack;  // optional backing shown with the label
     bool onCooldown = false;
-    float elapsedTime = 0;        // seconds of cool-down passed
+    float elapsedTime = 0;        // seconds of cool-down passed, as of the last time it was shown
     float cooldownDuration = 30;  // seconds
+    double cooldownEnd = 0;       // game time at which the cool-down ends
 
     static void DescribeFields(FieldList<Skill_Button>& fields);
 
@@ -40,9 +41,13 @@ public:
     void ReInit();
     // A click: the effect and sound always; the skill starts unless it runs or cools down.
     void OnClick();
-    // Starts a cool-down of t seconds (30 when t is 0).
+    // Starts a cool-down of t seconds (30 when t is 0), counted in game time whether the button is
+    // shown or not.
     void SetCooldown(float t);
-    // The chain animation, then after UNLOCK_SECONDS the lock goes and the button becomes clickable.
+    // Game seconds of cool-down left, shown or not; 0 when none.
+    float CooldownLeft() const;
+    // The chain animation, then after UNLOCK_SECONDS the lock goes and the button becomes clickable;
+    // while the bar is hidden the button is simply learned when it is shown again.
     void Unlock();
     // Back to locked: fill empty, effect off, not clickable, no cool-down, label hidden.
     void ResetButton();
@@ -55,10 +60,14 @@ public:
     static std::string FormatCooldown(float secondsLeft);
 
 protected:
+    void OnEnable() override;
     void Update() override;
 
 private:
-    void ShowLearnedLook();
+    // Locked, running, cooling down or ready, from the skill's level, its running time and the
+    // cool-down's end: what the button must show after it was hidden.
+    void RefreshLook();
+    void StepCooldown();
     void SetClickable(bool clickable);
     void SetFill(float amount);
     void ShowLabel(bool show);

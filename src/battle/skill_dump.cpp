@@ -1,7 +1,5 @@
 #include "battle/skill_dump.h"
 
-#include <algorithm>
-
 #include "battle/skill_button.h"
 #include "battle/skill_manager.h"
 #include "battle/skill_page.h"
@@ -22,8 +20,7 @@ float CooldownLeft(ULVOSkill skill) {
     InGameUI_Bottom* menu = ui ? ui->gameMenu.Get() : nullptr;
     SkillPage* page = menu ? menu->skillPage.Get() : nullptr;
     Skill_Button* button = page ? page->ButtonFor(skill) : nullptr;
-    if (!button || !button->onCooldown) return 0;
-    return std::max(0.0f, button->cooldownDuration - button->elapsedTime);
+    return button ? button->CooldownLeft() : 0.0f;
 }
 
 nlohmann::json Skills() {

@@ -5,6 +5,7 @@
 #include "platform/core/frame_loop.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/core/time.h"
 
 namespace ulvo {
 namespace {
@@ -48,14 +49,17 @@ TEST_F(SkillButtonScene, WarCryCooldownCountsDownThenFreesTheButton) {
     EXPECT_FALSE(button->skillBtn->interactable);
     EXPECT_NEAR(button->duration->fillAmount, (1 / 60.0f) / 2100, 1e-6);
 
-    button->elapsedTime = 2100 - 60.5f;
+    // The cool-down counts in game time: move its end instead of waiting for it.
+    const auto endIn = [&](double seconds) { button->cooldownEnd = Time::time() + seconds + 1 / 60.0; };
+    endIn(60.5);
     Frame();
     EXPECT_EQ(label->text, "1:0");
-    button->elapsedTime = 2100 - 42.0f;
+    endIn(42.0);
     Frame();
     EXPECT_EQ(label->text, "42.0");
+    EXPECT_NEAR(button->elapsedTime, 2100 - 42.0f, 1e-3);
 
-    button->elapsedTime = 2100 - 0.01f;
+    button->cooldownEnd = Time::time() + 0.01;  // ends within the next frame
     Frame();
     EXPECT_FALSE(button->onCooldown);
     EXPECT_TRUE(button->skillBtn->interactable);

@@ -131,5 +131,54 @@ TEST_F(SkillsScenario, ResetWhileSkillsRunSwitchesTheirEffectsOff) {
     EXPECT_EQ(StateDump::Build()["skills"]["makeItRain"]["cooldownLeft"], 0);
 }
 
+// At 540x960 the skill rows lie below the fold, so players expand the menu to buy them; the
+// expanded menu hides the skill bar. What happens meanwhile must be there when it comes back.
+TEST_F(SkillsScenario, SkillsBoughtAndTimedWhileTheMenuIsFullScreenWorkOnceItFoldsBack) {
+    constexpr ULVOSkill kAll[] = {ULVOSkill::SUPERIOR_STRIKE, ULVOSkill::BULLS_EYE, ULVOSkill::MAKE_IT_RAIN,
+                                  ULVOSkill::WAR_CRY, ULVOSkill::DOPPELGANGER};
+    constexpr Key kKeys[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5};
+    auto fullScreen = [&](bool on) {
+        if (Menu().IsFullScreen() != on) Menu().ActivateExpander();
+        Seconds(0.5);
+        ASSERT_EQ(BarButton(ULVOSkill::WAR_CRY).gameObject()->activeInHierarchy(), !on);
+    };
+    fullScreen(true);
+    for (ULVOSkill s : kAll) {
+        SetMoney(SkillRow(s).upgradeCost);
+        Click(SkillRow(s).upgradeBtn.Get());
+        ASSERT_EQ(Skills().Level(s), 1);
+    }
+    Seconds(1);
+    fullScreen(false);
+    for (size_t i = 0; i < std::size(kAll); ++i) {
+        EXPECT_FALSE(BarButton(kAll[i]).lockGO->activeSelf()) << i;
+        PressKey(kKeys[i]);
+        EXPECT_TRUE(Skills().Running(kAll[i])) << "key " << i + 1;
+    }
+
+    // War cry runs out while the bar is hidden; its cool-down counts on regardless.
+    fullScreen(true);
+    Seconds(SkillManager::warCryDuration + 40);
+    EXPECT_FALSE(Skills().warCry);
+    const float left = StateDump::Build()["skills"]["warCry"]["cooldownLeft"];
+    EXPECT_NEAR(left, SkillManager::WAR_CRY_COOLDOWN - 40, 1);
+    fullScreen(false);
+    Skill_Button& warCry = BarButton(ULVOSkill::WAR_CRY);
+    EXPECT_TRUE(warCry.onCooldown);
+    EXPECT_NEAR(warCry.cooldownDuration - warCry.elapsedTime, SkillManager::WAR_CRY_COOLDOWN - 40.5f, 1);
+    EXPECT_EQ(warCry.cooldownText->text, Skill_Button::FormatCooldown(warCry.cooldownDuration - warCry.elapsedTime));
+
+    // The superior strike's two-minute cool-down ends while hidden: usable the moment it is shown.
+    fullScreen(true);
+    Seconds(SkillManager::SUPERIOR_STRIKE_COOLDOWN);
+    fullScreen(false);
+    Skill_Button& strike = BarButton(ULVOSkill::SUPERIOR_STRIKE);
+    EXPECT_FALSE(strike.onCooldown);
+    EXPECT_TRUE(strike.skillBtn->interactable);
+    EXPECT_FALSE(strike.cooldownText->gameObject()->activeSelf());
+    PressKey(Key::Digit1);
+    EXPECT_TRUE(Skills().superiorStrike);
+}
+
 }  // namespace
 }  // namespace ulvo::testing
