@@ -1,6 +1,9 @@
 // One diamond of a reward burst: flies straight to the diamond counter and adds one diamond.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
 #include "platform/physics/collider_2d.h"
@@ -18,7 +21,13 @@ public:
     static constexpr Vec3 TARGET{-6, 8.2f, 11};
 
     static void DescribeFields(FieldList<Diamond>& fields);
+    // Flies to the counter; on arrival the profile gains one diamond (never past the 32-bit
+    // maximum) and both diamond counters are redrawn.
     void AddDiamond();
+
+    // The profile's diamond text as a 32-bit count: 0 when it is not a decimal integer, the
+    // nearest 32-bit end when it lies beyond one.
+    static int32_t Count(std::string_view text);
 };
 
 }  // namespace ulvo

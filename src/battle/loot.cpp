@@ -1,4 +1,8 @@
 // Coins and diamonds: bursting, lying, flying to the counters and paying on arrival.
+#include <algorithm>
+#include <climits>
+#include <optional>
+
 #include "battle/coin.h"
 #include "battle/coin_cluster.h"
 #include "battle/coin_raycaster.h"
@@ -11,7 +15,9 @@
 #include "platform/task/wait_cache.h"
 #include "platform/tween/tween.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/currency_game_menu.h"
 #include "ui/helpers.h"
+#include "ui/in_game_ui_bottom.h"
 #include "ui/in_game_ui_top.h"
 #include "ui/ui_manager.h"
 
@@ -59,6 +65,12 @@ PlayerProfile* Profile() {
 InGameUI_Top* Hud() {
     UIManager* ui = UIManager::Instance();
     return ui ? ui->uiGame.Get() : nullptr;
+}
+
+Currency_GameMenu* MenuCurrency() {
+    UIManager* ui = UIManager::Instance();
+    InGameUI_Bottom* menu = ui ? ui->gameMenu.Get() : nullptr;
+    return menu ? menu->currencySide.Get() : nullptr;
 }
 
 // The upgrade prices follow the gold, in the purchase mode in force.
@@ -163,13 +175,21 @@ void Diamond::AddDiamond() {
     Handle<Diamond> self = this;
     Tween::Move(gameObject(), TARGET, Coin::FLIGHT_SECONDS).OnComplete([self] {
         if (PlayerProfile* profile = Profile()) {
-            const int32_t diamonds = std::stoi(profile->diamond) + 1;
+            const int32_t held = Count(profile->diamond);
+            const int32_t diamonds = held == INT32_MAX ? held : held + 1;
             profile->diamond = std::to_string(diamonds);
             if (InGameUI_Top* hud = Hud())
                 if (CurrencySide_InGameTop* side = hud->currencySide.Get()) side->ChangeDiamondText(diamonds);
+            if (Currency_GameMenu* menu = MenuCurrency()) menu->ChangeDiamondText();
         }
         if (Diamond* d = self.Get()) d->gameObject()->SetActive(false);
     });
+}
+
+int32_t Diamond::Count(std::string_view text) {
+    const std::optional<BigInteger> parsed = BigInteger::TryParse(text);
+    if (!parsed) return 0;
+    return static_cast<int32_t>(std::clamp(*parsed, BigInteger(INT32_MIN), BigInteger(INT32_MAX)).ToInt64());
 }
 
 void DiamondCluster::Init() {

@@ -1,5 +1,6 @@
 #include "ui/currency_game_menu.h"
 
+#include "battle/diamond.h"
 #include "battle/game_manager.h"
 #include "battle/multi_buy_button.h"
 #include "numbers/game_formulas.h"
@@ -54,10 +55,7 @@ void Currency_GameMenu::ChangeKeyText(int32_t keys) {
 
 void Currency_GameMenu::ChangeDiamondText() {
     GameManager* game = GameManager::Instance();
-    int32_t diamonds = 0;
-    if (game && game->playerData)
-        if (std::optional<BigInteger> parsed = BigInteger::TryParse(game->playerData->diamond))
-            if (parsed->Value().fits_sint_p()) diamonds = static_cast<int32_t>(parsed->Value().get_si());
+    const int32_t diamonds = game && game->playerData ? Diamond::Count(game->playerData->diamond) : 0;
     if (Text* label = diamondText.Get()) label->text = std::to_string(diamonds);
 }
 
