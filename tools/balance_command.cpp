@@ -1,4 +1,5 @@
 // ulvo-tool balance ... and ulvo-tool short: the designer's view of the balance curves.
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -28,12 +29,19 @@ constexpr double MAX_TABLE_DIGITS = 20e6;
 int32_t ParseWhole(const std::string& text, const char* what, int64_t low, int64_t high) {
     const auto parsed = BigInteger::TryParse(text);
     if (!parsed || !parsed->FitsInt64() || parsed->ToInt64() < low || parsed->ToInt64() > high) {
+        if (low <= INT32_MIN) throw ToolError(fmt::format("{} must be a whole number up to {}: \"{}\"", what, high, text));
         throw ToolError(fmt::format("{} must be a whole number from {} to {}: \"{}\"", what, low, high, text));
     }
     return static_cast<int32_t>(parsed->ToInt64());
 }
 
+// A stage level: stages start at 1.
 int32_t ParseLevel(const std::string& text) { return ParseWhole(text, "level", 1, MAX_LEVEL); }
+// A mastery level: critical and luck mastery start at 0.
+int32_t ParseMasteryLevel(const std::string& text) { return ParseWhole(text, "level", 0, MAX_LEVEL); }
+// A level of a price or a summoned hero: the formulas never go below the generator's first
+// value, for level 0 and negative levels too.
+int32_t ParseCurveLevel(const std::string& text) { return ParseWhole(text, "level", INT32_MIN, MAX_LEVEL); }
 
 BigInteger ParseAmount(const std::string& text, const char* what) {
     auto parsed = BigInteger::TryParse(text);
@@ -134,7 +142,8 @@ void AddCost(CLI::App& balance, ToolContent& content) {
     auto args = std::make_shared<CostArgs>();
     CLI::App* cmd = balance.add_subcommand(
         "cost", "Upgrade cost: GENERATOR LEVEL on the shipped content, or --initial-cost C --coefficient K LEVEL");
-    cmd->add_option("ARGS", args->positional, "GENERATOR LEVEL, or only LEVEL for an ad-hoc curve")->expected(1, 2);
+    cmd->add_option("ARGS", args->positional, "GENERATOR LEVEL, or only LEVEL for an ad-hoc curve (LEVEL up to 1000000)")
+        ->expected(1, 2);
     cmd->add_option("--initial-cost", args->initialCost, "Cost of the first level of an ad-hoc curve");
     cmd->add_option("--coefficient", args->coefficient, "Growth per level of an ad-hoc curve (single)");
     cmd->add_option("--multiple", args->multiple, "Quantity multiplier (default 1)");
@@ -154,7 +163,7 @@ void AddCost(CLI::App& balance, ToolContent& content) {
             if (args->positional.size() != 2) throw ToolError("give GENERATOR LEVEL, or --initial-cost and --coefficient");
             gen = &content.GetGenerator(args->positional[0]);
         }
-        const int32_t level = ParseLevel(args->positional.back());
+        const int32_t level = ParseCurveLevel(args->positional.back());
         std::cout << GameFormulas::GetUpgradeCost(level, *gen, args->multiple) << "\n";
     });
 }
@@ -165,32 +174,33 @@ void AddHeroDamage(CLI::App& balance, ToolContent& content) {
     auto stars = std::make_shared<std::string>("1");
     CLI::App* cmd = balance.add_subcommand("hero-damage", "Damage of one attack of a summoned hero");
     cmd->add_option("HERO_NAME", *name, "The hero's heroName, e.g. Vorel")->required();
-    cmd->add_option("LEVEL", *level, "Hero level (1 to 1000000)")->required();
-    cmd->add_option("--stars", *stars, "Star rating (1 to 1000, default 1)");
+    cmd->add_option("LEVEL", *level, "Hero level (up to 1000000)")->required();
+    cmd->add_option("--stars", *stars, "Star rating (up to 1000, default 1; 1 or less adds no star factor)");
     cmd->callback([name, level, stars, &content] {
         bool known = false;
         for (const VARNHero& h : content.Get().varnHeroes) known |= h.heroName == *name;
         if (!known) throw ToolError(fmt::format("no hero named \"{}\"", *name));
         const Generator& gen = content.GetGenerator(*name);
-        std::cout << GameFormulas::GetHeroDamage(ParseLevel(*level), gen, ParseWhole(*stars, "--stars", 1, 1000)) << "\n";
+        std::cout << GameFormulas::GetHeroDamage(ParseCurveLevel(*level), gen,
+                                                 ParseWhole(*stars, "--stars", INT32_MIN, 1000)) << "\n";
     });
 }
 
 void AddMainHero(CLI::App& balance, ToolContent& content) {
     auto level = std::make_shared<std::string>();
     CLI::App* tap = balance.add_subcommand("tap-damage", "Damage of one normal tap at a slash level");
-    tap->add_option("LEVEL", *level, "Slash level (1 to 1000000)")->required();
+    tap->add_option("LEVEL", *level, "Slash level (0 to 1000000)")->required();
     tap->callback([level, &content] {
         content.Get();  // installs the "Hero" ownership steps
-        std::cout << GameFormulas::GetHeroCalculatedDamage(ParseLevel(*level)) << "\n";
+        std::cout << GameFormulas::GetHeroCalculatedDamage(ParseMasteryLevel(*level)) << "\n";
     });
     CLI::App* chance = balance.add_subcommand("crit-chance", "Critical chance in percent at a luck level");
-    chance->add_option("LEVEL", *level, "Luck level (1 to 1000000)")->required();
-    chance->callback([level] { std::cout << Single(GameFormulas::GetHeroCritChance(ParseLevel(*level))) << "\n"; });
+    chance->add_option("LEVEL", *level, "Luck level (0 to 1000000)")->required();
+    chance->callback([level] { std::cout << Single(GameFormulas::GetHeroCritChance(ParseMasteryLevel(*level))) << "\n"; });
     CLI::App* damage = balance.add_subcommand("crit-damage", "Critical damage in percent of a tap at a critical level");
-    damage->add_option("LEVEL", *level, "Critical level (1 to 1000000)")->required();
+    damage->add_option("LEVEL", *level, "Critical level (0 to 1000000)")->required();
     damage->callback(
-        [level] { std::cout << Single(GameFormulas::GetHeroCritDamageMultiplier(ParseLevel(*level))) << "\n"; });
+        [level] { std::cout << Single(GameFormulas::GetHeroCritDamageMultiplier(ParseMasteryLevel(*level))) << "\n"; });
 }
 
 void AddPrestigeAndFib(CLI::App& balance) {
