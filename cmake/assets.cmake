@@ -1,14 +1,8 @@
-# The build's asset folder: a copy of assets/ plus what the asset builders
-# generate (audio rendered from recipes). The game and the tests read from here.
-set(ULVO_BUILD_ASSETS ${CMAKE_BINARY_DIR}/assets)
-file(GLOB_RECURSE ULVO_SOURCE_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
-set(ULVO_ASSETS_STAMP ${CMAKE_BINARY_DIR}/assets.stamp)
-add_custom_command(
-    OUTPUT ${ULVO_ASSETS_STAMP}
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets ${ULVO_BUILD_ASSETS}
-    COMMAND ${CMAKE_COMMAND} -E touch ${ULVO_ASSETS_STAMP}
-    DEPENDS ${ULVO_SOURCE_ASSET_FILES}
-    COMMENT "Copying assets")
-add_custom_target(ulvo_assets ALL DEPENDS ${ULVO_ASSETS_STAMP})
+# Assets. A development build reads the source assets/ folder itself, so an edited file takes
+# effect at the next start; after it, it reads the folder into which the build renders generated
+# assets (audio from recipes). An installed game gets the two merged into its own copy.
+set(ULVO_SOURCE_ASSETS ${CMAKE_SOURCE_DIR}/assets)
+set(ULVO_BUILD_ASSETS ${CMAKE_BINARY_DIR}/generated-assets)
+add_custom_target(ulvo_assets ALL)
 # Generated assets (audio) hook in here; each builder adds its outputs to this target.
 include(cmake/audio.cmake OPTIONAL)

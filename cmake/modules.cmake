@@ -60,8 +60,9 @@ function(ulvo_test_suite name)
     ulvo_link_whole(${name} ${ARG_LINK})
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main ulvo_warnings)
     target_compile_definitions(${name} PRIVATE
-        ULVO_TEST_ASSETS="${ULVO_BUILD_ASSETS}"
+        ULVO_TEST_ASSETS="${ULVO_SOURCE_ASSETS}"
+        ULVO_GENERATED_ASSETS="${ULVO_BUILD_ASSETS}"
         ULVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         ULVO_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ULVO_ASSETS=${ULVO_BUILD_ASSETS}")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

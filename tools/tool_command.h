@@ -26,6 +26,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/store/asset_roots.h"
+
 namespace ulvo::tool {
 
 // Exit code for refused input of any kind.
@@ -39,14 +41,11 @@ public:
 
 // Options shared by every command, filled by main before the callbacks run.
 struct ToolContext {
-    std::filesystem::path executableDir;  // the folder that holds ulvo-tool
-    std::string assets;                   // --assets DIR; empty for the default
+    std::string argv0;   // how the tool was started, which tells where its assets are
+    std::string assets;  // --assets DIR; empty for the default
 
-    // The asset folder: --assets when given, else <executable dir>/../assets (build and install
-    // layouts both keep bin/ and assets/ side by side).
-    std::filesystem::path AssetsDir() const {
-        return assets.empty() ? executableDir / ".." / "assets" : std::filesystem::path(assets);
-    }
+    // The folders to read, as the game reads them (AssetRoots::For); the first is the content.
+    std::vector<std::filesystem::path> Roots() const { return AssetRoots::For(argv0.c_str(), assets); }
 };
 
 using CommandSetup = void (*)(CLI::App& app, ToolContext& context);

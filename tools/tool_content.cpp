@@ -8,7 +8,7 @@ namespace ulvo::tool {
 
 const ContentReport& ToolContent::Check() {
     if (report_) return *report_;
-    store_ = std::make_unique<ResourceStore>(context_.AssetsDir());
+    store_ = std::make_unique<ResourceStore>(context_.Roots());
     if (!store_->RootExists()) throw ToolError(fmt::format("asset folder not found: {}", Folder()));
     templates_ = std::make_unique<TemplateLibrary>(*store_);
     // Template readers reach pictures and animation clips through the installed stores.

@@ -25,7 +25,8 @@ public:
     // The generator of that name; throws ToolError when there is none.
     const Generator& GetGenerator(const std::string& name);
 
-    std::string Folder() const { return context_.AssetsDir().string(); }
+    // The content folder as the contributor names it.
+    std::string Folder() const { return ResourceStore::Shown(context_.Roots().front()); }
 
 private:
     const ToolContext& context_;

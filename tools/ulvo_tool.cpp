@@ -2,28 +2,17 @@
 #include <algorithm>
 #include <exception>
 #include <iostream>
-#include <system_error>
 
 #include "tool_command.h"
-
-namespace {
-
-std::filesystem::path ExecutableDir(const char* argv0) {
-    std::error_code ec;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) self = std::filesystem::absolute(argv0, ec);
-    return self.parent_path();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     using namespace ulvo::tool;
     CLI::App app{"Ulvo's command-line companion", "ulvo-tool"};
     app.require_subcommand(1);
     ToolContext context;
-    context.executableDir = ExecutableDir(argv[0]);
-    app.add_option("--assets", context.assets, "Asset folder (default: <exe dir>/../assets)");
+    context.argv0 = argc > 0 ? argv[0] : "ulvo-tool";
+    app.add_option("--assets", context.assets,
+                   "Content folder (default: the source assets/ in a development build, else the installed copy)");
     // Shared options may also follow the command: ulvo-tool check --assets DIR.
     app.fallthrough();
 

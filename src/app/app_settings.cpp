@@ -12,29 +12,9 @@
 
 #include "platform/core/platform_log.h"
 #include "platform/store/app_paths.h"
+#include "platform/store/asset_roots.h"
 
 namespace ulvo {
-namespace {
-
-std::filesystem::path ExecutableDir(const char* argv0) {
-    std::error_code ec;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) return self.parent_path();
-    return std::filesystem::absolute(argv0, ec).parent_path();
-}
-
-// <exe dir>/../assets (the build tree), else the installed share/ulvo/assets.
-std::filesystem::path DefaultAssets(const char* argv0) {
-    const auto dir = ExecutableDir(argv0);
-    const auto build = dir / ".." / "assets";
-    std::error_code ec;
-    if (std::filesystem::is_directory(build, ec)) return std::filesystem::weakly_canonical(build, ec);
-    const auto installed = dir / ".." / "share" / "ulvo" / "assets";
-    if (std::filesystem::is_directory(installed, ec)) return std::filesystem::weakly_canonical(installed, ec);
-    return build.lexically_normal();
-}
-
-}  // namespace
 
 std::filesystem::path AppSettings::SettingsFile() { return AppPaths::ConfigPath() / "ulvo.toml"; }
 
@@ -90,7 +70,8 @@ std::optional<int> AppSettings::Parse(int argc, char** argv) {
     cli.add_option("--seed", seed, "Seed of the random numbers (headless runs default to 1)");
     cli.add_option("--script", scriptFlag, "Headless: scenario script to play");
     cli.add_option("--data-dir", dataDirFlag, "Folder for saves and settings instead of the user's folders");
-    cli.add_option("--assets", assetsFlag, "The assets folder (default: <program folder>/../assets)");
+    cli.add_option("--assets", assetsFlag,
+                   "The content folder (default: the source assets/ in a development build, else the installed copy)");
     cli.add_option("--demo", demoFlag, "Demo scene to play (engine)");
     cli.add_option("--window-width", widthFlag, "Window width in points")->check(CLI::Range(100, 10000));
     cli.add_option("--window-height", heightFlag, "Window height in points")->check(CLI::Range(100, 10000));
@@ -125,7 +106,7 @@ std::optional<int> AppSettings::Parse(int argc, char** argv) {
     if (fullscreenFlag) fullscreen = *fullscreenFlag;
     if (localSavingFlag) localSaveEnabled = *localSavingFlag;
     if (debugFlag) debug = true;
-    if (assets.empty()) assets = DefaultAssets(argc > 0 ? argv[0] : "ulvo");
+    assetRoots = AssetRoots::For(argc > 0 ? argv[0] : "ulvo", assets);
     // A script only makes sense on the virtual clock.
     if (!script.empty()) headless = true;
     return std::nullopt;

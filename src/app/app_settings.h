@@ -5,12 +5,13 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ulvo {
 
 struct AppSettings {
     // Settings (ulvo.toml keys in brackets; flags of the same name with dashes).
-    std::filesystem::path assets;       // [assets] the installed assets/ folder
+    std::filesystem::path assets;       // [assets] the content folder instead of the default
     std::string demo = "game";          // [demo] the scene to play: the game, or a demo
     int windowWidth = 540;              // [window_width] points
     int windowHeight = 960;             // [window_height]
@@ -25,6 +26,9 @@ struct AppSettings {
     std::optional<uint64_t> seed;       // random seed; headless runs default to 1
     std::filesystem::path script;       // headless scenario script
     std::filesystem::path dataDir;      // overrides the data and config folders
+
+    // The folders the assets are read from, first match first (AssetRoots::For).
+    std::vector<std::filesystem::path> assetRoots;
 
     // Reads flags and ulvo.toml. Returns an exit code when the program should stop at once
     // (--help: 0, bad flags: 2), nothing to go on.

@@ -61,10 +61,9 @@ uint64_t Seed(const AppSettings& s) {
 }  // namespace
 
 int GameApp::Run(const AppSettings& settings) {
-    ResourceStore store(settings.assets);
+    ResourceStore store(settings.assetRoots);
     if (!store.RootExists()) {
-        std::cerr << "ulvo: the assets folder " << settings.assets.string()
-                  << " does not exist; build the game first or pass --assets DIR\n";
+        std::cerr << "ulvo: the assets folder " << store.Root().string() << " does not exist; pass --assets DIR\n";
         return 2;
     }
     DemoRegistry::Builder demo = DemoRegistry::Find(settings.demo);

@@ -46,14 +46,15 @@ void NamedGenerators(const CheckedContent& c, Problems& problems) {
         wanted.push_back(SkillGeneratorName(static_cast<ULVOSkill>(skill)));
     for (std::string_view name : wanted)
         if (!names.contains(name))
-            problems.push_back(fmt::format("{}: missing generator \"{}\"", ContentLoader::GENERATOR_PATH, name));
+            problems.push_back(fmt::format("{}: missing generator \"{}\"", c.FolderShown(ContentLoader::GENERATOR_PATH), name));
 }
 
 // The main hero's damage multiplier comes from the "Hero" ownership steps.
 void HeroOwnership(const CheckedContent& c, Problems& problems) {
     for (const OwnershipMultiplier& o : c.definitions.ownershipMultipliers)
         if (o.generatorName == "Hero") return;
-    problems.push_back(fmt::format("{}: missing ownership multiplier \"Hero\"", ContentLoader::OWNERSHIP_MULTIPLIER_PATH));
+    problems.push_back(
+        fmt::format("{}: missing ownership multiplier \"Hero\"", c.FolderShown(ContentLoader::OWNERSHIP_MULTIPLIER_PATH)));
 }
 
 // Every summoned hero and every artifact is priced by the generator of its name.
@@ -77,17 +78,17 @@ void DefinitionGenerators(const CheckedContent& c, Problems& problems) {
 void ListsThatMustNotBeEmpty(const CheckedContent& c, Problems& problems) {
     for (const TemplateFolder& f : TEMPLATE_FOLDERS)
         if (!f.whenEmpty.empty() && c.TemplatesIn(f.folder).empty())
-            problems.push_back(fmt::format("{}: {}", f.folder, f.whenEmpty));
+            problems.push_back(fmt::format("{}: {}", c.FolderShown(f.folder), f.whenEmpty));
     if (c.definitions.artifacts.empty())
-        problems.push_back(fmt::format("{}: no artifact definition", ContentLoader::ARTIFACT_PATH));
+        problems.push_back(fmt::format("{}: no artifact definition", c.FolderShown(ContentLoader::ARTIFACT_PATH)));
 }
 
 // The registry reads a hero's id and rarity from its battle template's name.
 void HeroTemplateNames(const CheckedContent& c, Problems& problems) {
     for (const TemplateRef& t : c.TemplatesIn(ResourceManager::HERO_GO_PATH))
         if (!ResourceManager::HeroIdFromTemplateName(t->name()))
-            problems.push_back(fmt::format("{}: hero template name \"{}\" does not reduce to a decimal id", t->path(),
-                                           t->name()));
+            problems.push_back(fmt::format("{}: hero template name \"{}\" does not reduce to a decimal id",
+                                           c.FileOf(*t), t->name()));
 }
 
 // The pools that the scene's registry declares: unique tags, templates that exist.
@@ -98,9 +99,9 @@ void PoolDeclarations(const CheckedContent& c, Problems& problems) {
     std::set<std::string, std::less<>> tags;
     for (const Pool& pool : registry->pools) {
         if (!tags.insert(pool.tag).second)
-            problems.push_back(fmt::format("{}: pool tag \"{}\" is declared twice", c.gameScene->path(), pool.tag));
+            problems.push_back(fmt::format("{}: pool tag \"{}\" is declared twice", c.FileOf(*c.gameScene), pool.tag));
         if (!c.library->Load(pool.template_))
-            problems.push_back(fmt::format("{}: pool \"{}\": template {} is missing or broken", c.gameScene->path(),
+            problems.push_back(fmt::format("{}: pool \"{}\": template {} is missing or broken", c.FileOf(*c.gameScene),
                                            pool.tag, pool.template_));
     }
 }
@@ -114,6 +115,7 @@ constexpr Rule RULES[] = {NamedGenerators,         HeroOwnership,     Definition
 CheckedContent Load(const ResourceStore& store, TemplateLibrary& library, Problems& problems) {
     CheckedContent content;
     content.library = &library;
+    content.store = &store;
     ContentLoader loader(store);
     content.definitions = loader.LoadAll();
     problems.insert(problems.end(), loader.Problems().begin(), loader.Problems().end());
@@ -127,12 +129,12 @@ CheckedContent Load(const ResourceStore& store, TemplateLibrary& library, Proble
     for (const TemplateFolder& f : TEMPLATE_FOLDERS) content.templateFolders.emplace(f.folder, library.LoadAll(f.folder));
     for (std::string_view path : SINGLE_TEMPLATES)
         if (!library.Load(path) && library.Problems().size() == before)
-            problems.push_back(fmt::format("{}: missing template", path));
+            problems.push_back(fmt::format("{}: missing template {}", content.FolderShown(""), path));
     content.gameScene = library.Load(ContentCheck::GAME_SCENE_PATH);
     problems.insert(problems.end(), library.Problems().begin() + static_cast<std::ptrdiff_t>(before),
                     library.Problems().end());
     if (!content.gameScene && !store.Find(ContentCheck::GAME_SCENE_PATH, AssetKind::Template))
-        problems.push_back(fmt::format("{}: missing template", ContentCheck::GAME_SCENE_PATH));
+        problems.push_back(fmt::format("{}: missing template {}", content.FolderShown(""), ContentCheck::GAME_SCENE_PATH));
     return content;
 }
 
@@ -184,6 +186,15 @@ const std::vector<TemplateRef>& CheckedContent::TemplatesIn(std::string_view fol
     static const std::vector<TemplateRef> none;
     const auto it = templateFolders.find(folder);
     return it == templateFolders.end() ? none : it->second;
+}
+
+std::string CheckedContent::FolderShown(std::string_view folder) const {
+    return ResourceStore::Shown((store->Root() / std::string(folder)).lexically_normal());
+}
+
+std::string CheckedContent::FileOf(const ObjectTemplate& t) const {
+    const std::optional<AssetEntry> entry = store->Find(t.path(), AssetKind::Template);
+    return entry ? ResourceStore::Shown(entry->file) : t.path();
 }
 
 ContentReport ContentCheck::Run(const ResourceStore& store, TemplateLibrary& library) {

@@ -25,10 +25,14 @@ struct CheckedContent {
     std::map<std::string, std::vector<TemplateRef>, std::less<>> templateFolders;
     TemplateRef gameScene;  // nullptr when missing or broken (already reported)
     TemplateLibrary* library = nullptr;  // for rules that load templates by path
+    const ResourceStore* store = nullptr;
 
     // The file of the definition at index of folder's list.
     std::string FileOf(std::string_view folder, size_t index) const;
     const std::vector<TemplateRef>& TemplatesIn(std::string_view folder) const;
+    // A content folder, and a template's file, as the contributor names them.
+    std::string FolderShown(std::string_view folder) const;
+    std::string FileOf(const ObjectTemplate& t) const;
 };
 
 struct ContentReport {

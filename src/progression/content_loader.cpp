@@ -238,7 +238,7 @@ std::vector<T> ContentLoader::LoadKind(std::string_view folder, Read read) {
     std::vector<std::string>& files = files_[std::string(folder)];
     files.clear();
     for (const AssetEntry& entry : store_.List(folder, AssetKind::Definition)) {
-        const std::string file = entry.file.lexically_relative(store_.Root()).generic_string();
+        const std::string file = ResourceStore::Shown(entry.file);
         std::string malformed;
         const std::optional<json> doc = store_.LoadJson(entry, &malformed);
         if (!doc || !doc->is_object()) {

@@ -150,7 +150,7 @@ TEST(ContentCheckTest, EveryDeliberateMistakeIsListedByFileAndFieldWithoutFollow
          [](const BrokenCopy& c) {
              fs::copy_file(c.Root() / "VARNHeroes/HN1.tpl.json", c.Root() / "VARNHeroes/HNX.tpl.json");
          },
-         {"VARNHeroes/HNX: hero template name \"HNX\" does not reduce to a decimal id"},
+         {"VARNHeroes/HNX.tpl.json: hero template name \"HNX\" does not reduce to a decimal id"},
          {}},
         {"a pool tag declared twice",
          [](const BrokenCopy& c) {
@@ -162,7 +162,7 @@ TEST(ContentCheckTest, EveryDeliberateMistakeIsListedByFileAndFieldWithoutFollow
                  }
              });
          },
-         {"Scenes/Game: pool tag \"TextDamage\" is declared twice"},
+         {"Scenes/Game.tpl.json: pool tag \"TextDamage\" is declared twice"},
          {}},
     };
     for (const Case& c : cases) {

@@ -122,8 +122,9 @@ TEST(ContentLoaderTest, BadFieldsAreReportedByFileAndField) {
     EXPECT_TRUE(Contains(p, "Generators/001_Bad.json: field \"colour\": unknown field"));
     EXPECT_TRUE(Contains(p, "Generators/003_Broken.json"));
     EXPECT_TRUE(Contains(p, "Generators/004_List.json: not a JSON object"));
-    EXPECT_TRUE(Contains(log.lines, "[L >> ERROR]: Generators/001_Bad.json: field \"initialCost\""));
-    EXPECT_TRUE(Contains(log.lines, "[L >> ERROR]: Generators/001_Bad.json: field \"colour\""));
+    const std::string bad = "[L >> ERROR]: " + (assets.Root() / "Generators/001_Bad.json").string();
+    EXPECT_TRUE(Contains(log.lines, bad + ": field \"initialCost\""));
+    EXPECT_TRUE(Contains(log.lines, bad + ": field \"colour\""));
 }
 
 TEST(ContentLoaderTest, NestedFieldsAndEnumerationsAreCheckedToo) {

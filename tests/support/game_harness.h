@@ -1,6 +1,6 @@
 // The whole game scene in-process on the virtual clock, without a window: the stores over the
-// build's assets, the frame loop with tweens and physics, and a private data folder. Shared by the
-// scenario tests and the battle benchmarks.
+// source and generated assets, the frame loop with tweens and physics, and a private data
+// folder. Shared by the scenario tests and the battle benchmarks.
 #pragma once
 
 #include <filesystem>
@@ -31,10 +31,11 @@ class GameHarness {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
 
-    // name keeps the private data folder apart from other runs.
+    // name keeps the private data folder apart from other runs; assets replaces the source content
+    // folder, over the build's generated assets as in the game.
     explicit GameHarness(const std::string& name, const std::filesystem::path& assets = ULVO_TEST_ASSETS)
         : dataDir(std::filesystem::temp_directory_path() / ("ulvo-game-" + std::to_string(::getpid()) + "-" + name)),
-          store(assets),
+          store(std::vector<std::filesystem::path>{assets, ULVO_GENERATED_ASSETS}),
           templates(store) {
         std::filesystem::remove_all(dataDir);
         AppPaths::SetDataDirOverride(dataDir);

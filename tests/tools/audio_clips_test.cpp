@@ -78,7 +78,7 @@ Limits LimitsOf(ClipKind kind) {
 }
 
 std::string AssetPath(const ExpectedClip& clip) {
-    return std::string(ULVO_TEST_ASSETS) + "/" + clip.path + ".wav";
+    return std::string(ULVO_GENERATED_ASSETS) + "/" + clip.path + ".wav";
 }
 
 double PeakDb(const test::WavClip& clip) {

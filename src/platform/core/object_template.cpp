@@ -177,7 +177,7 @@ void TemplateLibrary::Report(std::string problem) {
 
 TemplateRef TemplateLibrary::LoadEntry(const AssetEntry& entry) {
     if (auto it = cache_.find(entry.path); it != cache_.end()) return it->second;
-    const std::string file = entry.file.string();
+    const std::string file = ResourceStore::Shown(entry.file);
     if (loading_.contains(entry.path)) {
         Report(fmt::format("{}: the template refers to itself", file));
         return nullptr;

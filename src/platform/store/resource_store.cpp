@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -42,14 +43,27 @@ std::pair<size_t, size_t> LineAndColumn(const std::string& text, size_t offset) 
 
 }  // namespace
 
-ResourceStore::ResourceStore(std::filesystem::path root) : root_(std::move(root)) {}
+ResourceStore::ResourceStore(std::filesystem::path root) : roots_{std::move(root)} {}
+
+ResourceStore::ResourceStore(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {
+    if (roots_.empty()) roots_.emplace_back();
+}
 
 ResourceStore* ResourceStore::Installed() { return g_installed; }
 void ResourceStore::Install(ResourceStore* store) { g_installed = store; }
 
 bool ResourceStore::RootExists() const {
     std::error_code ec;
-    return std::filesystem::is_directory(root_, ec);
+    return std::filesystem::is_directory(Root(), ec);
+}
+
+std::string ResourceStore::Shown(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::filesystem::path here = std::filesystem::current_path(ec);
+    const std::filesystem::path absolute = std::filesystem::absolute(file, ec).lexically_normal();
+    const std::filesystem::path relative = absolute.lexically_relative(here);
+    if (ec || relative.empty() || *relative.begin() == "..") return file.string();
+    return relative.string();
 }
 
 AssetKind ResourceStore::KindOf(const std::filesystem::path& file) {
@@ -63,21 +77,39 @@ AssetKind ResourceStore::KindOf(const std::filesystem::path& file) {
 
 std::vector<AssetEntry> ResourceStore::List(std::string_view folder, AssetKind kind) const {
     std::vector<AssetEntry> entries;
-    const std::filesystem::path dir = root_ / std::filesystem::path(std::string(folder));
-    std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) return entries;
-    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file(ec) || KindOf(it->path()) != kind) continue;
-        entries.push_back({AssetPathOf(root_, it->path()), it->path(), kind});
+    std::set<std::string> relatives;  // a file of a later folder is hidden by the same file in an earlier one
+    std::vector<std::string> order;
+    for (const std::filesystem::path& root : roots_) {
+        const std::filesystem::path dir = root / std::filesystem::path(std::string(folder));
+        std::error_code ec;
+        if (!std::filesystem::is_directory(dir, ec)) continue;
+        for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            if (!it->is_regular_file(ec) || KindOf(it->path()) != kind) continue;
+            std::string relative = it->path().lexically_relative(root).generic_string();
+            if (!relatives.insert(relative).second) continue;
+            entries.push_back({AssetPathOf(root, it->path()), it->path(), kind});
+            order.push_back(std::move(relative));
+        }
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const AssetEntry& a, const AssetEntry& b) { return a.file.generic_string() < b.file.generic_string(); });
-    return entries;
+    std::vector<size_t> index(entries.size());
+    for (size_t i = 0; i < index.size(); ++i) index[i] = i;
+    std::sort(index.begin(), index.end(), [&](size_t a, size_t b) { return order[a] < order[b]; });
+    std::vector<AssetEntry> sorted;
+    sorted.reserve(entries.size());
+    for (size_t i : index) sorted.push_back(std::move(entries[i]));
+    return sorted;
 }
 
 std::optional<AssetEntry> ResourceStore::Find(std::string_view path, AssetKind kind) const {
-    const std::filesystem::path full = root_ / std::filesystem::path(std::string(path));
+    for (const std::filesystem::path& root : roots_)
+        if (std::optional<AssetEntry> found = FindIn(root, path, kind)) return found;
+    return std::nullopt;
+}
+
+std::optional<AssetEntry> ResourceStore::FindIn(const std::filesystem::path& root, std::string_view path,
+                                                AssetKind kind) const {
+    const std::filesystem::path full = root / std::filesystem::path(std::string(path));
     const std::filesystem::path dir = full.parent_path();
     const std::string stem = full.filename().string();
     std::error_code ec;
@@ -87,7 +119,7 @@ std::optional<AssetEntry> ResourceStore::Find(std::string_view path, AssetKind k
         if (!item.is_regular_file(ec) || KindOf(item.path()) != kind) continue;
         const std::string name = item.path().filename().string();
         if (name.compare(0, stem.size(), stem) != 0 || name.size() <= stem.size() || name[stem.size()] != '.') continue;
-        if (!best || item.path() < best->file) best = AssetEntry{AssetPathOf(root_, item.path()), item.path(), kind};
+        if (!best || item.path() < best->file) best = AssetEntry{AssetPathOf(root, item.path()), item.path(), kind};
     }
     return best;
 }
@@ -95,7 +127,7 @@ std::optional<AssetEntry> ResourceStore::Find(std::string_view path, AssetKind k
 std::optional<std::string> ResourceStore::ReadBytes(const AssetEntry& entry) const {
     std::ifstream in(entry.file, std::ios::binary);
     if (!in) {
-        PlatformLog::Write(LogSeverity::Error, fmt::format("cannot read asset {}", entry.file.string()));
+        PlatformLog::Write(LogSeverity::Error, fmt::format("cannot read asset {}", Shown(entry.file)));
         return std::nullopt;
     }
     std::ostringstream bytes;
@@ -106,7 +138,7 @@ std::optional<std::string> ResourceStore::ReadBytes(const AssetEntry& entry) con
 std::optional<nlohmann::json> ResourceStore::LoadJson(const AssetEntry& entry, std::string* error) const {
     std::optional<std::string> text = ReadBytes(entry);
     if (!text) {
-        if (error) *error = fmt::format("{}: cannot be read", entry.file.string());
+        if (error) *error = fmt::format("{}: cannot be read", Shown(entry.file));
         return std::nullopt;
     }
     try {
@@ -115,7 +147,7 @@ std::optional<nlohmann::json> ResourceStore::LoadJson(const AssetEntry& entry, s
         const size_t offset = parse.byte > 0 ? parse.byte - 1 : 0;
         const auto [line, column] = LineAndColumn(*text, offset);
         std::string message =
-            fmt::format("{}:{}:{}: malformed JSON ({})", entry.file.string(), line, column, parse.what());
+            fmt::format("{}:{}:{}: malformed JSON ({})", Shown(entry.file), line, column, parse.what());
         if (error) *error = std::move(message);
         else PlatformLog::Write(LogSeverity::Error, message);
         return std::nullopt;

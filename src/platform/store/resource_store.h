@@ -1,4 +1,4 @@
-// Read-only access to the installed assets/ folder: assets by kind under a folder, or one by path.
+// Read-only access to the asset folders: assets by kind under a folder, or one by path.
 #pragma once
 
 #include <filesystem>
@@ -24,12 +24,16 @@ struct AssetEntry {
 class ResourceStore {
 public:
     explicit ResourceStore(std::filesystem::path root);
+    // Several folders read as one: an asset path names the file in the first folder that has it
+    // (the content folder, then the build's generated assets; see AssetRoots).
+    explicit ResourceStore(std::vector<std::filesystem::path> roots);
 
     // The store the running program reads; set once at start-up. Returns nullptr before that.
     static ResourceStore* Installed();
     static void Install(ResourceStore* store);
 
-    const std::filesystem::path& Root() const { return root_; }
+    // The first folder, which holds the content.
+    const std::filesystem::path& Root() const { return roots_.front(); }
     bool RootExists() const;
 
     // Every asset of the kind under folder (subfolders included), ordered by file name.
@@ -43,9 +47,14 @@ public:
     std::optional<std::string> ReadBytes(const AssetEntry& entry) const;
 
     static AssetKind KindOf(const std::filesystem::path& file);
+    // A file as the person at the terminal names it: relative to the working folder when it lies
+    // inside it, else as it is.
+    static std::string Shown(const std::filesystem::path& file);
 
 private:
-    std::filesystem::path root_;
+    std::optional<AssetEntry> FindIn(const std::filesystem::path& root, std::string_view path, AssetKind kind) const;
+
+    std::vector<std::filesystem::path> roots_;
 };
 
 }  // namespace ulvo
