@@ -242,7 +242,7 @@ def header():
         label("Quest", "", (648, -39), (300, 64), 22, SOFT, "MiddleLeft", False, True, amin=(0, 1), pivot=(0, 0.5)),
         node("Expander", [rt((1, 1), (1, 1), (1, 1), (-14, -8), (100, 62)), img("Art/UI/MultiBuyButton", ray=True),
                           {"type": "Button"},
-                          {"type": "ButtonCalls", "onClick": [{"target": ref(""), "call": "ActivateExpander"}]}], [
+                          {"type": "ButtonCalls", "onClick": [{"target": ref(""), "call": "ToggleExpander"}]}], [
             node("Icon", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 4), (48, 48)), img("Art/UI/Expander")])]),
         buy_amount(),
     ])
@@ -263,6 +263,9 @@ def tab(i, name, t, icon, shows):
                 {"target": cur, "call": "ShowKeyCurrency", "value": shows[1]},
                 {"target": cur, "call": "ShowDiamondCurrency", "value": shows[2]}]
     deselected = [{"target": ref(me), "call": "ChangeSprite", "value": False}]
+    if name == "TabShop":  # the shop is a full-screen view with its own music
+        selected.append({"target": ref(""), "call": "ForceExpander", "value": True})
+        deselected.append({"target": ref(""), "call": "ForceExpander", "value": False})
     return node(name, [rt((0, 0), (0, 0), (0, 0), (i * 180, 0), (180, 140)), img("Art/UI/TabIdle", ray=True),
                        {"type": "TabButton", "tabGroup": ref(TABS), "background": ref(me),
                         "onTabSelected": selected, "onTabDeselected": deselected},

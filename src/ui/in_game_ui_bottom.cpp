@@ -78,6 +78,14 @@ void InGameUI_Bottom::ActivateExpander() {
     anim->SetBool(kFullScreen, !anim->GetBool(kFullScreen));
 }
 
+void InGameUI_Bottom::ToggleExpander() {
+    UIManager* ui = UIManager::Instance();
+    ShopPage* shop = shopPage.Get();
+    if (ui && ui->onShop) ForceExpander(false);
+    else if (!IsFullScreen() && shop && shop->gameObject()->activeSelf()) ForceExpander(true);
+    else ActivateExpander();
+}
+
 void InGameUI_Bottom::ForceExpander(bool act) {
     if (Animator* anim = menuAnim.Get()) anim->SetBool(kFullScreen, act);
     UIManager* ui = UIManager::Instance();

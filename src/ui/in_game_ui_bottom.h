@@ -52,6 +52,9 @@ public:
     void ActivateExpander();
     // Sets "FullScreen"; on for the shop view (shop music), off ends it (the battle's music again).
     void ForceExpander(bool act);
+    // The header's expander: the shop page full screen is the shop view, so there it opens and
+    // ends the view with its music; elsewhere it only flips "FullScreen".
+    void ToggleExpander();
     // True while the menu covers the battlefield.
     bool IsFullScreen() const;
 };

@@ -22,10 +22,7 @@ void MenuKeys::PressSkill(InGameUI_Bottom& menu, int index) {
 bool MenuKeys::Close(InGameUI_Bottom& menu) {
     if (MainModalWindow* modal = menu.mainModalWindow.Get(); modal && modal->CloseTopmost()) return true;
     if (!menu.IsFullScreen()) return false;
-    UIManager* ui = UIManager::Instance();
-    // The shop view ends with its music; a plain full-screen menu only folds back.
-    if (ui && ui->onShop) menu.ForceExpander(false);
-    else menu.ActivateExpander();
+    menu.ToggleExpander();  // folds back; the shop view ends with its music
     return true;
 }
 

@@ -51,6 +51,8 @@ void UiCall::Invoke() const {
         done = On<InGameUI_Bottom>(node, [v](auto& c) { c.ForceExpander(v); });
     } else if (call == "ActivateExpander") {
         done = On<InGameUI_Bottom>(node, [](auto& c) { c.ActivateExpander(); });
+    } else if (call == "ToggleExpander") {
+        done = On<InGameUI_Bottom>(node, [](auto& c) { c.ToggleExpander(); });
     } else if (call == "f_Expand") {
         done = On<ExpandButton>(node, [](auto& c) { c.f_Expand(); });
     } else if (call == "f_Shrink") {

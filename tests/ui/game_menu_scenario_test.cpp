@@ -6,6 +6,7 @@
 #include "battle/upgrade_price.h"
 #include "numbers/big_int_postfix.h"
 #include "platform/core/state_dump.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/currency_game_menu.h"
 #include "ui/hero_page.h"
 #include "ui/main_modal_window.h"
@@ -114,6 +115,53 @@ TEST_F(GameMenuScenario, EscapeClosesTheModalThenTheFullScreenMenu) {
     EXPECT_FALSE(Menu().IsFullScreen());
     Seconds(0.5);
     EXPECT_TRUE(Menu().skillPage->gameObject()->activeInHierarchy()) << "the skill bar is back";
+}
+
+// The shop tab opens the shop view: the menu full screen with the shop's music. Another tab, the
+// header's expander or Escape end it with the music of the battle as it stands by then.
+TEST_F(GameMenuScenario, TheShopTabOpensTheShopViewAndLeavingItBringsBackTheBattleMusic) {
+    AudioManager& audio = *AudioManager::Instance();
+    UIManager& ui = *UIManager::Instance();
+    const auto playing = [&] { return audio.bgmSource->clip().path; };
+    const auto track = [&](BGM music) { return audio.bgmClips[static_cast<size_t>(music)].path; };
+    Button* expander = Menu().gameObject()->Find("Menu/Header/Expander")->GetComponent<Button>();
+    const auto shopView = [&](bool open) {
+        Seconds(0.5);
+        EXPECT_EQ(Menu().IsFullScreen(), open);
+        EXPECT_EQ(ui.onShop, open);
+    };
+
+    SelectTab("TabShop");
+    shopView(true);
+    EXPECT_EQ(playing(), track(BGM::SHOP));
+    Game().enemiesKilled = Game().enemiesRequired;
+    Game().GetBoss(0);
+    ASSERT_TRUE(Until([&] { return Game().bossStart; }, 1));
+    EXPECT_EQ(playing(), track(BGM::SHOP)) << "the boss fight leaves the shop's music alone";
+    SelectTab("TabHeroes");
+    shopView(false);
+    EXPECT_EQ(playing(), track(BGM::BOSS));
+
+    SelectTab("TabShop");
+    shopView(true);
+    Click(expander);
+    shopView(false);
+    EXPECT_EQ(playing(), track(BGM::BOSS));
+    Click(expander);  // on the shop page, expanding is the shop view again
+    shopView(true);
+    Game().bossTime = 0;
+    ASSERT_TRUE(Until([&] { return Game().bossSession == BossSession::WAIT; }, 1));
+    PressKey(Key::Escape);
+    shopView(false);
+    EXPECT_EQ(playing(), track(BGM::MAIN));
+
+    // Elsewhere the expander only grows the menu: no shop view, no change of music.
+    SelectTab("TabUlvo");
+    Click(expander);
+    Seconds(0.5);
+    EXPECT_TRUE(Menu().IsFullScreen());
+    EXPECT_FALSE(ui.onShop);
+    EXPECT_EQ(playing(), track(BGM::MAIN));
 }
 
 }  // namespace
