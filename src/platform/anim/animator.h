@@ -66,7 +66,7 @@ struct FieldTraits<AnimatorTransition> {
 class Animator : public Component {
     ULVO_COMPONENT(Animator)
 public:
-    static constexpr int UPDATE_ORDER = 1000;
+    static constexpr int kUpdateOrder = 1000;
 
     std::vector<AnimatorState> states;
     std::string defaultState;  // entered whenever the animator becomes active; "" for none
@@ -94,7 +94,7 @@ public:
     // Length in seconds of the clip of that name, or of the state of that name; 0 when none.
     float GetClipLength(std::string_view name) const;
 
-    int UpdateOrder() const override { return UPDATE_ORDER; }
+    int UpdateOrder() const override { return kUpdateOrder; }
 
 protected:
     void OnEnable() override;

@@ -29,7 +29,7 @@ namespace ulvo {
 class SkeletonAnimation : public Component {
     ULVO_COMPONENT(SkeletonAnimation)
 public:
-    static constexpr int UPDATE_ORDER = 1000;
+    static constexpr int kUpdateOrder = 1000;
     // Receives the name of the animation that reached its end.
     using CompleteListener = std::function<void(const std::string& animationName)>;
 
@@ -64,7 +64,7 @@ public:
     void RemoveCompleteListener(int id);
     void ClearCompleteListeners();
 
-    int UpdateOrder() const override { return UPDATE_ORDER; }
+    int UpdateOrder() const override { return kUpdateOrder; }
 
 protected:
     void Start() override;

@@ -20,7 +20,7 @@ enum class Ease {
 };
 
 // The ease a tween uses unless told otherwise.
-inline constexpr Ease DEFAULT_EASE = Ease::OutQuad;
+inline constexpr Ease kDefaultEase = Ease::OutQuad;
 
 // The eased progress at t, which is clamped to 0..1 (a NaN counts as 0). Every ease gives exactly 0
 // at 0 and 1 at 1; OutBack and OutElastic overshoot 1 in between.

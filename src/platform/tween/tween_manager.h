@@ -138,7 +138,7 @@ private:
         bool backwards = false;  // yoyo leg
         bool isShake = false;
         LoopType loopType = LoopType::Restart;
-        Ease ease = DEFAULT_EASE;
+        Ease ease = kDefaultEase;
         int count = 1;
         int loops = 1;
         int loopsDone = 0;

@@ -41,7 +41,7 @@ TEST(EaseTest, EndsAndMidpoint) {
         // Near the end every ease is close to its target, so a tween does not jump on its last frame.
         EXPECT_NEAR(Evaluate(c.ease, 0.999f), 1, 0.02f);
     }
-    EXPECT_EQ(DEFAULT_EASE, Ease::OutQuad);
+    EXPECT_EQ(kDefaultEase, Ease::OutQuad);
 }
 
 }  // namespace
