@@ -1,7 +1,7 @@
 // State of the boss fight of a stage.
 #pragma once
 
-#include <string_view>
+#include "util/enum_names.h"
 
 namespace ulvo {
 
@@ -11,7 +11,7 @@ enum class BossSession {
     ON_FIGHT = 2,  // a boss fight is in progress
 };
 
-bool ParseEnumName(std::string_view name, BossSession& out);
-std::string_view ToString(BossSession session);
+inline constexpr EnumNames<BossSession, 3> BOSS_SESSION_NAMES({"AUTO", "WAIT", "ON_FIGHT"});
+constexpr const auto& EnumNamesOf(BossSession) { return BOSS_SESSION_NAMES; }
 
 }  // namespace ulvo

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "util/enum_names.h"
+
 namespace ulvo {
 
 enum class ULVOSkill {
@@ -17,9 +19,10 @@ enum class ULVOSkill {
 // Number of real skills (the buttons of the skill bar).
 inline constexpr int ULVO_SKILL_COUNT = 5;
 
-// Reads "SUPERIOR_STRIKE" … "DOPPELGANGER" or "NULL".
-bool ParseEnumName(std::string_view name, ULVOSkill& out);
-std::string_view ToString(ULVOSkill skill);
+// "SUPERIOR_STRIKE" … "DOPPELGANGER" or "NULL".
+inline constexpr EnumNames<ULVOSkill, 6> ULVO_SKILL_NAMES({"SUPERIOR_STRIKE", "BULLS_EYE", "MAKE_IT_RAIN", "WAR_CRY",
+                                                         "DOPPELGANGER", "NULL"});
+constexpr const auto& EnumNamesOf(ULVOSkill) { return ULVO_SKILL_NAMES; }
 // The generator that prices the skill's levels; "" for NULL.
 std::string_view SkillGeneratorName(ULVOSkill skill);
 

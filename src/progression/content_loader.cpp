@@ -82,7 +82,7 @@ public:
     }
 
     template <typename E, size_t N>
-    void Enum(std::string_view key, E& out, const std::array<std::string_view, N>& names) {
+    void Enum(std::string_view key, E& out, const EnumNames<E, N>& names) {
         const json* v = Take(key);
         if (v == nullptr) return;
         if (auto e = EnumOf<E>(*v, names)) out = *e; else Error(key, NotAMember(*v, names));
@@ -131,7 +131,7 @@ public:
     }
 
     template <typename E, size_t N>
-    void Enums(std::string_view key, std::vector<E>& out, const std::array<std::string_view, N>& names) {
+    void Enums(std::string_view key, std::vector<E>& out, const EnumNames<E, N>& names) {
         const json* v = Take(key);
         if (v == nullptr) return;
         if (!v->is_array()) return Error(key, "must be a list");
@@ -177,22 +177,18 @@ private:
         return f;
     }
 
-    // The member written by name or by its stored number (the position in names).
+    // The member written by name or by its stored number.
     template <typename E, size_t N>
-    static std::optional<E> EnumOf(const json& v, const std::array<std::string_view, N>& names) {
-        if (v.is_string()) {
-            for (size_t i = 0; i < N; ++i)
-                if (names[i] == v.get_ref<const std::string&>()) return static_cast<E>(i);
-        }
-        if (v.is_number_integer() && v.get<int64_t>() >= 0 && v.get<int64_t>() < static_cast<int64_t>(N)) {
-            return static_cast<E>(v.get<int64_t>());
-        }
+    static std::optional<E> EnumOf(const json& v, const EnumNames<E, N>& names) {
+        if (v.is_string()) return names.Parse(v.get_ref<const std::string&>());
+        if (v.is_number_integer()) return names.FromValue(v.get<int64_t>());
         return std::nullopt;
     }
 
-    template <size_t N>
-    static std::string NotAMember(const json& v, const std::array<std::string_view, N>& names) {
-        return fmt::format("{} is not one of {} (or their numbers 0 to {})", v.dump(), fmt::join(names, ", "), N - 1);
+    template <typename E, size_t N>
+    static std::string NotAMember(const json& v, const EnumNames<E, N>& names) {
+        return fmt::format("{} is not one of {} (or their numbers 0 to {})", v.dump(), fmt::join(names.Names(), ", "),
+                           N - 1);
     }
 
     void Report(std::string message) {

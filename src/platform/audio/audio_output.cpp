@@ -14,18 +14,6 @@ AudioOutput* g_installed = nullptr;
 
 }  // namespace
 
-bool ParseEnumName(std::string_view name, AudioChannelKind& out) {
-    if (name == "Music")
-        out = AudioChannelKind::Music;
-    else if (name == "Effects")
-        out = AudioChannelKind::Effects;
-    else if (name == "Fanfare")
-        out = AudioChannelKind::Fanfare;
-    else
-        return false;
-    return true;
-}
-
 AudioOutput::~AudioOutput() {
     if (g_installed == this) g_installed = nullptr;
 }

@@ -8,13 +8,15 @@
 #include <string_view>
 
 #include "platform/audio/audio_clip.h"
+#include "util/enum_names.h"
 
 namespace ulvo {
 
 // The channels the game's sounds play on.
 enum class AudioChannelKind { Music = 0, Effects = 1, Fanfare = 2 };
 inline constexpr int kAudioChannelKindCount = 3;
-bool ParseEnumName(std::string_view name, AudioChannelKind& out);
+inline constexpr EnumNames<AudioChannelKind, 3> kAudioChannelKindNames({"Music", "Effects", "Fanfare"});
+constexpr const auto& EnumNamesOf(AudioChannelKind) { return kAudioChannelKindNames; }
 
 // Main thread only. Volumes and mute flags of a channel apply at once to everything playing on it.
 class AudioOutput {

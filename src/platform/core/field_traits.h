@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -14,6 +15,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 #include "platform/core/vector_math.h"
+#include "util/enum_names.h"
 
 namespace ulvo {
 
@@ -69,20 +71,21 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
     }
 };
 
-// Enumerations read from their number, or from their name when the enum offers
-// `bool ParseEnumName(std::string_view, E&)` next to its declaration.
+// Enumerations read from their number or, when they declare their names (util/enum_names.h),
+// from a member's name; a named enumeration takes only the numbers of its members.
 template <typename E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     static constexpr bool kHasReferences = false;
     static void Read(E& v, const nlohmann::json& j, FieldReadContext& ctx) {
-        if (j.is_number_integer()) {
-            v = static_cast<E>(j.get<int64_t>());
-            return;
+        std::optional<E> read;
+        if constexpr (NamedEnum<E>) {
+            if (j.is_number_integer()) read = EnumFromValue<E>(j.get<int64_t>());
+            else if (j.is_string()) read = ParseEnum<E>(j.get<std::string>());
+        } else if (j.is_number_integer()) {
+            read = static_cast<E>(j.get<int64_t>());
         }
-        if constexpr (requires(E& e) { ParseEnumName(std::string_view{}, e); }) {
-            if (j.is_string() && ParseEnumName(j.get<std::string>(), v)) return;
-        }
-        ctx.Error("unknown enumeration value " + j.dump());
+        if (read) v = *read;
+        else ctx.Error("unknown enumeration value " + j.dump());
     }
 };
 

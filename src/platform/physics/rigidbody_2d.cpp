@@ -28,28 +28,6 @@ b2BodyType ToBox2D(RigidbodyType2D type) {
 
 }  // namespace
 
-bool ParseEnumName(std::string_view name, RigidbodyType2D& out) {
-    if (name == "Dynamic")
-        out = RigidbodyType2D::Dynamic;
-    else if (name == "Kinematic")
-        out = RigidbodyType2D::Kinematic;
-    else if (name == "Static")
-        out = RigidbodyType2D::Static;
-    else
-        return false;
-    return true;
-}
-
-bool ParseEnumName(std::string_view name, ForceMode2D& out) {
-    if (name == "Force")
-        out = ForceMode2D::Force;
-    else if (name == "Impulse")
-        out = ForceMode2D::Impulse;
-    else
-        return false;
-    return true;
-}
-
 void Rigidbody2D::DescribeFields(FieldList<Rigidbody2D>& f) {
     f("bodyType", &Rigidbody2D::bodyType_);
     f("mass", &Rigidbody2D::mass_);

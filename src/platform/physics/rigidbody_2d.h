@@ -7,6 +7,7 @@
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
 #include "platform/core/vector_math.h"
+#include "util/enum_names.h"
 
 class b2Body;
 
@@ -17,12 +18,14 @@ class PhysicsWorld2D;
 
 // Dynamic bodies move under gravity and forces, kinematic ones only by their velocity, static ones never.
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
-bool ParseEnumName(std::string_view name, RigidbodyType2D& out);
+inline constexpr EnumNames<RigidbodyType2D, 3> kRigidbodyType2DNames({"Dynamic", "Kinematic", "Static"});
+constexpr const auto& EnumNamesOf(RigidbodyType2D) { return kRigidbodyType2DNames; }
 
 // Force: a continuous force, applied over the next step (newtons). Impulse: an instant change of
 // momentum (newton-seconds).
 enum class ForceMode2D { Force = 0, Impulse = 1 };
-bool ParseEnumName(std::string_view name, ForceMode2D& out);
+inline constexpr EnumNames<ForceMode2D, 2> kForceMode2DNames({"Force", "Impulse"});
+constexpr const auto& EnumNamesOf(ForceMode2D) { return kForceMode2DNames; }
 
 // The body exists while the component is live (enabled on an active object) and a world is active;
 // it starts at the transform's pose. Colliders on the same object or on descendants without a body

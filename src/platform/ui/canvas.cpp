@@ -10,13 +10,6 @@
 
 namespace ulvo {
 
-bool ParseEnumName(std::string_view name, CanvasRenderMode& out) {
-    if (name == "ScreenSpaceOverlay" || name == "ScreenSpace") out = CanvasRenderMode::ScreenSpaceOverlay;
-    else if (name == "WorldSpace") out = CanvasRenderMode::WorldSpace;
-    else return false;
-    return true;
-}
-
 void Canvas::DescribeFields(FieldList<Canvas>& f) {
     f("renderMode", &Canvas::renderMode);
     f("referenceResolution", &Canvas::referenceResolution);

@@ -6,6 +6,7 @@
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
 #include "platform/core/vector_math.h"
+#include "util/enum_names.h"
 
 namespace ulvo {
 
@@ -13,7 +14,13 @@ enum class CanvasRenderMode {
     ScreenSpaceOverlay,  // laid out at the reference resolution, scaled uniformly into the viewport
     WorldSpace,          // placed by its Transform in the world and seen through the main camera
 };
-bool ParseEnumName(std::string_view name, CanvasRenderMode& out);
+// "ScreenSpace" is read as the overlay too.
+inline constexpr EnumNames<CanvasRenderMode, 3> kCanvasRenderModeNames(std::array<EnumEntry<CanvasRenderMode>, 3>{{
+    {CanvasRenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
+    {CanvasRenderMode::ScreenSpaceOverlay, "ScreenSpace"},
+    {CanvasRenderMode::WorldSpace, "WorldSpace"},
+}});
+constexpr const auto& EnumNamesOf(CanvasRenderMode) { return kCanvasRenderModeNames; }
 
 // A screen-space canvas is sized to the viewport in reference units (1080×1920 for a 9:16 viewport)
 // and its Transform is set so that world space below it is screen space: position() of any node is

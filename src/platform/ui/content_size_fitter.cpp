@@ -3,14 +3,6 @@
 
 namespace ulvo {
 
-bool ParseEnumName(std::string_view name, FitMode& out) {
-    if (name == "Unconstrained") out = FitMode::Unconstrained;
-    else if (name == "MinSize") out = FitMode::MinSize;
-    else if (name == "PreferredSize") out = FitMode::PreferredSize;
-    else return false;
-    return true;
-}
-
 void ContentSizeFitter::DescribeFields(FieldList<ContentSizeFitter>& f) {
     f("horizontalFit", &ContentSizeFitter::horizontalFit);
     f("verticalFit", &ContentSizeFitter::verticalFit);

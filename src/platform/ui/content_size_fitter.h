@@ -5,11 +5,13 @@
 
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
+#include "util/enum_names.h"
 
 namespace ulvo {
 
 enum class FitMode { Unconstrained, MinSize, PreferredSize };
-bool ParseEnumName(std::string_view name, FitMode& out);
+inline constexpr EnumNames<FitMode, 3> kFitModeNames({"Unconstrained", "MinSize", "PreferredSize"});
+constexpr const auto& EnumNamesOf(FitMode) { return kFitModeNames; }
 
 class ContentSizeFitter : public Component {
     ULVO_COMPONENT(ContentSizeFitter)

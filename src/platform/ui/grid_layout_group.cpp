@@ -9,14 +9,6 @@
 
 namespace ulvo {
 
-bool ParseEnumName(std::string_view name, GridConstraint& out) {
-    if (name == "Flexible") out = GridConstraint::Flexible;
-    else if (name == "FixedColumnCount") out = GridConstraint::FixedColumnCount;
-    else if (name == "FixedRowCount") out = GridConstraint::FixedRowCount;
-    else return false;
-    return true;
-}
-
 void GridLayoutGroup::DescribeFields(FieldList<GridLayoutGroup>& f) {
     f("padding", &GridLayoutGroup::padding);
     f("childAlignment", &GridLayoutGroup::childAlignment);

@@ -6,11 +6,13 @@
 #include "platform/core/component_type.h"
 #include "platform/core/vector_math.h"
 #include "platform/ui/layout_group.h"
+#include "util/enum_names.h"
 
 namespace ulvo {
 
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
-bool ParseEnumName(std::string_view name, GridConstraint& out);
+inline constexpr EnumNames<GridConstraint, 3> kGridConstraintNames({"Flexible", "FixedColumnCount", "FixedRowCount"});
+constexpr const auto& EnumNamesOf(GridConstraint) { return kGridConstraintNames; }
 
 class GridLayoutGroup : public LayoutGroup {
     ULVO_COMPONENT(GridLayoutGroup)

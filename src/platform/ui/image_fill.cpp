@@ -20,15 +20,6 @@ Vec2 BoxPoint(float degrees) {
 
 }  // namespace
 
-bool ParseEnumName(std::string_view name, FillMethod& out) {
-    if (name == "None") out = FillMethod::None;
-    else if (name == "Horizontal") out = FillMethod::Horizontal;
-    else if (name == "Vertical") out = FillMethod::Vertical;
-    else if (name == "Radial360") out = FillMethod::Radial360;
-    else return false;
-    return true;
-}
-
 void ImageFill::Linear(FillMethod method, float amount, int origin, Vec2& min, Vec2& max) {
     const float a = std::clamp(amount, 0.0f, 1.0f);
     min = {0, 0};

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "platform/core/vector_math.h"
+#include "util/enum_names.h"
 
 namespace ulvo {
 
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
-bool ParseEnumName(std::string_view name, FillMethod& out);
+inline constexpr EnumNames<FillMethod, 4> kFillMethodNames({"None", "Horizontal", "Vertical", "Radial360"});
+constexpr const auto& EnumNamesOf(FillMethod) { return kFillMethodNames; }
 
 // Origins: Horizontal 0 = left, 1 = right; Vertical 0 = bottom, 1 = top;
 // Radial360 0 = bottom, 1 = right, 2 = top, 3 = left.

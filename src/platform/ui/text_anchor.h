@@ -1,13 +1,16 @@
 // Where content sits inside a rectangle: nine positions from upper-left to lower-right.
 #pragma once
 
-#include <string_view>
+#include "util/enum_names.h"
 
 namespace ulvo {
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
                         LowerLeft, LowerCenter, LowerRight };
-bool ParseEnumName(std::string_view name, TextAnchor& out);
+inline constexpr EnumNames<TextAnchor, 9> kTextAnchorNames({"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft",
+                                                             "MiddleCenter", "MiddleRight", "LowerLeft",
+                                                             "LowerCenter", "LowerRight"});
+constexpr const auto& EnumNamesOf(TextAnchor) { return kTextAnchorNames; }
 
 // 0 left, 0.5 centre, 1 right.
 float HorizontalFactor(TextAnchor a);

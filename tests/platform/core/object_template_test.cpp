@@ -17,12 +17,8 @@ namespace ulvo {
 namespace {
 
 enum class Mood { Calm, Angry };
-bool ParseEnumName(std::string_view name, Mood& out) {
-    if (name == "Calm") out = Mood::Calm;
-    else if (name == "Angry") out = Mood::Angry;
-    else return false;
-    return true;
-}
+constexpr EnumNames<Mood, 2> kMoodNames({"Calm", "Angry"});
+constexpr const auto& EnumNamesOf(Mood) { return kMoodNames; }
 
 class Wiring : public Component {
     ULVO_COMPONENT(Wiring)
@@ -107,12 +103,14 @@ TEST_F(ObjectTemplateTest, MalformedJsonNamesFileLineAndColumnAndCountsAsMissing
 }
 
 TEST_F(ObjectTemplateTest, UnknownTypesFieldsAndReferencesAreReported) {
-    Write("Bad", R"({"components": [{"type": "NoSuchType"}, {"type": "Wiring", "colour": 1, "target": {"$ref": "Gone"}}]})");
+    Write("Bad", R"({"components": [{"type": "NoSuchType"},
+        {"type": "Wiring", "colour": 1, "mood": 7, "target": {"$ref": "Gone"}}]})");
     EXPECT_FALSE(library.Load("Prefabs/Bad"));
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_NE(lines[0].find("NoSuchType"), std::string::npos);
     EXPECT_NE(lines[1].find("Wiring.colour"), std::string::npos);
-    EXPECT_NE(lines[2].find("Gone"), std::string::npos);
+    EXPECT_NE(lines[2].find("unknown enumeration value 7"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[3].find("Gone"), std::string::npos);
 }
 
 TEST_F(ObjectTemplateTest, AValueOfTheWrongJsonTypeIsReportedByFileAndFieldInsteadOfThrown) {
