@@ -32,6 +32,9 @@
 namespace ulvo {
 namespace {
 
+// The program's exit code when the progress of the run could not be saved on quit.
+constexpr int EXIT_SAVE_FAILED = 1;
+
 std::unique_ptr<Backend> MakeBackend(const AppSettings& s) {
     if (s.headless) {
         HeadlessOptions o;
@@ -111,8 +114,10 @@ int GameApp::Run(const AppSettings& settings) {
         GameScene::debug = settings.debug;
         if (demo(scene)) exitCode = backend->Run(loop);
         else exitCode = 2;
-        // Progress since the last periodic save is not lost when the player closes the game.
-        if (GameManager* game = GameManager::Instance()) game->SaveBeforeQuit();
+        // Progress since the last periodic save is not lost when the player closes the game; when
+        // it could not be saved, the exit code says so.
+        if (GameManager* game = GameManager::Instance())
+            if (!game->SaveBeforeQuit() && exitCode == 0) exitCode = EXIT_SAVE_FAILED;
         // The scene's objects leave before the systems they use.
         for (size_t i = scene.Root()->childCount(); i > 0; --i) Destroy(scene.Root()->GetChild(i - 1));
         scene.EndOfFrame(Time::time());

@@ -8,7 +8,8 @@ struct AppSettings;
 class GameApp {
 public:
     // Plays until the game quits; returns the process exit code (2 when the assets folder, the
-    // display or the demo is missing, or the script does not parse).
+    // display or the demo is missing, or the script does not parse; 1 when the save on quit
+    // failed).
     static int Run(const AppSettings& settings);
 };
 

@@ -15,6 +15,7 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/in_game_ui_bottom.h"
 #include "ui/in_game_ui_top.h"
+#include "ui/save_notice.h"
 #include "ui/ui_manager.h"
 #include "util/l_logger.h"
 
@@ -285,20 +286,48 @@ void GameManager::ResetProgress() {
     if (UlvoPage* page = MainHeroPage()) page->ResetUlvo();
     PlayMusicUnlessShopping(BGM::MAIN);
     GetNewEnemy(200);
-    if (playerData) {
-        CopyLiveLevelsIntoProfile();
-        SerializationManager::Save(SerializationManager::SAVE_NAME, *playerData);
-    }
+    if (playerData) WriteSave();
 }
 
 void GameManager::SaveProfile() { StartTask(ie_SaveProfile()); }
 
-void GameManager::SaveBeforeQuit() {
+bool GameManager::SaveBeforeQuit() {
     UIManager* ui = UIManager::Instance();
-    if (!playerData || !localSaveEnabled || !ui || !ui->OnInit()) return;
+    if (!playerData || !localSaveEnabled || !ui || !ui->OnInit()) return true;
+    const bool saved = WriteSave();
+    LLogger::D(saved ? "Save on quit complete!" : "Save on quit failed!");
+    return saved;
+}
+
+bool GameManager::WriteSave() {
     CopyLiveLevelsIntoProfile();
-    if (SerializationManager::Save(SerializationManager::SAVE_NAME, *playerData)) LLogger::D("Save on quit complete!");
-    else LLogger::D("Save on quit failed!");
+    std::string reason = saveRefusal_;
+    if (reason.empty() && SerializationManager::Save(SerializationManager::SAVE_NAME, *playerData, &reason)) return true;
+    ReportSaveProblem(reason);
+    return false;
+}
+
+void GameManager::ReportSaveProblem(const std::string& reason) {
+    LLogger::WarnAlways("Cannot save the progress to " + SaveFilePath() + ": " + reason);
+    TellPlayerOnce("Progress cannot be saved: " + reason);
+}
+
+void GameManager::HandleDamagedSave(const DamagedSave& damaged) {
+    if (!damaged.keptAs.empty()) {
+        TellPlayerOnce("The save could not be read (" + damaged.reason + "); it was kept as " +
+                       damaged.keptAs.filename().string() + " and a new game begins.");
+        return;
+    }
+    // Nothing may replace a save that exists nowhere else.
+    saveRefusal_ = "the save " + SaveFilePath() + " could not be used (" + damaged.reason +
+                   ") nor kept aside, so this run leaves it as it is";
+    ReportSaveProblem(saveRefusal_);
+}
+
+void GameManager::TellPlayerOnce(const std::string& text) {
+    if (toldPlayer_) return;
+    toldPlayer_ = true;
+    SaveNotice::Show(text);
 }
 
 void GameManager::CopyLiveLevelsIntoProfile() {
@@ -320,24 +349,19 @@ void GameManager::CopyLiveLevelsIntoProfile() {
 
 Task GameManager::ie_SaveProfile() {
     if (!playerData || !localSaveEnabled) co_return;
-    CopyLiveLevelsIntoProfile();
-    if (SerializationManager::Save(SerializationManager::SAVE_NAME, *playerData)) LLogger::D("Auto save complete!");
-    else LLogger::D("Auto save failed!");
+    LLogger::D(WriteSave() ? "Auto save complete!" : "Auto save failed!");
 }
 
 std::string GameManager::SaveFilePath() { return SerializationManager::SavePath().string(); }
 
 Task GameManager::Init() {
-    if (!currentEnemy) {
-        if (Enemy* enemy = SpawnCurrent(false, monsterPos, GameFormulas::GetEnemyHealth(level, false)))
-            if (InGameUI_Top* hud = Hud()) hud->ChangeMonsterName(enemy->enemyName);
-    }
     co_await WaitCache::FixedUpdate();
     if (!playerHero) playerHero = Hero{};
     co_await WaitCache::FixedUpdate();
     playerData.reset();
     if (localSaveEnabled) {
-        if (std::optional<PlayerProfile> saved = SerializationManager::Load(SaveFilePath())) {
+        DamagedSave damaged;
+        if (std::optional<PlayerProfile> saved = SerializationManager::Load(SaveFilePath(), &damaged)) {
             LLogger::D("Save game detected");
             playerData = std::move(*saved);
             level = playerData->currentLevel;
@@ -350,9 +374,18 @@ Task GameManager::Init() {
             }
         } else {
             LLogger::D("No save game detected!");
+            if (!damaged.reason.empty()) HandleDamagedSave(damaged);
         }
+        // The player learns at once, not at the first periodic save, that none will succeed.
+        std::string reason;
+        if (saveRefusal_.empty() && !SerializationManager::CanSave(&reason)) ReportSaveProblem(reason);
     }
     if (!playerData) playerData = PlayerProfile{};
+    // The first monster comes after the profile, so that it belongs to the loaded stage.
+    if (!currentEnemy) {
+        if (Enemy* enemy = SpawnCurrent(false, monsterPos, GameFormulas::GetEnemyHealth(level, false)))
+            if (InGameUI_Top* hud = Hud()) hud->ChangeMonsterName(enemy->enemyName);
+    }
     co_await WaitCache::FixedUpdate();
 }
 

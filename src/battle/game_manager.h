@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 
 #include "battle/boss_session.h"
 #include "battle/enemy.h"
@@ -16,6 +17,8 @@
 #include "platform/core/scene_singleton.h"
 
 namespace ulvo {
+
+struct DamagedSave;
 
 class GameManager : public Component, public SceneSingleton<GameManager> {
     ULVO_COMPONENT(GameManager)
@@ -61,8 +64,8 @@ public:
     void ResetProgress();
     void SaveProfile();
     // Writes the profile now, as the periodic save does, when local saving is on and start-up
-    // has loaded it; the program calls it when it closes.
-    void SaveBeforeQuit();
+    // has loaded it; the program calls it when it closes. False when that save failed.
+    bool SaveBeforeQuit();
 
     // Staged start-up, run by the UI manager after the resource registry's.
     Task Init();
@@ -92,7 +95,19 @@ private:
     void ShowKillCount();
     void PlayMusicUnlessShopping(BGM track);
     void CopyLiveLevelsIntoProfile();
+    // Copies the live levels into the profile and writes the save. A failure is always logged
+    // with the path and the reason, and told on screen once per run.
+    bool WriteSave();
+    // Takes the start-up's note of a save that could not be used: tells the player, and when
+    // the file could not be kept aside, keeps this run from saving over it.
+    void HandleDamagedSave(const DamagedSave& damaged);
+    // Warns in the log (always) that the save at its path cannot be written, and why; tells the
+    // player once.
+    void ReportSaveProblem(const std::string& reason);
+    void TellPlayerOnce(const std::string& text);
 
+    std::string saveRefusal_;  // why this run must not write the save; empty while it may
+    bool toldPlayer_ = false;
     Handle<Enemy> leavingBoss;  // the boss shrinking away after a lost fight, until it is replaced
 };
 

@@ -123,7 +123,8 @@ MaxPurchase UpgradePrice::Max(int32_t level, const Generator& gen, const BigInte
     // No price asked for exceeds the growth of one level over the gold (the dearest affordable
     // price is at most the gold), nor the first price on a shrinking curve.
     const long bits = std::max(Bits(money) + GrowthBits(gen), Bits(first)) + 2;
-    const int32_t room = std::numeric_limits<int32_t>::max() - std::max(level, 0);
+    // Never a price of a level the formulas refuse.
+    const int32_t room = std::max(FORMULA_LEVELS.highest - std::max(level, 0) + 1, 1);
     const int32_t cap = std::min(MAX_LEVELS_PER_PURCHASE, room);
     CostSeries series(level, gen, bits, cap);
     return Affordable(money, [&series] { return series.Next(); }, cap);

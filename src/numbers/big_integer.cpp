@@ -3,18 +3,9 @@
 
 #include <ostream>
 
+#include "util/quoted.h"
+
 namespace ulvo {
-namespace {
-
-// Long texts are cut in error messages so that a bad megabyte does not become a megabyte of log.
-std::string Quoted(std::string_view text) {
-    constexpr size_t MAX_SHOWN = 64;
-    std::string shown(text.substr(0, MAX_SHOWN));
-    if (text.size() > MAX_SHOWN) shown += "...";
-    return "\"" + shown + "\"";
-}
-
-}  // namespace
 
 BigIntegerParseError::BigIntegerParseError(std::string_view text)
     : std::invalid_argument("not a decimal integer: " + Quoted(text)) {}

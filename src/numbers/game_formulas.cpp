@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -89,6 +90,11 @@ BigInteger FloorOfScaledPower(const mpz_class& factor, const mpq_class& ratio, u
 
 BigInteger ParseAmount(const std::string& text) { return BigInteger::Parse(text); }
 
+int32_t RequireLevel(int32_t value, std::string_view what) {
+    if (!FORMULA_LEVELS.Contains(value)) throw LevelOutOfRangeError(what, value);
+    return value;
+}
+
 // ---- 4. helpers of the growing product ---------------------------------------------------------
 
 // k of step a: floor of (a + index - 2) / (index - 1) after conversion to single precision.
@@ -152,9 +158,14 @@ int32_t BossFactor(int32_t level) { return level % 10 == 0 ? 10 : 5; }
 
 }  // namespace
 
+LevelOutOfRangeError::LevelOutOfRangeError(std::string_view what, int64_t value)
+    : std::out_of_range(std::string(what) + " " + std::to_string(value) + " is outside the levels the formulas accept (" +
+                        FORMULA_LEVELS.Describe() + ")") {}
+
 // ---- 2. main hero ------------------------------------------------------------------------------
 
 float GameFormulas::GetHeroCritChance(int32_t masteryLevel) {
+    RequireLevel(masteryLevel, "luck mastery level");
     const BalanceInputs& in = BalanceInputs::Current();
     // Each operation is rounded to single on its own, as the reference platform does.
     const float base = in.artifactCritChance() + CRITICAL_CHANCE_BASE;
@@ -164,6 +175,7 @@ float GameFormulas::GetHeroCritChance(int32_t masteryLevel) {
 }
 
 float GameFormulas::GetHeroCritDamageMultiplier(int32_t masteryLevel) {
+    RequireLevel(masteryLevel, "critical mastery level");
     const BalanceInputs& in = BalanceInputs::Current();
     const float power = SinglePrecision::Pow(CRITICAL_DAMAGE_COEFFICIENT, static_cast<float>(masteryLevel));
     const float term = power * CRITICAL_DAMAGE_INCREMENT_BASE;
@@ -176,6 +188,7 @@ BigInteger GameFormulas::GetCriticalTapDamage(const BigInteger& damage, float cr
 }
 
 BigInteger GameFormulas::CheckHeroDamageIncrement(int32_t masteryLevel) {
+    RequireLevel(masteryLevel, "slash mastery level");
     const OwnershipMultiplier* hero = BalanceInputs::Current().ownershipMultiplier("Hero");
     Rational product(1);
     if (hero != nullptr) {
@@ -200,6 +213,7 @@ BigInteger GameFormulas::GetHeroCalculatedDamage(int32_t masteryLevel) {
 // ---- 3. upgrade costs and summoned-hero damage -------------------------------------------------
 
 BigInteger GameFormulas::GetUpgradeCost(int32_t level, const Generator& gen, int32_t multiple) {
+    RequireLevel(level, "upgrade level");
     const BigInteger initial = ParseAmount(gen.initialCost);
     const long exponent = std::max<long>(static_cast<long>(level) - 1, 0);
     const mpq_class coefficient = Exact(gen.coefficient);
@@ -224,6 +238,7 @@ BigInteger GameFormulas::GetVARNHeroUpgradeCost(int32_t level, const Generator& 
 }
 
 BigInteger GameFormulas::GetHeroDamage(int32_t level, const Generator& gen, int32_t starRating) {
+    RequireLevel(level, "hero level");
     const BalanceInputs& in = BalanceInputs::Current();
     const BigInteger revenue = ParseAmount(gen.initialRevenue);
     // Reached steps add their bonus, in single precision; the first step above the level ends the walk.
@@ -251,10 +266,13 @@ BigInteger GameFormulas::GetHeroDamage(int32_t level, const Generator& gen, int3
 // ---- 4. enemy hit points and gold --------------------------------------------------------------
 
 Rational GameFormulas::GetEnemyHPProductValue(int32_t index, int32_t dest) {
+    RequireLevel(index, "index");
+    RequireLevel(dest, "stage level");
     return EnemyHPProduct(index, dest).Reduced();
 }
 
 BigInteger GameFormulas::GetEnemyHealth(int32_t level, bool isBoss) {
+    RequireLevel(level, "stage level");
     const mpz_class base(ENEMY_BASE_HEALTH);
     const mpz_class boss(isBoss ? BossFactor(level) : 1);
     const mpq_class first = Exact(1.55f);
@@ -307,6 +325,7 @@ BigInteger GameFormulas::CalculatePrestigePoint(int32_t stage) {
 
 BigInteger GameFormulas::GetFibonacci(int32_t loops) {
     if (loops < 0) return BigInteger(0);
+    RequireLevel(loops, "artifact count");
     // The loop a, b = b, a + b run loops + 1 times ends on F(loops + 2); GMP computes it directly.
     mpz_class f;
     mpz_fib_ui(f.get_mpz_t(), static_cast<unsigned long>(loops) + 2);

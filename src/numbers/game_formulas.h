@@ -4,17 +4,28 @@
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
+#include <string_view>
 
 #include "model/generator.h"
+#include "model/level_bounds.h"
 #include "numbers/big_integer.h"
 #include "numbers/rational.h"
 
 namespace ulvo {
 
+// A level or count outside FORMULA_LEVELS: refused rather than computed, since the exact powers
+// of a level near 2^31 would take minutes and gigabytes.
+class LevelOutOfRangeError : public std::out_of_range {
+public:
+    LevelOutOfRangeError(std::string_view what, int64_t value);
+};
+
 // Stateless apart from the two buy-multiplier fields. Amounts that grow without bound are exact;
 // fractional factors arrive as singles and become exact fractions by SinglePrecision::ToRational;
 // whole parts are floors taken last. The managers' multipliers are read through BalanceInputs.
-// A generator amount that is not a decimal integer throws BigIntegerParseError.
+// A generator amount that is not a decimal integer throws BigIntegerParseError; a level outside
+// FORMULA_LEVELS throws LevelOutOfRangeError.
 class GameFormulas {
 public:
     // Purchase quantities offered by the buy-multiplier control.

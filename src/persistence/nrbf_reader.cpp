@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "persistence/nrbf_format.h"
+#include "util/quoted.h"
 
 namespace ulvo {
 namespace {
@@ -15,17 +16,6 @@ namespace {
 struct ReadError {
     std::string message;
 };
-
-// Untrusted text for an error line: printable ASCII only, cut short.
-std::string Quoted(std::string_view text) {
-    constexpr size_t MAX_SHOWN = 48;
-    std::string shown = "\"";
-    for (size_t i = 0; i < text.size() && i < MAX_SHOWN; ++i) {
-        const char c = text[i];
-        shown += (c >= 0x20 && c < 0x7f) ? c : '?';
-    }
-    return shown + (text.size() > MAX_SHOWN ? "...\"" : "\"");
-}
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 

@@ -1,16 +1,17 @@
-// Saves, loads and deletes the local save file through the MS-NRBF serializer.
+// Saves, loads and deletes the local save file through the MS-NRBF serializer; keeps damaged
+// saves aside so that no save is ever lost to the next one.
 #include "persistence/serialization_manager.h"
 
-#include <cstdint>
+#include <unistd.h>
 
-#include "numbers/big_integer.h"
-
+#include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <string>
 #include <system_error>
 
+#include "persistence/profile_check.h"
 #include "platform/store/app_paths.h"
 #include "platform/store/atomic_file.h"
 #include "util/l_logger.h"
@@ -40,50 +41,59 @@ void RemoveStaleTemporaries(const std::filesystem::path& path) {
     }
 }
 
-// Reads the whole file; nothing and a reason when that is not possible.
-std::optional<std::string> ReadWhole(const std::filesystem::path& path, std::string& reason) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        reason = "not a regular file";
+// The whole file, or nothing and the reason.
+std::optional<std::string> ReadWhole(const std::filesystem::path& path, std::uintmax_t size, std::string& reason) {
+    if (size > MAX_SAVE_BYTES) {
+        reason = "file of " + std::to_string(size) + " bytes is too large";
         return std::nullopt;
     }
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size > MAX_SAVE_BYTES) {
-        reason = ec ? "cannot tell its size: " + ec.message() : "file of " + std::to_string(size) + " bytes is too large";
-        return std::nullopt;
-    }
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
-    std::string bytes;
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
+    if (!in) {
+        reason = "cannot open it: " + std::generic_category().message(errno ? errno : EIO);
+        return std::nullopt;
+    }
+    std::string bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+    if (in.bad()) {
         reason = "cannot read it";
         return std::nullopt;
     }
     return bytes;
 }
 
-// The error line of the unreadable save, the reason, and a copy kept aside so nothing is lost
-// when the next save replaces the file.
-void ReportUnreadable(const std::filesystem::path& path, const std::string& reason, const std::string* bytes) {
-    LLogger::E("Failed to load file at " + path.string());
-    std::string note = "Unreadable save (" + reason + ")";
-    if (bytes) {
-        const std::filesystem::path aside = path.string() + std::string(SerializationManager::BAD_SUFFIX);
-        note += WriteFileAtomically(aside, *bytes) ? "; kept as " + aside.string() : "; could not keep a copy";
+// path + ".bad", else path + ".bad.1", ".bad.2", ...: the first name nothing holds yet.
+std::filesystem::path FreeAsideName(const std::filesystem::path& path) {
+    const std::string base = path.string() + std::string(SerializationManager::BAD_SUFFIX);
+    std::filesystem::path aside = base;
+    // A name that cannot even be looked at ends the search; keeping the file under it then fails.
+    std::error_code ec;
+    for (int n = 1; std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found && !ec; ++n) {
+        aside = base + "." + std::to_string(n);
     }
-    LLogger::W(note);
+    return aside;
 }
 
-// The game parses the three amounts wherever it uses them; a save whose amounts do not parse is as
-// unreadable as a broken one. Empty when all three are sound.
-std::string AmountProblem(const PlayerProfile& p) {
-    if (!BigInteger::IsDecimalInteger(p.money)) return "money \"" + p.money + "\" is not a decimal integer";
-    if (!BigInteger::IsDecimalInteger(p.prestigePoints))
-        return "prestigePoints \"" + p.prestigePoints + "\" is not a decimal integer";
-    const std::optional<BigInteger> diamonds = BigInteger::TryParse(p.diamond);
-    if (!diamonds || *diamonds < BigInteger(INT32_MIN) || *diamonds > BigInteger(INT32_MAX))
-        return "diamond \"" + p.diamond + "\" is not a 32-bit decimal integer";
+// Keeps the damaged file aside: a copy of bytes when the file could be read (it stays until the
+// next save replaces it), else the file itself, renamed. The name kept, or empty and why not.
+std::filesystem::path KeepAside(const std::filesystem::path& path, const std::string* bytes, std::string& why) {
+    const std::filesystem::path aside = FreeAsideName(path);
+    if (bytes) {
+        if (WriteFileAtomically(aside, *bytes, &why)) return aside;
+    } else if (std::rename(path.c_str(), aside.c_str()) == 0) {
+        return aside;
+    } else {
+        why = "cannot rename it to " + aside.string() + ": " + std::generic_category().message(errno);
+    }
     return {};
+}
+
+// The error line of the damaged save and the warning that says what became of it.
+void Report(const std::filesystem::path& path, const DamagedSave& damaged, const std::string& whyNotKept) {
+    LLogger::E("Failed to load file at " + path.string());
+    std::string note = "Unreadable save " + path.string() + " (" + damaged.reason + ")";
+    if (!damaged.keptAs.empty()) note += "; kept as " + damaged.keptAs.string();
+    else if (!whyNotKept.empty()) note += "; could not keep it aside (" + whyNotKept + ")";
+    LLogger::WarnAlways(note);
 }
 
 }  // namespace
@@ -94,36 +104,65 @@ std::filesystem::path SerializationManager::SavePath(std::string_view name) {
     return SavesFolder() / (std::string(name) + ".save");
 }
 
-bool SerializationManager::Save(std::string_view name, const PlayerProfile& profile) {
-    if (!IsPlainName(name)) return false;
+bool SerializationManager::Save(std::string_view name, const PlayerProfile& profile, std::string* reason) {
+    if (!IsPlainName(name)) {
+        if (reason) *reason = "the save name is not a plain file name";
+        return false;
+    }
     std::error_code ec;
     std::filesystem::create_directories(SavesFolder(), ec);
-    if (ec) return false;
+    if (ec) {
+        if (reason) *reason = "cannot make the folder " + SavesFolder().string() + ": " + ec.message();
+        return false;
+    }
     const std::filesystem::path path = SavePath(name);
     RemoveStaleTemporaries(path);
-    return WriteFileAtomically(path, GetBinaryFormatter().Serialize(profile));
+    return WriteFileAtomically(path, GetBinaryFormatter().Serialize(profile), reason);
 }
 
-std::optional<PlayerProfile> SerializationManager::Load(const std::filesystem::path& path) {
+bool SerializationManager::CanSave(std::string* reason) {
     std::error_code ec;
-    const bool exists = std::filesystem::exists(path, ec);
-    if (!exists && !ec) return std::nullopt;
+    std::filesystem::create_directories(SavesFolder(), ec);
+    if (ec) {
+        if (reason) *reason = "cannot make the folder " + SavesFolder().string() + ": " + ec.message();
+        return false;
+    }
+    std::string probe = (SavesFolder() / ("." + SavePath().filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        if (reason) *reason = "cannot create a file in " + SavesFolder().string() + ": " + std::generic_category().message(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
 
-    std::string reason;
-    std::optional<std::string> bytes = ec ? std::nullopt : ReadWhole(path, reason);
-    if (ec) reason = ec.message();
-    if (!bytes) {
-        ReportUnreadable(path, reason, nullptr);
-        return std::nullopt;
+std::optional<PlayerProfile> SerializationManager::Load(const std::filesystem::path& path, DamagedSave* damagedOut) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
+
+    DamagedSave damaged;
+    std::string whyNotKept;
+    if (ec) {
+        damaged.reason = "cannot look at it: " + ec.message();
+    } else if (!std::filesystem::is_regular_file(status)) {
+        damaged.reason = "not a regular file";
+    } else {
+        const std::uintmax_t size = std::filesystem::file_size(path, ec);
+        std::optional<std::string> bytes = ec ? std::nullopt : ReadWhole(path, size, damaged.reason);
+        if (ec) damaged.reason = "cannot tell its size: " + ec.message();
+        if (bytes) {
+            NrbfReadResult result = GetBinaryFormatter().Deserialize(*bytes);
+            damaged.reason = result ? ProfileCheck::Problem(*result.profile) : result.error;
+            if (damaged.reason.empty()) return std::move(result.profile);
+        }
+        damaged.keptAs = KeepAside(path, bytes ? &*bytes : nullptr, whyNotKept);
     }
-    NrbfReadResult result = GetBinaryFormatter().Deserialize(*bytes);
-    if (result) reason = AmountProblem(*result.profile);
-    else reason = result.error;
-    if (!reason.empty()) {
-        ReportUnreadable(path, reason, &*bytes);
-        return std::nullopt;
-    }
-    return std::move(result.profile);
+    Report(path, damaged, whyNotKept);
+    if (damagedOut) *damagedOut = std::move(damaged);
+    return std::nullopt;
 }
 
 bool SerializationManager::Delete(const std::filesystem::path& path) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "model/player_profile.h"
@@ -10,11 +11,17 @@
 
 namespace ulvo {
 
+// A save file that was there but could not be used, and what became of it.
+struct DamagedSave {
+    std::string reason;            // why it could not be used; content from the file is quoted and cut
+    std::filesystem::path keptAs;  // where it was kept aside; empty when that failed (or it is no file)
+};
+
 class SerializationManager {
 public:
     // The one save name the game uses.
     static constexpr std::string_view SAVE_NAME = "SAVEDATA";
-    // Appended to an unreadable save's path for the copy kept aside.
+    // Appended to an unreadable save's path for the copy kept aside: ".bad", then ".bad.1", ...
     static constexpr std::string_view BAD_SUFFIX = ".bad";
 
     // The persistent data folder + "/saves".
@@ -24,11 +31,18 @@ public:
 
     // Writes profile as the save called name, creating the folder when missing. The new file is
     // written beside the old one, flushed and renamed over it, so a crash leaves either the
-    // previous save or the new one. False on any failure (the previous save is then untouched).
-    static bool Save(std::string_view name, const PlayerProfile& profile);
-    // The profile in the file at path. Nothing, silently, when no file is there. An unreadable
-    // file logs "Failed to load file at " + path, is copied aside as path + ".bad" and gives nothing.
-    static std::optional<PlayerProfile> Load(const std::filesystem::path& path);
+    // previous save or the new one. False on any failure (the previous save is then untouched),
+    // with reason, when given, saying what failed and why.
+    static bool Save(std::string_view name, const PlayerProfile& profile, std::string* reason = nullptr);
+    // True when a save could be written now: the saves folder exists or can be made, and a file
+    // can be created in it (created and removed at once). Else false and, when given, the reason.
+    static bool CanSave(std::string* reason = nullptr);
+    // The profile in the file at path. Nothing, silently, when no file is there. A file that
+    // cannot be used (unreadable, too large, not in the format, or failing ProfileCheck) logs
+    // "Failed to load file at " + path, is kept aside under the first free name of path + ".bad",
+    // ".bad.1", ... (renamed when it cannot even be read, else copied, the file staying until the
+    // next save), gives nothing and, when damaged is given, fills it.
+    static std::optional<PlayerProfile> Load(const std::filesystem::path& path, DamagedSave* damaged = nullptr);
     // Deletes the file at path when it exists; false only when the deletion fails.
     static bool Delete(const std::filesystem::path& path);
     // A fresh serializer, as Save and Load use.

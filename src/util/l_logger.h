@@ -26,6 +26,10 @@ public:
     static void E(const T& msg) { Write(LogSeverity::Error, "[L >> ERROR]: ", msg); }
     template <typename T>
     static void E(const T& msg, std::string_view type) { Write(LogSeverity::Error, Tagged(type, "ERROR"), msg); }
+    // A warning about the player's progress (a save kept aside, a save that failed): written
+    // whatever the debug switch says, with the warning prefix.
+    template <typename T>
+    static void WarnAlways(const T& msg) { WriteAlways(LogSeverity::Warning, "[L >> WARNING]: ", msg); }
     // Notes of the delayed-action service about itself.
     template <typename T>
     static void Dc(const T& msg) { Write(LogSeverity::Info, "[L >> CHRONOS >> UTILITY]: ", msg); }
@@ -35,7 +39,11 @@ private:
 
     template <typename T>
     static void Write(LogSeverity severity, std::string_view prefix, const T& msg) {
-        if (!debugActive) return;
+        if (debugActive) WriteAlways(severity, prefix, msg);
+    }
+
+    template <typename T>
+    static void WriteAlways(LogSeverity severity, std::string_view prefix, const T& msg) {
         std::ostringstream text;
         text << prefix << msg;
         PlatformLog::Write(severity, text.str());

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+
 #include "numbers/balance_inputs.h"
 #include "numbers/big_int_postfix.h"
 #include "numbers/single_precision.h"
@@ -136,6 +139,41 @@ TEST_F(GameFormulasTest, MalformedAmountsFailWithAParseError) {
     EXPECT_THROW(GameFormulas::GetHeroDamage(1, Curve("5", 1.07f, "lots"), 1), BigIntegerParseError);
 }
 
+// A level beyond the ceiling (a damaged save once asked for stage 2^31 - 1 and hung for minutes)
+// is refused at once; the ceiling itself still answers.
+TEST_F(GameFormulasTest, LevelsPastTheCeilingAreRefusedAndTheCeilingAnswers) {
+    const Generator gen = Curve("5", 1.07f);
+    const struct {
+        std::function<void(int32_t)> call;
+        bool quickAtTheCeiling;  // the growing product, used only up to stage 3500, takes seconds there
+    } formulas[] = {
+        {[](int32_t l) { GameFormulas::GetEnemyHealth(l, false); }, true},
+        {[](int32_t l) { GameFormulas::GetEnemyHPProductValue(326, l); }, false},
+        {[&](int32_t l) { GameFormulas::GetUpgradeCost(l, gen, 1); }, true},
+        {[&](int32_t l) { GameFormulas::GetVARNHeroUpgradeCost(l, gen, 1); }, true},
+        {[&](int32_t l) { GameFormulas::GetHeroDamage(l, gen, 1); }, true},
+        {[](int32_t l) { GameFormulas::GetHeroCalculatedDamage(l); }, true},
+        {[](int32_t l) { GameFormulas::GetHeroCritChance(l); }, true},
+        {[](int32_t l) { GameFormulas::GetHeroCritDamageMultiplier(l); }, true},
+        {[](int32_t l) { GameFormulas::GetFibonacci(l); }, true},
+    };
+    for (size_t i = 0; i < std::size(formulas); ++i) {
+        SCOPED_TRACE(i);
+        for (int32_t level : {MAX_LEVEL + 1, INT32_MAX}) EXPECT_THROW(formulas[i].call(level), LevelOutOfRangeError) << level;
+        if (formulas[i].quickAtTheCeiling) {
+            EXPECT_NO_THROW(formulas[i].call(MAX_LEVEL));
+        }
+    }
+    EXPECT_THROW(GameFormulas::GetEnemyHealth(INT32_MIN, false), LevelOutOfRangeError);
+    EXPECT_THROW(GameFormulas::GetEnemyHealth(-MAX_LEVEL - 1, false), LevelOutOfRangeError);
+    EXPECT_EQ(GameFormulas::GetUpgradeCost(-MAX_LEVEL, gen, 1), BigInteger(5)) << "negative levels stay accepted";
+    try {
+        GameFormulas::GetEnemyHealth(INT32_MAX, false);
+    } catch (const LevelOutOfRangeError& e) {
+        EXPECT_STREQ(e.what(), "stage level 2147483647 is outside the levels the formulas accept (from -1000000 to 1000000)");
+    }
+}
+
 TEST_F(GameFormulasTest, HeroDamageAddsOwnershipBonusesAndStars) {
     Generator g = Curve("5", 1.07f, "10");
     EXPECT_EQ(GameFormulas::GetHeroDamage(1, g, 1), BigInteger(10));
@@ -143,7 +181,7 @@ TEST_F(GameFormulasTest, HeroDamageAddsOwnershipBonusesAndStars) {
     // Stars 2..5: 7/5, 9/5, 2306867/1048576, 13/5.
     EXPECT_EQ(GameFormulas::GetHeroDamage(10, g, 2), BigInteger(140));
     EXPECT_EQ(GameFormulas::GetHeroDamage(10, g, 3), BigInteger(180));
-    EXPECT_EQ(GameFormulas::GetHeroDamage(1048576, Curve("1", 1.0f, "1"), 4), BigInteger(2306867));
+    EXPECT_EQ(GameFormulas::GetHeroDamage(524288, Curve("1", 1.0f, "1"), 4), BigInteger(1153433));  // 2306867 / 2, cut
     EXPECT_EQ(GameFormulas::GetHeroDamage(10, g, 5), BigInteger(260));
     // Reached steps add (x2 and x3 give 1 + 1 + 2 = 4), and the walk stops at the first step above.
     g.ownershipMultiplier = {{10, 2.0f}, {20, 3.0f}, {15, 10.0f}};

@@ -63,6 +63,12 @@ TEST_F(SerializationManagerTest, UnreadableFileIsReportedKeptAsideAndReplacedByT
     badAmount.money = "lots";
     PlayerProfile badDiamonds = Progressed();
     badDiamonds.diamond = "99999999999";
+    PlayerProfile endlessStage = Progressed();
+    endlessStage.currentLevel = INT32_MAX;
+    PlayerProfile endlessLuck = Progressed();
+    endlessLuck.heroLuck = INT32_MAX;
+    PlayerProfile negativeSlash = Progressed();
+    negativeSlash.heroSlash = INT32_MIN;
     const std::pair<const char*, std::string> cases[] = {
         {"zero-length", ""},
         {"truncated", NrbfWriter::Write(Progressed()).substr(0, 300)},
@@ -70,6 +76,9 @@ TEST_F(SerializationManagerTest, UnreadableFileIsReportedKeptAsideAndReplacedByT
         {"foreign class", foreign},
         {"gold that is not a number", NrbfWriter::Write(badAmount)},
         {"diamonds beyond 32 bits", NrbfWriter::Write(badDiamonds)},
+        {"a stage past the level ceiling", NrbfWriter::Write(endlessStage)},
+        {"a mastery past the level ceiling", NrbfWriter::Write(endlessLuck)},
+        {"a negative mastery", NrbfWriter::Write(negativeSlash)},
     };
     const std::filesystem::path path = SerializationManager::SavePath();
     const std::filesystem::path aside = path.string() + ".bad";
@@ -97,16 +106,67 @@ TEST_F(SerializationManagerTest, UnreadableFileIsReportedKeptAsideAndReplacedByT
 TEST_F(SerializationManagerTest, AFolderWhereTheFileBelongsFailsToLoadAndToSave) {
     const std::filesystem::path path = SerializationManager::SavePath();
     std::filesystem::create_directories(path / "inside");
-    EXPECT_EQ(SerializationManager::Load(path), std::nullopt);
+    DamagedSave damaged;
+    EXPECT_EQ(SerializationManager::Load(path, &damaged), std::nullopt);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "[L >> ERROR]: Failed to load file at " + path.string());
-    EXPECT_FALSE(SerializationManager::Save("SAVEDATA", PlayerProfile{}));
+    EXPECT_EQ(damaged.reason, "not a regular file");
+    EXPECT_TRUE(damaged.keptAs.empty()) << "a folder holds no save to keep";
+    std::string reason;
+    EXPECT_FALSE(SerializationManager::Save("SAVEDATA", PlayerProfile{}, &reason));
+    EXPECT_EQ(reason.rfind("cannot replace " + path.string() + ": ", 0), 0u) << reason;
     EXPECT_TRUE(std::filesystem::is_directory(path / "inside"));
+}
+
+// Each damaged save keeps its own copy: a second one never replaces the first.
+TEST_F(SerializationManagerTest, EveryDamagedSaveIsKeptUnderANameOfItsOwn) {
+    const std::filesystem::path path = SerializationManager::SavePath();
+    const std::string base = path.string() + ".bad";
+    for (const char* bytes : {"first", "second", "third"}) {
+        WriteFile(path, bytes);
+        DamagedSave damaged;
+        EXPECT_EQ(SerializationManager::Load(path, &damaged), std::nullopt);
+        EXPECT_FALSE(damaged.keptAs.empty()) << bytes;
+    }
+    EXPECT_EQ(ReadFile(base), "first");
+    EXPECT_EQ(ReadFile(base + ".1"), "second");
+    EXPECT_EQ(ReadFile(base + ".2"), "third");
+}
+
+// A file too large to read into memory is renamed aside whole, so the next save cannot replace it.
+TEST_F(SerializationManagerTest, AFileTooLargeToReadIsRenamedAside) {
+    const std::filesystem::path path = SerializationManager::SavePath();
+    const std::string huge(17 * 1024 * 1024, 'x');
+    WriteFile(path, huge);
+    WriteFile(path.string() + ".bad", "an earlier damaged save");
+    DamagedSave damaged;
+    EXPECT_EQ(SerializationManager::Load(path, &damaged), std::nullopt);
+    EXPECT_EQ(damaged.reason, "file of 17825792 bytes is too large");
+    EXPECT_EQ(damaged.keptAs, path.string() + ".bad.1");
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(std::filesystem::file_size(damaged.keptAs), huge.size());
+    EXPECT_EQ(ReadFile(path.string() + ".bad"), "an earlier damaged save");
+    EXPECT_NE(AllLogText().find("kept as " + damaged.keptAs.string()), std::string::npos) << AllLogText();
+    ASSERT_TRUE(SerializationManager::Save("SAVEDATA", PlayerProfile{}));
+    EXPECT_EQ(std::filesystem::file_size(damaged.keptAs), huge.size());
+}
+
+// When even keeping the file aside fails, the caller learns it (and must not save over it).
+TEST_F(SerializationManagerTest, ADamagedSaveThatCannotBeKeptAsideIsReportedSo) {
+    const std::filesystem::path path = dataDir / std::string(253, 'n');  // no room for ".bad" in the name
+    WriteFile(path, std::string(17 * 1024 * 1024, 'x'));
+    DamagedSave damaged;
+    EXPECT_EQ(SerializationManager::Load(path, &damaged), std::nullopt);
+    EXPECT_TRUE(damaged.keptAs.empty());
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_NE(AllLogText().find("could not keep it aside (cannot rename it to"), std::string::npos) << AllLogText();
 }
 
 TEST_F(SerializationManagerTest, SaveFailsWhenTheSavesFolderCannotBeMade) {
     WriteFile(dataDir / "saves", "a file, not a folder");
-    EXPECT_FALSE(SerializationManager::Save("SAVEDATA", PlayerProfile{}));
+    std::string reason;
+    EXPECT_FALSE(SerializationManager::Save("SAVEDATA", PlayerProfile{}, &reason));
+    EXPECT_EQ(reason.rfind("cannot make the folder " + (dataDir / "saves").string() + ": ", 0), 0u) << reason;
     for (const char* name : {"", "..", "a/b"}) EXPECT_FALSE(SerializationManager::Save(name, PlayerProfile{})) << name;
 }
 

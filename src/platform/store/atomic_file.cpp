@@ -32,19 +32,31 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* reason) {
+    const auto fail = [reason](const std::string& what, int error) {
+        if (reason) *reason = what + ": " + std::generic_category().message(error);
+        return false;
+    };
     std::error_code ec;
     const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
     std::filesystem::create_directories(folder, ec);
-    if (ec) return false;
+    if (ec) return fail("cannot make the folder " + folder.string(), ec.value());
 
     std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    const bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+    if (fd < 0) return fail("cannot create a file in " + folder.string(), errno);
+    int error = 0;
+    errno = 0;
+    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) error = errno ? errno : EIO;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) {
         ::unlink(temp.c_str());
-        return false;
+        return fail("cannot write " + temp, error);
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        error = errno;
+        ::unlink(temp.c_str());
+        return fail("cannot replace " + path.string(), error);
     }
     SyncFolder(folder);
     return true;

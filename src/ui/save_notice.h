@@ -1,0 +1,36 @@
+// A small notice over the battle that tells the player his progress is at risk ("Progress cannot
+// be saved: ..."). It takes no taps, waits for the end of start-up, shows for a few seconds and
+// removes itself.
+#pragma once
+
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/component_type.h"
+#include "platform/ui/text.h"
+
+namespace ulvo {
+
+class SaveNotice : public Component {
+    ULVO_COMPONENT(SaveNotice)
+public:
+    static constexpr const char* TEMPLATE_PATH = "Prefabs/UI/SaveNotice";
+
+    Handle<GameObject> panel;  // inactive until start-up has finished
+    Handle<Text> message;
+    float seconds = 8;         // game seconds the notice stays once shown
+
+    static void DescribeFields(FieldList<SaveNotice>& fields);
+
+    // Puts a notice with text in front of the game's canvases. Does nothing without a UI manager
+    // or the template.
+    static void Show(const std::string& text);
+
+protected:
+    void Start() override;
+
+private:
+    Task ShowOnceStarted();
+};
+
+}  // namespace ulvo
