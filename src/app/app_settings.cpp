@@ -63,7 +63,8 @@ std::optional<int> AppSettings::Parse(int argc, char** argv) {
     CLI::App cli{"Ulvo, a portrait tapping role-playing game"};
     std::optional<std::string> assetsFlag, demoFlag;
     std::optional<int> widthFlag, heightFlag;
-    std::optional<bool> vsyncFlag, fullscreenFlag, localSavingFlag;
+    std::optional<bool> localSavingFlag;
+    bool vsyncFlag = true, fullscreenFlag = true;
     std::string scriptFlag, dataDirFlag;
     cli.add_flag("--headless", headless, "Run on a virtual clock with no window or sound device");
     cli.add_option("--seconds", seconds, "Headless: virtual seconds to run")->check(CLI::NonNegativeNumber);
@@ -75,8 +76,11 @@ std::optional<int> AppSettings::Parse(int argc, char** argv) {
     cli.add_option("--demo", demoFlag, "Demo scene to play (engine)");
     cli.add_option("--window-width", widthFlag, "Window width in points")->check(CLI::Range(100, 10000));
     cli.add_option("--window-height", heightFlag, "Window height in points")->check(CLI::Range(100, 10000));
-    cli.add_option("--vsync", vsyncFlag, "Wait for the display's refresh (true/false)");
-    cli.add_option("--fullscreen", fullscreenFlag, "Fill the screen (true/false)");
+    // Switches: --vsync turns it on, --vsync=false off; only a given switch overrides ulvo.toml.
+    const CLI::Option* vsyncSwitch =
+        cli.add_flag("--vsync", vsyncFlag, "Wait for the display's refresh (--vsync=false: do not)");
+    const CLI::Option* fullscreenSwitch =
+        cli.add_flag("--fullscreen", fullscreenFlag, "Fill the screen (--fullscreen=false: a window)");
     cli.add_option("--local-saving", localSavingFlag, "Keep progress in the local save file (true/false)");
     bool debugFlag = false;
     cli.add_flag("--debug", debugFlag, "Debug lines, the developer panel and debug commands for this run");
@@ -102,8 +106,8 @@ std::optional<int> AppSettings::Parse(int argc, char** argv) {
     if (demoFlag) demo = *demoFlag;
     if (widthFlag) windowWidth = *widthFlag;
     if (heightFlag) windowHeight = *heightFlag;
-    if (vsyncFlag) vsync = *vsyncFlag;
-    if (fullscreenFlag) fullscreen = *fullscreenFlag;
+    if (vsyncSwitch->count() > 0) vsync = vsyncFlag;
+    if (fullscreenSwitch->count() > 0) fullscreen = fullscreenFlag;
     if (localSavingFlag) localSaveEnabled = *localSavingFlag;
     if (debugFlag) debug = true;
     assetRoots = AssetRoots::For(argc > 0 ? argv[0] : "ulvo", assets);
