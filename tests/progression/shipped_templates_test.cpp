@@ -2,11 +2,17 @@
 // rules the game builds names from.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include "battle/enemy.h"
 #include "battle/hero_actor.h"
@@ -214,6 +220,51 @@ TEST_F(ShippedTemplatesTest, OneShotEffectsThatNobodyRemovesRemoveThemselves) {
         Run(1.2f);
         EXPECT_FALSE(go) << path << " is still there";
     }
+}
+
+// Every value of a shipped template replaced, one at a time, by one of each other JSON type: the
+// template either still loads or is refused with a problem naming its file, and nothing throws.
+TEST_F(ShippedTemplatesTest, AnyValueOfTheWrongJsonTypeIsReportedNeverThrown) {
+    namespace fs = std::filesystem;
+    const fs::path layer = fs::temp_directory_path() / ("ulvo-mutations-" + std::to_string(::getpid()));
+    // The mutated copy sits in a folder read before the shipped assets, which supply the rest.
+    ResourceStore layered(std::vector<fs::path>{layer, ULVO_TEST_ASSETS});
+    ResourceStore::Install(&layered);
+    const std::vector<nlohmann::json> replacements{nullptr, "text", 7, 2.5, true, nlohmann::json::array(),
+                                                   nlohmann::json::object()};
+    size_t mutations = 0, refused = 0;
+    for (const std::string path : {"Prefabs/Effects/CoinCluster", "Prefabs/Enemies/M1"}) {
+        const fs::path file = layer / (path + ".tpl.json");
+        fs::create_directories(file.parent_path());
+        const nlohmann::json original = nlohmann::json::parse(std::ifstream(fs::path(ULVO_TEST_ASSETS) / (path + ".tpl.json")));
+        // Every leaf and every container above one.
+        std::set<std::string> targets;
+        const nlohmann::json leaves = original.flatten();
+        for (const auto& leaf : leaves.items())
+            for (size_t end = leaf.key().size(); end != 0 && end != std::string::npos; end = leaf.key().rfind('/', end - 1))
+                targets.insert(leaf.key().substr(0, end));
+        for (const std::string& target : targets) {
+            const nlohmann::json::json_pointer at(target);
+            for (const nlohmann::json& replacement : replacements) {
+                if (original[at].type() == replacement.type()) continue;
+                nlohmann::json mutated = original;
+                mutated[at] = replacement;
+                std::ofstream(file) << mutated.dump();
+                TemplateLibrary fresh(layered);
+                TemplateRef loaded;
+                ASSERT_NO_THROW(loaded = fresh.Load(path)) << path << " " << target << " = " << replacement.dump();
+                ++mutations;
+                if (loaded) continue;
+                ++refused;
+                ASSERT_FALSE(fresh.Problems().empty()) << target;
+                EXPECT_NE(fresh.Problems().front().find(file.string()), std::string::npos) << fresh.Problems().front();
+            }
+        }
+    }
+    ResourceStore::Install(&store);
+    fs::remove_all(layer);
+    EXPECT_GT(mutations, 1000u);
+    EXPECT_GT(refused, mutations / 2);
 }
 
 }  // namespace
