@@ -24,8 +24,9 @@ depth step per part (larger z is further away). Poses are written as angles of e
 torso's (arms) or the hips' (legs) frame, clockwise like parts.json; the legs are solved so the feet
 stay on the ground unless a pose says "air".
 
-World conventions: feet of ULVO at (-2.6, -0.4), monsters at (1.6, -0.4, 5), bosses at
-(1.8, -0.4, 5); templates have their pivot at the feet.
+World conventions: feet of ULVO at (-4.0, -0.4), monsters at (0, -0.8, 5), bosses at (0, -1.3, 5)
+(world x = 0 is where damage numbers rise; the lower feet keep the tallest figures below the top
+HUD); templates have their pivot at the feet.
 """
 
 import json
@@ -39,11 +40,11 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
 PPU = 80.0  # art pixels per world unit
 
-ULVO_FEET = (-2.6, -0.4)
-MONSTER_FEET = (1.6, -0.4)
-BOSS_FEET = (1.8, -0.4)
+ULVO_FEET = (-4.0, -0.4)
+MONSTER_FEET = (0.0, -0.8)
+BOSS_FEET = (0.0, -1.3)
 # Where hits land: the middle of a monster's body, in world units.
-MONSTER_BODY = (1.3, 1.5)
+MONSTER_BODY = (-0.3, 1.1)
 
 SORT_FIGHTERS = 1
 SORT_EFFECTS = 20
@@ -444,12 +445,14 @@ MONSTERS = [
     (7, "Pinchjaw Crab", 3.5, False),
     (8, "Cinder Imp", 3.6, True),
 ]
+# The top HUD ends about 2.9 units above the ground line; from their lower feet the bosses reach
+# just under it.
 BOSSES = [
-    (1, "Grumm the Ogre King", 6.2),
-    (2, "Emberwing the Whelp", 5.8),
-    (3, "Morvane the Lich", 6.4),
-    (4, "Abyssal Kraken", 6.0),
-    (5, "Varkhul the Demon Knight", 6.5),
+    (1, "Grumm the Ogre King", 4.4),
+    (2, "Emberwing the Whelp", 4.2),
+    (3, "Morvane the Lich", 4.55),
+    (4, "Abyssal Kraken", 4.3),
+    (5, "Varkhul the Demon Knight", 4.6),
 ]
 
 
@@ -512,11 +515,11 @@ HERO_ATTACK = {
 # Where each hero stands (feet), around and behind ULVO; rows nearer the bottom are nearer the
 # camera (smaller z). ULVO himself stands at z 5.
 HERO_SPOTS = {
-    "Vorel": (-4.4, -0.9, 4.6), "Zemrik": (-1.0, -1.4, 4.2), "Kessa": (-5.7, -0.4, 5.6),
-    "Dorran": (-3.6, -1.4, 4.2), "Ilwen": (-6.0, -1.3, 4.3), "Brakka": (-1.5, -0.3, 5.8),
-    "Sefa": (-4.9, -0.2, 6.0), "Tuvo": (-5.0, -1.4, 4.1), "Maelis": (-6.1, -0.2, 6.0),
-    "Orrin": (-2.3, -1.2, 4.4), "Azhar": (-4.6, -0.6, 5.4), "Nyxa": (-1.3, -0.9, 4.6),
-    "Tharok": (-3.7, -0.3, 5.9),
+    "Vorel": (-4.9, -0.9, 4.6), "Zemrik": (-2.2, -1.4, 4.2), "Kessa": (-6.0, -0.4, 5.6),
+    "Dorran": (-4.3, -1.4, 4.2), "Ilwen": (-6.2, -1.3, 4.3), "Brakka": (-2.6, -0.3, 5.8),
+    "Sefa": (-5.3, -0.2, 6.0), "Tuvo": (-5.4, -1.4, 4.1), "Maelis": (-6.3, -0.2, 6.0),
+    "Orrin": (-3.2, -1.2, 4.4), "Azhar": (-5.1, -0.6, 5.4), "Nyxa": (-2.4, -0.9, 4.6),
+    "Tharok": (-4.4, -0.3, 5.9),
 }
 HERO_HEIGHT = 3.0
 HERO_SIZE = HERO_HEIGHT / 0.9  # the figure fills about 90 % of its 300 px box
@@ -699,10 +702,15 @@ def slash_effect():
     })
 
 
-def text_node(component, font, color, size=(500, 160), text="0", extra=None):
-    comps = [{"type": "RectTransform", "sizeDelta": list(size)},
-             {"type": "Text", "text": text, "fontSize": font, "bold": True, "color": color,
-              "alignment": "MiddleCenter", "wrap": False, "richText": False, "raycastTarget": False}]
+def text_node(component, font, color, size=(500, 160), text="0", extra=None, outline=None):
+    """outline: (colour, width) of a dark edge that keeps the number readable over any backdrop."""
+    label = {"type": "Text", "text": text, "fontSize": font, "bold": True, "color": color,
+             "alignment": "MiddleCenter", "wrap": False, "richText": False, "raycastTarget": False,
+             # A huge amount shrinks to the box instead of running off the screen.
+             "bestFit": True, "minFontSize": font // 3}
+    if outline:
+        label.update({"outlineColor": outline[0], "outlineWidth": outline[1]})
+    comps = [{"type": "RectTransform", "sizeDelta": list(size)}, label]
     comps.append(dict(component, **(extra or {})))
     # Sizes are in the game canvas's units: it is scaled so that 100 of them make one world unit.
     return {"components": comps}
@@ -785,10 +793,12 @@ def build_effects():
     menu_ring("MenuTap", "Art/Effects/MenuTap", 1.0, 0.4)
     slash_effect()
     write_json("Prefabs/Effects/TextDamage.tpl.json",
-               text_node({"type": "TextDamageFloat", "dmgText": {"$ref": ""}}, 100, "#FFF4C2"))
+               text_node({"type": "TextDamageFloat", "dmgText": {"$ref": ""}}, 100, "#FFF4C2", size=(1000, 160),
+                         outline=("#2A1A33", 5)))
+    # The critical number lives under half a second: big, bright yellow on a thick dark edge.
     write_json("Prefabs/Effects/TextDamageCritical.tpl.json",
-               text_node({"type": "TextDamageCriticalFloat", "dmgText": {"$ref": ""}}, 150, "#FF5A1F",
-                         size=(700, 220)))
+               text_node({"type": "TextDamageCriticalFloat", "dmgText": {"$ref": ""}}, 200, "#FFF03A",
+                         size=(1300, 280), outline=("#3A0A00", 12)))
     write_json("Prefabs/Effects/TextDamageShadow.tpl.json",
                text_node({"type": "TextDamage", "textDamage": {"$ref": ""}}, 90, "#B892F0"))
     write_json("Prefabs/Effects/TextDamageSuperior.tpl.json",

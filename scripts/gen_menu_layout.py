@@ -30,7 +30,7 @@ def price_button(path):
                           img("Art/UI/PriceButton", ray=True),
                           {"type": "Button", "disabledSprite": "Art/UI/PriceButtonDisabled"}], [
         node("Coin", [rt((0, 0.5), (0, 0.5), (0.5, 0.5), (44, 4), (50, 50)), img("Art/UI/CoinIcon")]),
-        label("Cost", "0", (76, 4), (164, 60), 34, WHITE, "MiddleCenter", True),
+        label("Cost", "0", (76, 4), (164, 60), 34, WHITE, "MiddleCenter", True, fit=18),
     ])
 
 def row(name, icon, title, extra):
@@ -39,19 +39,19 @@ def row(name, icon, title, extra):
         node("Icon", [rt((0, 0.5), (0, 0.5), (0.5, 0.5), (70, 0), (84, 84)), img(icon)]),
         label("Title", title, (136, 26), (420, 44), 34, WHITE, "MiddleLeft", True),
         label("LevelCaption", "Lv.", (560, 26), (60, 44), 28, DIM, "MiddleRight", True),
-        label("Level", "1", (626, 26), (130, 44), 30, GOLD, "MiddleLeft", True),
+        label("Level", "1", (626, 26), (130, 44), 30, GOLD, "MiddleLeft", True, fit=16),
     ] + extra + [price_button(name)])
 
 def slash_row():
     return row("SlashRow", "Art/UI/IconSlash", "Slash", [
         label("DamageCaption", "Tap damage", (136, -22), (200, 40), 26, SOFT),
-        label("Damage", "1", (340, -22), (360, 40), 28, GOLD, "MiddleLeft", True),
+        label("Damage", "1", (340, -22), (360, 40), 28, GOLD, "MiddleLeft", True, fit=16),
     ])
 
 def mastery_row(name, icon, title, caption):
     return row(name, icon, title, [
         label("DescCaption", caption, (136, -22), (200, 40), 26, SOFT),
-        label("Desc", "+0.00", (340, -22), (360, 40), 28, GOLD, "MiddleLeft", True),
+        label("Desc", "+0.00", (340, -22), (360, 40), 28, GOLD, "MiddleLeft", True, fit=16),
     ])
 
 SKILLS = [("SUPERIOR_STRIKE", "SuperiorStrike", "Superior Strike"), ("BULLS_EYE", "BullsEye", "Bulls-Eye"),
@@ -62,7 +62,7 @@ def skill_row(i):
     enum, art, title = SKILLS[i]
     name = "Skill%dRow" % (i + 1)
     r = row(name, "Art/UI/Skill" + art, title, [
-        label("Desc", "", (136, -24), (620, 60), 22, SOFT, "MiddleLeft", False, True),
+        label("Desc", "", (136, -24), (620, 60), 22, SOFT, "MiddleLeft", False, True, fit=14),
     ])
     r["components"].append({"type": "UpgradeSkill_Button", "skillType": enum,
                             "upgradeBtn": ref(CONTENT + "/" + name + "/Price"),
@@ -81,7 +81,7 @@ def summary_row():
                             {"type": "LayoutElement", "preferredHeight": 64, "minHeight": 64}], [
         node("SlashIcon", [rt((0, 0.5), (0, 0.5), (0.5, 0.5), (46, 0), (54, 54)), img("Art/UI/IconSlash")]),
         label("Caption", "ULVO  tap damage", (86, 0), (420, 56), 32, WHITE, "MiddleLeft", True),
-        label("Dps", "1", (500, 0), (520, 56), 40, GOLD, "MiddleRight", True),
+        label("Dps", "1", (500, 0), (520, 56), 40, GOLD, "MiddleRight", True, fit=20),
     ])
 
 def prestige_row():
@@ -210,7 +210,7 @@ def sound_panel():
 def pill(name, icon, x, color):
     return node(name, [rt((0, 1), (0, 1), (0, 1), (x, -10), (200, 58)), img("Art/UI/CurrencyPill")], [
         node("Icon", [rt((0, 0.5), (0, 0.5), (0.5, 0.5), (30, 0), (52, 52)), img(icon)]),
-        label("Amount", "0", (62, 0), (130, 50), 30, color, "MiddleLeft", True),
+        label("Amount", "0", (62, 0), (130, 50), 30, color, "MiddleLeft", True, fit=14),
     ])
 
 AMOUNTS = [("ONE", "x1"), ("TEN", "x10"), ("TWENTY_FIVE", "x25"), ("FIFTY", "x50"), ("HUNDRED", "x100"), ("MAX", "MAX")]

@@ -20,9 +20,12 @@ def img(sprite=None, color=WHITE, ray=False, **kw):
     c.update(kw)
     return c
 
-def text(t, size=32, color=WHITE, align="MiddleCenter", bold=False, wrap=False):
-    return {"type": "Text", "text": t, "fontSize": size, "color": color, "alignment": align, "bold": bold,
-            "wrap": wrap, "raycastTarget": False}
+def text(t, size=32, color=WHITE, align="MiddleCenter", bold=False, wrap=False, fit=None):
+    """fit: the smallest font size a label that can grow may shrink to, so it never overflows."""
+    c = {"type": "Text", "text": t, "fontSize": size, "color": color, "alignment": align, "bold": bold,
+         "wrap": wrap, "raycastTarget": False}
+    if fit: c.update({"bestFit": True, "minFontSize": fit})
+    return c
 
 def node(name, comps, children=None, active=True):
     n = {"name": name, "components": comps}
@@ -34,5 +37,6 @@ def ref(path):
     return {"$ref": path}
 
 def label(name, t, pos, size, fsize=32, color=WHITE, align="MiddleLeft", bold=False, wrap=False,
-          amin=(0, 0.5), pivot=(0, 0.5), active=True):
-    return node(name, [rt(amin, amin, pivot, pos, size), text(t, fsize, color, align, bold, wrap)], active=active)
+          amin=(0, 0.5), pivot=(0, 0.5), active=True, fit=None):
+    return node(name, [rt(amin, amin, pivot, pos, size), text(t, fsize, color, align, bold, wrap, fit)],
+                active=active)

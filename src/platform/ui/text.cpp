@@ -1,6 +1,7 @@
 // A UI text label.
 #include "platform/ui/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -19,6 +20,10 @@ void Text::DescribeFields(FieldList<Text>& f) {
     f("bold", &Text::bold);
     f("lineSpacing", &Text::lineSpacing);
     f("raycastTarget", &Text::raycastTarget);
+    f("bestFit", &Text::bestFit);
+    f("minFontSize", &Text::minFontSize);
+    f("outlineColor", &Text::outlineColor);
+    f("outlineWidth", &Text::outlineWidth);
 }
 
 const TextBlock& Text::Layout(int pixelSize, float wrapWidth, Renderer* renderer) {
@@ -45,22 +50,54 @@ void Text::Draw(const UiDrawContext& ctx, const UiNodeGeometry& g) {
     if (!ctx.renderer || text.empty()) return;
     const Color tinted = DrawColor(ctx);
     if (tinted.a <= 0) return;
-    const int px = static_cast<int>(std::lround(fontSize * g.pixelScale));
+    const int px = FittedPixelSize(g.bounds.w, g.bounds.h, g.pixelScale, ctx.renderer);
     if (px < 1) return;
     const TextBlock& block = Layout(px, wrap ? g.bounds.w : 0, ctx.renderer);
     const float top = g.bounds.y + (g.bounds.h - block.height()) * VerticalFactor(alignment);
     const float hf = HorizontalFactor(alignment);
     const Color mul{tint().r, tint().g, tint().b, tint().a * ctx.alpha};
     const FontStyle style{bold};
+    const float outline = outlineWidth * g.pixelScale;
+    const Color edge{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * mul.a};
+    // Eight offset copies make the outline; they share one cached run per text and colour.
+    constexpr float kRing[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
     for (size_t i = 0; i < block.lines.size(); ++i) {
         const TextLine& line = block.lines[i];
         const float left = g.bounds.x + (g.bounds.w - line.width) * hf;
         const float y = top + block.lineHeight * static_cast<float>(i);
         for (const TextRun& run : line.runs) {
+            const Vec2 at{std::round(left + run.x), std::round(y)};
+            if (outline >= 0.5f && edge.a > 0)
+                for (const auto& d : kRing)
+                    ctx.renderer->DrawText(run.text, px, style, edge,
+                                           {at.x + std::round(d[0] * outline), at.y + std::round(d[1] * outline)});
             const Color c{run.color.r * mul.r, run.color.g * mul.g, run.color.b * mul.b, run.color.a * mul.a};
-            ctx.renderer->DrawText(run.text, px, style, c, {std::round(left + run.x), std::round(y)});
+            ctx.renderer->DrawText(run.text, px, style, c, at);
         }
     }
+}
+
+int Text::FittedPixelSize(float w, float h, float pixelScale, Renderer* renderer) {
+    const int largest = static_cast<int>(std::lround(fontSize * pixelScale));
+    if (!bestFit || largest < 1) return largest;
+    FitKey key{{text, largest, w, richText, bold, lineSpacing, color, renderer != nullptr}, w, h};
+    if (key == fitKey_) return fitted_;
+    const int smallest = std::max(1, std::min(largest, static_cast<int>(std::lround(minFontSize * pixelScale))));
+    const auto fits = [&](int px) {
+        const TextBlock& block = Layout(px, wrap ? w : 0, renderer);
+        return block.height() <= h + 0.5f && block.width <= w + 0.5f;
+    };
+    // The largest size that fits; sizes below it fit too, so halve the range each step.
+    int lo = smallest, hi = largest;
+    if (fits(hi)) lo = hi;
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (fits(mid)) lo = mid;
+        else hi = mid - 1;
+    }
+    fitKey_ = std::move(key);
+    fitted_ = lo;
+    return lo;
 }
 
 namespace {

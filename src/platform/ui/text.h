@@ -27,6 +27,13 @@ public:
     bool richText = true;      // read <color=…> tags
     bool bold = false;
     float lineSpacing = 1;
+    // Shrink to fit: a text too large for the rectangle is drawn at the largest size from
+    // fontSize down to minFontSize that fits it (wrapped text by height, unwrapped by width too).
+    bool bestFit = false;
+    int minFontSize = 10;
+    // An outline of outlineWidth local units around every glyph, drawn under the text.
+    Color outlineColor{0, 0, 0, 1};
+    float outlineWidth = 0;
 
     static void DescribeFields(FieldList<Text>& f);
 
@@ -36,6 +43,9 @@ public:
     float PreferredHeight(float wrapWidth);
 
     void Draw(const UiDrawContext& ctx, const UiNodeGeometry& geometry) override;
+    // The pixel size Draw uses for a rectangle of w × h pixels at pixelScale: fontSize scaled, or
+    // with bestFit the largest that fits, never below minFontSize scaled.
+    int FittedPixelSize(float w, float h, float pixelScale, Renderer* renderer);
 
     // Every label on an active object with the component enabled, keyed by its node path; a
     // repeated path gets "#2", "#3"… in scene order. Values are the texts as set (tags included).
@@ -62,6 +72,14 @@ private:
     };
     CachedLayout cache_[3];
     int nextSlot_ = 0;
+    // The last fit, kept until the text, style or rectangle changes.
+    struct FitKey {
+        LayoutKey layout;
+        float w = 0, h = 0;
+        bool operator==(const FitKey&) const = default;
+    };
+    FitKey fitKey_;
+    int fitted_ = 0;
 };
 
 }  // namespace ulvo
