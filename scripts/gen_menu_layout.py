@@ -5,6 +5,8 @@ import json, sys, os
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import roster_layout
+
 ASSETS = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
 
 from layout_nodes import *
@@ -368,8 +370,7 @@ MENU_ANIM = {"type": "Animator", "defaultState": "Normal",
 def menu():
     pages = node("Pages", [rt((0, 0), (1, 1), (0.5, 0.5), (0, -5), (0, -290))], [
         ulvo_page(),
-        holder_page("HeroPage", "HeroPage", "Heroes", "Your summoned VARN heroes and the barracks",
-                    [("heroListParent", "HeroList"), ("barrackListParent", "BarrackList")]),
+        roster_layout.hero_page(UI),
         holder_page("ArtifactPage", "ArtifactPage", "Artifacts", "Relics that strengthen every hit",
                     [("contentTransform", "Content")]),
         holder_page("DungeonPage", "DungeonPage", "Dungeons", "Spend keys to raid dungeons",
@@ -389,12 +390,13 @@ def layout():
          "dungeonPage": ref(PAGES + "/DungeonPage"), "shopPage": ref(PAGES + "/ShopPage"),
          "menuAnim": ref(MENU), "currencySide": ref(HEADER), "questText": ref(HEADER + "/Quest"),
          "mainModalWindow": ref("MainModalWindow"), "gachaAnimation": ref("MainModalWindow/GachaAnimation"),
-         "startTab": ref(TABS + "/TabUlvo")},
+         "legendarySummon": ref("MainModalWindow/LegendarySummon"), "startTab": ref(TABS + "/TabUlvo")},
         {"type": "MenuKeys"}],
         "children": [menu(),
                      node("MainModalWindow", [stretch(), img("Art/UI/Dim", [0, 0, 0, 0.62], True),
                                               {"type": "MainModalWindow"}],
-                          [gacha_layout.capsule("MainModalWindow/GachaAnimation")])]}
+                          [gacha_layout.capsule("MainModalWindow/GachaAnimation"),
+                           roster_layout.legendary_summon(UI, ASSETS)])]}
     return root
 
 # ---- auras around ULVO ---------------------------------------------------------------------------
@@ -420,7 +422,10 @@ def write(path, data):
         json.dump(data, f, indent=1)
         f.write("\n")
 
+UI = sys.modules[__name__]
 write(os.path.join(ASSETS, "Prefabs/UI/GameMenu_20DecNEW.tpl.json"), layout())
+write(os.path.join(ASSETS, "Prefabs/UI/HeroCard.tpl.json"), roster_layout.hero_card(UI))
+write(os.path.join(ASSETS, "Prefabs/UI/BarrackCard.tpl.json"), roster_layout.barrack_card(UI))
 write(os.path.join(ASSETS, "Prefabs/Effects/SkillAuras.tpl.json"), auras())
 gacha_layout.write_layouts(ASSETS)
 print("ok")

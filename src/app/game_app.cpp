@@ -27,6 +27,7 @@
 #include "platform/sdl/window_backend.h"
 #include "platform/store/resource_store.h"
 #include "platform/tween/tween_manager.h"
+#include "progression/roster_debug_commands.h"
 #include "util/l_logger.h"
 
 namespace ulvo {
@@ -52,7 +53,10 @@ std::unique_ptr<Backend> MakeBackend(const AppSettings& s) {
 }
 
 // Every layer's developer commands (docs/debug.md lists them).
-void RegisterDebugCommands() { BattleDebugCommands::Register(); }
+void RegisterDebugCommands() {
+    BattleDebugCommands::Register();
+    RosterDebugCommands::Register();
+}
 
 uint64_t Seed(const AppSettings& s) {
     if (s.seed) return *s.seed;

@@ -87,11 +87,17 @@ Task HeroActor::AttackSequence() {
 
 void HeroActor::Attack() {
     GameManager* game = GameManager::Instance();
+    if (!game || !game->currentEnemy || !game->playerHero) return;
+    BigInteger damage = Damage();
+    if (damage.Sign() <= 0) return;
+    damageDealt += damage;
+    game->EnqueueDamage(damage);
+}
+
+BigInteger HeroActor::Damage() const {
     ResourceManager* registry = ResourceManager::Instance();
-    if (!game || !registry || !game->currentEnemy || !game->playerHero) return;
-    const Generator* generator = registry->GetGenerator(properties.heroName);
-    if (!generator) return;
-    game->EnqueueDamage(GameFormulas::GetHeroDamage(level, *generator, starRating));
+    const Generator* generator = registry ? registry->GetGenerator(properties.heroName) : nullptr;
+    return generator ? GameFormulas::GetHeroDamage(level, *generator, starRating) : BigInteger(0);
 }
 
 }  // namespace ulvo

@@ -5,6 +5,7 @@
 
 #include "model/hero_attack_type.h"
 #include "model/varn_hero.h"
+#include "numbers/big_integer.h"
 #include "platform/anim/animation_clip.h"
 #include "platform/anim/animator.h"
 #include "platform/core/component.h"
@@ -17,6 +18,8 @@ class HeroActor : public Component {
     ULVO_COMPONENT(HeroActor)
 public:
     static constexpr float ATTACK_INTERVAL = 2.0f;
+    // The highest level a hero reaches; a stored level above it is damaged data.
+    static constexpr int32_t MAX_LEVEL = 1'000'000;
 
     Handle<Animator> heroAnim;
     int32_t level = 0;
@@ -30,6 +33,7 @@ public:
     Handle<GameObject> meleeParticlePos;
     float elapsedTime = 0;
     bool onAttack = false;
+    BigInteger damageDealt = 0;  // all the damage this hero has queued, for the state dump
 
     static void DescribeFields(FieldList<HeroActor>& fields);
 
@@ -37,6 +41,8 @@ public:
     const VARNHero& GetHeroProperties() const { return properties; }
     // Queues this hero's damage with the battle loop.
     void Attack();
+    // Damage of one attack at the current level and rating; 0 without a generator.
+    BigInteger Damage() const;
 
 protected:
     void OnEnable() override;

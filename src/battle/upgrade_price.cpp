@@ -130,6 +130,19 @@ MaxPurchase UpgradePrice::Max(int32_t level, const Generator& gen, const BigInte
     return Affordable(money, [&series] { return series.Next(); }, cap);
 }
 
+BigInteger UpgradePrice::HeroSum(int32_t level, const Generator& gen, int32_t count) {
+    if (level == 0 && count > 0) return Sum(1, gen, count - 1);
+    return Sum(level, gen, count);
+}
+
+MaxPurchase UpgradePrice::HeroMax(int32_t level, const Generator& gen, const BigInteger& money) {
+    if (level != 0) return Max(level, gen, money);
+    // The free summoning level, then as many paid levels as the gold allows.
+    if (money < GameFormulas::GetUpgradeCost(1, gen, 1)) return {1, BigInteger(0)};
+    MaxPurchase paid = Max(1, gen, money);
+    return {paid.levels + 1, std::move(paid.price)};
+}
+
 MaxPurchase UpgradePrice::Affordable(const BigInteger& money, const std::function<BigInteger()>& nextPrice, int32_t cap) {
     BigInteger first = nextPrice();
     if (money < first) return {1, std::move(first)};

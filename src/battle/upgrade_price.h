@@ -28,6 +28,9 @@ public:
     // Maximum mode: when money is below the price of level itself, that price and one level;
     // otherwise the largest count whose summed price is at most money, and that sum.
     static MaxPurchase Max(int32_t level, const Generator& gen, const BigInteger& money);
+    // The same for a summoned hero, whose level 0 (unlocked, not yet summoned) costs nothing.
+    static BigInteger HeroSum(int32_t level, const Generator& gen, int32_t count);
+    static MaxPurchase HeroMax(int32_t level, const Generator& gen, const BigInteger& money);
     // The search itself over any run of prices, nextPrice giving one level's price after the
     // other: the first price and one level when money is below it, otherwise the most levels
     // (at most cap) whose running total stays within money, and that total.

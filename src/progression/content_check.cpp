@@ -1,6 +1,8 @@
 // The content check: loading, then the rules that look across definitions and templates.
 #include "progression/content_check.h"
 
+#include <algorithm>
+
 #include <set>
 
 #include <fmt/format.h>
@@ -91,6 +93,23 @@ void HeroTemplateNames(const CheckedContent& c, Problems& problems) {
                                            c.FileOf(*t), t->name()));
 }
 
+// A hero unlocked without a battle template of its id and rarity would take the unlocking shards
+// and bring no hero.
+void HeroBattleTemplates(const CheckedContent& c, Problems& problems) {
+    const auto& templates = c.TemplatesIn(ResourceManager::HERO_GO_PATH);
+    const auto& heroes = c.definitions.varnHeroes;
+    for (size_t i = 0; i < heroes.size(); ++i) {
+        const bool found = std::any_of(templates.begin(), templates.end(), [&](const TemplateRef& t) {
+            return ResourceManager::HeroIdFromTemplateName(t->name()) == heroes[i].id &&
+                   ResourceManager::HeroRarityFromTemplateName(t->name()) == heroes[i].rarity;
+        });
+        if (!found)
+            problems.push_back(fmt::format("{}: no battle template of id {} and rarity {} in {}",
+                                           c.FileOf(ContentLoader::VARN_HERO_PATH, i), heroes[i].id,
+                                           ToString(heroes[i].rarity), ResourceManager::HERO_GO_PATH));
+    }
+}
+
 // The pools that the scene's registry declares: unique tags, templates that exist.
 void PoolDeclarations(const CheckedContent& c, Problems& problems) {
     const ResourceManager* registry =
@@ -110,7 +129,8 @@ void PoolDeclarations(const CheckedContent& c, Problems& problems) {
 // function above and a row here.
 using Rule = void (*)(const CheckedContent&, Problems&);
 constexpr Rule RULES[] = {NamedGenerators,         HeroOwnership,     DefinitionGenerators,
-                          ListsThatMustNotBeEmpty, HeroTemplateNames, PoolDeclarations};
+                          ListsThatMustNotBeEmpty, HeroTemplateNames, HeroBattleTemplates,
+                          PoolDeclarations};
 
 CheckedContent Load(const ResourceStore& store, TemplateLibrary& library, Problems& problems) {
     CheckedContent content;

@@ -12,6 +12,8 @@
 #include "platform/task/wait_cache.h"
 #include "progression/content_loader.h"
 #include "progression/gacha_manager.h"
+#include "progression/hero_roster.h"
+#include "progression/roster_dump.h"
 #include "progression/i_pooled_object.h"
 #include "ui/auto_destroy.h"
 #include "ui/text_damage.h"
@@ -52,7 +54,12 @@ void ResourceManager::DescribeFields(FieldList<ResourceManager>& f) {
     f("gachaManager", &ResourceManager::gachaManager);
 }
 
-void ResourceManager::Awake() { Store(this); }
+void ResourceManager::Awake() {
+    Store(this);
+    RosterDump::Register();
+}
+
+void ResourceManager::OnDestroy() { RosterDump::Unregister(); }
 
 // ---------------------------------------------------------------------------------------------
 // Start-up
@@ -379,9 +386,11 @@ void ResourceManager::ShowPrestigeParticle() {
     StartTask(show(this));
 }
 
-void ResourceManager::ResetHero() {
-    for (const Handle<HeroActor>& h : activeVarnHeroList)
-        if (HeroActor* actor = h.Get()) actor->level = 1;
+void ResourceManager::AddActiveVARNHeroes(int32_t id, HeroRarity rarity, int32_t level, int32_t shard, bool onInit) {
+    if (onInit) HeroRoster::Restore(*this, id, rarity, level, shard);
+    else HeroRoster::Grant(*this, id, rarity, level, shard);
 }
+
+void ResourceManager::ResetHero() { HeroRoster::Reset(*this); }
 
 }  // namespace ulvo

@@ -117,7 +117,10 @@ public:
     void SpawnAscendParticle(std::function<void()> action);
     void ShowPrestigeParticle();
 
-    // Every active summoned hero back to level 1.
+    // Grants shards of a hero (onInit false: 0 counts as 1, the tenth unlocks a hero not owned),
+    // or restores an owned hero from stored data (onInit true). See HeroRoster.
+    void AddActiveVARNHeroes(int32_t id, HeroRarity rarity, int32_t level, int32_t shard, bool onInit);
+    // Prestige: summoned heroes back to level 1; heroes never summoned stay at level 0.
     void ResetHero();
 
     // Hero template naming: a decimal id with letters H, N, L, R around it. Nothing when the
@@ -127,6 +130,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void SortVARNHeroes(const std::vector<TemplateRef>& templates);

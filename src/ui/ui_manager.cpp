@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/game_manager.h"
+#include "battle/hero_actor.h"
 #include "numbers/game_formulas.h"
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
@@ -13,7 +14,13 @@
 #include "progression/resource_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "battle/ulvo_page.h"
+#include "ui/barrack_card_hero.h"
 #include "ui/camera_shake.h"
+#include "ui/hero_page.h"
+#include "ui/legendary_summon_effect.h"
+#include "ui/main_modal_window.h"
+#include "ui/unlocked_card_hero.h"
+#include "platform/core/object_template.h"
 #include "ui/currency_game_menu.h"
 #include "ui/gacha_result.h"
 #include "ui/in_game_ui_bottom.h"
@@ -147,11 +154,121 @@ Task UIManager::Init() {
         if (UlvoPage* page = menu->ulvoPage.Get()) page->IsPrestigeAvailable();
     }
     co_await Helpers::WaitForFixedUpdate();
+    co_await CreateBarrackCards();
 
     BringLoadingToFront();
     GameFormulas::buyMultiplier = 1;
     GameFormulas::onMaxBuy = false;
     _onInit = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hero and barracks cards, the legendary summon effect
+
+namespace {
+
+// Creates a card of a layout under parent; its component of type T, or null (logged).
+template <typename T>
+T* CreateCard(std::string_view path, GameObject* parent) {
+    TemplateLibrary* templates = TemplateLibrary::Installed();
+    TemplateRef tpl = templates ? templates->Load(path) : nullptr;
+    if (!tpl || !parent) {
+        LLogger::E(fmt::format("Cannot create a card of {}", path));
+        return nullptr;
+    }
+    GameObject* card = tpl->Instantiate(parent);
+    if (T* component = card->GetComponent<T>()) return component;
+    Destroy(card);
+    LLogger::E(fmt::format("{} is not a card of the expected kind", path));
+    return nullptr;
+}
+
+template <typename Card>
+Card* FindCard(const std::vector<Handle<Card>>& cards, int32_t id, HeroRarity rarity, std::string_view missing) {
+    if (cards.empty()) return nullptr;
+    for (const Handle<Card>& handle : cards) {
+        Card* card = handle.Get();
+        if (card && card->Shows(id, rarity)) return card;
+    }
+    LLogger::D(missing);
+    return nullptr;
+}
+
+}  // namespace
+
+UnlockedCard_Hero* UIManager::AddVARNHeroesCard(const VARNHero& hero, int32_t level) {
+    InGameUI_Bottom* menu = gameMenu.Get();
+    HeroPage* page = menu ? menu->heroPage.Get() : nullptr;
+    UnlockedCard_Hero* card = CreateCard<UnlockedCard_Hero>(HERO_CARD_PATH, page ? page->heroListParent.Get() : nullptr);
+    if (!card) return nullptr;
+    card->gameObject()->name = hero.heroName;  // scripts reach a card by its hero's name
+    // The page may be hidden, and a hidden object hosts no task: the manager runs the set-up.
+    StartTask(card->Init(hero, level));
+    varnHeroCardList.push_back(card);
+    if (page) page->ShowOwnedCount(static_cast<int>(varnHeroCardList.size()));
+    return card;
+}
+
+BarrackCard_Hero* UIManager::AddBarrackCard(const VARNHero& hero) {
+    InGameUI_Bottom* menu = gameMenu.Get();
+    HeroPage* page = menu ? menu->heroPage.Get() : nullptr;
+    BarrackCard_Hero* card = CreateCard<BarrackCard_Hero>(BARRACK_CARD_PATH, page ? page->barrackListParent.Get() : nullptr);
+    if (!card) return nullptr;
+    ResourceManager* registry = ResourceManager::Instance();
+    const HeroActor* owned = registry ? registry->GetVARNHero(hero.id, hero.rarity) : nullptr;
+    card->gameObject()->name = hero.heroName;
+    StartTask(owned ? card->Init(hero, true, owned->starRating, owned->shards) : card->Init(hero, false, 0, 0));
+    barrackCardList.push_back(card);
+    return card;
+}
+
+Task UIManager::CreateBarrackCards() {
+    ResourceManager* registry = ResourceManager::Instance();
+    const int count = registry ? registry->GetVARNHeroCount() : 0;
+    for (int i = 0; i < count; ++i) {
+        if (const VARNHero* hero = registry->GetRawVARNHero(i)) AddBarrackCard(*hero);
+        if (i % 3 == 0) co_await Helpers::WaitForFixedUpdate();
+    }
+    co_await Helpers::WaitForFixedUpdate();
+}
+
+UnlockedCard_Hero* UIManager::GetVARNHeroCard(int32_t id, HeroRarity rarity) const {
+    return FindCard(varnHeroCardList, id, rarity, "Hero card not found!");
+}
+
+BarrackCard_Hero* UIManager::GetBarrackHeroCard(int32_t id, HeroRarity rarity) const {
+    return FindCard(barrackCardList, id, rarity, "Barrack card not found!");
+}
+
+LegendarySummonEffect* UIManager::LegendaryEffect() const {
+    InGameUI_Bottom* menu = gameMenu.Get();
+    GameObject* effect = menu ? menu->legendarySummon.Get() : nullptr;
+    return effect ? effect->GetComponent<LegendarySummonEffect>() : nullptr;
+}
+
+void UIManager::ShowLegendaryEffect(int32_t heroId) {
+    LegendarySummonEffect* effect = LegendaryEffect();
+    if (!effect) return;
+    InGameUI_Bottom* menu = gameMenu.Get();
+    if (MainModalWindow* modal = menu->mainModalWindow.Get()) modal->gameObject()->SetActive(true);
+    effect->gameObject()->SetActive(true);
+    effect->StartTask(effect->AsyncShow(heroId));
+}
+
+Task UIManager::AsyncShowLegendaryEffect(int32_t heroId) {
+    LegendarySummonEffect* effect = LegendaryEffect();
+    if (!effect) co_return;
+    InGameUI_Bottom* menu = gameMenu.Get();
+    if (MainModalWindow* modal = menu->mainModalWindow.Get()) modal->gameObject()->SetActive(true);
+    effect->gameObject()->SetActive(true);
+    co_await effect->StartTask(effect->AsyncShow(heroId));
+}
+
+void UIManager::DisableLegendaryEffect() {
+    InGameUI_Bottom* menu = gameMenu.Get();
+    if (!menu) return;
+    if (MainModalWindow* modal = menu->mainModalWindow.Get()) modal->gameObject()->SetActive(false);
+    if (GameObject* effect = menu->legendarySummon.Get()) effect->SetActive(false);
 }
 
 }  // namespace ulvo

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/varn_hero.h"
+#include "model/hero_rarity.h"
 #include "numbers/big_integer.h"
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
@@ -13,15 +14,21 @@
 
 namespace ulvo {
 
+class BarrackCard_Hero;
 class CameraShake;
 class GachaResult;
 class InGameUI_Bottom;
 class InGameUI_Top;
+class LegendarySummonEffect;
+class UnlockedCard_Hero;
+struct VARNHero;
 
 class UIManager : public Component, public SceneSingleton<UIManager> {
     ULVO_COMPONENT(UIManager)
 public:
     static constexpr std::string_view UI_PATH = "Prefabs/UI/";
+    static constexpr std::string_view HERO_CARD_PATH = "Prefabs/UI/HeroCard";
+    static constexpr std::string_view BARRACK_CARD_PATH = "Prefabs/UI/BarrackCard";
 
     using OnMaxBuyMultiplier = std::function<void(const BigInteger& money)>;
     using OnBuyMultiplierUpdate = std::function<void()>;
@@ -63,6 +70,8 @@ public:
     Handle<GameObject> _GachaResult;
     Broadcast<OnMaxBuyMultiplier> MaxBuyHandler;
     Broadcast<OnBuyMultiplierUpdate> BuyMultiplierUpdateHandler;
+    std::vector<Handle<UnlockedCard_Hero>> varnHeroCardList;
+    std::vector<Handle<BarrackCard_Hero>> barrackCardList;
 
     static void DescribeFields(FieldList<UIManager>& fields);
 
@@ -82,6 +91,17 @@ public:
     void ShowGachaResult(const VARNHero& hero);
     void ShowGachaResult(const VARNHero& hero, int32_t shard);
     void ShowGachaResult(const std::vector<VARNHero>& heroes);
+    // The owned-hero card of a new roster hero, on the heroes page; its set-up runs as a task.
+    UnlockedCard_Hero* AddVARNHeroesCard(const VARNHero& hero, int32_t level);
+    // The barracks card of a definition, owned or not.
+    BarrackCard_Hero* AddBarrackCard(const VARNHero& hero);
+    // The first card of this id and rarity; none (a debug line unless the list is empty).
+    UnlockedCard_Hero* GetVARNHeroCard(int32_t id, HeroRarity rarity) const;
+    BarrackCard_Hero* GetBarrackHeroCard(int32_t id, HeroRarity rarity) const;
+    // The legendary summon effect of a hero id over the modal window; it hides itself after 2 s.
+    void ShowLegendaryEffect(int32_t heroId);
+    Task AsyncShowLegendaryEffect(int32_t heroId);
+    void DisableLegendaryEffect();
 
     // How long the splash stays before loading begins, in seconds.
     float splashSeconds = 5;
@@ -96,6 +116,9 @@ private:
     // Runs the content check; content with any problem stops the program (exit code 2) after
     // printing every problem.
     bool RefuseBrokenContent();
+    // Start-up: one barracks card per hero definition, a fixed step after every third.
+    Task CreateBarrackCards();
+    LegendarySummonEffect* LegendaryEffect() const;
 
     bool _onInit = false;
 };
