@@ -73,7 +73,7 @@ void BarrackCard_Hero::ShowEvolveButton() {
     if (!button) return;
     const int32_t stars = GetStar();
     button->gameObject()->SetActive(stars < StarRating::MAX_STARS);
-    button->interactable = unlocked_ && shards >= ShardThreshold(stars);
+    button->interactable = unlocked_ && stars < StarRating::MAX_STARS && shards >= ShardThreshold(stars);
 }
 
 void BarrackCard_Hero::Unlock() {

@@ -27,13 +27,14 @@ void HeroPage::Start() {
         if (HeroPage* page = self.Get()) page->ShowBarracks();
     });
     // A player without heroes starts where shards show their progress.
-    Show(owned_ > 0);
+    if (!chosen_) Show(owned_ > 0);
 }
 
 void HeroPage::ShowHeroes() { Show(true); }
 void HeroPage::ShowBarracks() { Show(false); }
 
 void HeroPage::Show(bool heroes) {
+    chosen_ = true;
     if (GameObject* view = heroesView.Get()) view->SetActive(heroes);
     if (GameObject* view = barracksView.Get()) view->SetActive(!heroes);
     // The button of the view shown is the pressed one.

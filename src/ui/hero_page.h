@@ -35,6 +35,7 @@ protected:
 private:
     void Show(bool heroes);
     int owned_ = 0;
+    bool chosen_ = false;  // a view was shown before the page first started
 };
 
 }  // namespace ulvo

@@ -11,14 +11,14 @@ const std::string DEVELOPER = MENU + "Pages/SettingPage/Viewport/Content/Develop
 
 TEST(DebugRunTest, CommandsSetBalancesAndStageAndBeatTheMonster) {
     const std::string script =
-        "at 7 debug gold 12345\n"
-        "at 7 debug diamonds 77\n"
-        "at 7 debug prestige-points 99999999999999999999\n"
-        "at 7 debug level 40\n"
-        "at 8 dump before.json\n"
-        "at 8.5 debug kill\n"
-        "at 8.5 dump killed.json\n"
-        "at 8.6 quit\n";
+        "at 8.5 debug gold 12345\n"
+        "at 8.5 debug diamonds 77\n"
+        "at 8.5 debug prestige-points 99999999999999999999\n"
+        "at 8.5 debug level 40\n"
+        "at 9.5 dump before.json\n"
+        "at 10 debug kill\n"
+        "at 10 dump killed.json\n"
+        "at 10.1 quit\n";
     testing::ScriptedRun run = testing::RunScript("debug-commands", script, "--debug");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const nlohmann::json& before = run.dumps["before.json"];
@@ -40,21 +40,21 @@ TEST(DebugRunTest, BadCommandsStopTheRunWithTheirLineNumber) {
         const char* mentions;
     };
     const Case cases[] = {
-        {"at 1 quit\nat 7 debug gold 5\n", "", "line 2: debug lines need a run with --debug"},
-        {"at 7 debug gold lots\n", "--debug", "line 1: gold needs one whole number"},
-        {"at 7 debug level 0\n", "--debug", "line 1: level needs one whole number from 1"},
-        {"at 7 debug diamonds 2147483648\n", "--debug", "line 1: diamonds needs"},
+        {"at 1 quit\nat 8.5 debug gold 5\n", "", "line 2: debug lines need a run with --debug"},
+        {"at 8.5 debug gold lots\n", "--debug", "line 1: gold needs one whole number"},
+        {"at 8.5 debug level 0\n", "--debug", "line 1: level needs one whole number from 1"},
+        {"at 8.5 debug diamonds 2147483648\n", "--debug", "line 1: diamonds needs"},
         {"at 0.5 debug gold 5\n", "--debug", "line 1: the game has not finished starting"},
     };
     for (const Case& c : cases) {
-        testing::ScriptedRun run = testing::RunScript("debug-bad", std::string(c.script) + "at 9 quit\n", c.flags);
+        testing::ScriptedRun run = testing::RunScript("debug-bad", std::string(c.script) + "at 10.5 quit\n", c.flags);
         EXPECT_EQ(run.exitCode, 2) << c.script << run.output;
         EXPECT_NE(run.output.find(c.mentions), std::string::npos) << run.output;
     }
 }
 
 TEST(DebugRunTest, NormalPlayHasNoDebugLinesAndNoDeveloperPanel) {
-    const std::string script = "at 7 click " + MENU + "TabBar/TabSettings\nat 8 dump settings.json\nat 8.1 quit\n";
+    const std::string script = "at 8.5 click " + MENU + "TabBar/TabSettings\nat 9.5 dump settings.json\nat 9.6 quit\n";
     testing::ScriptedRun run = testing::RunScript("no-debug", script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[L >> DEBUG]"), std::string::npos) << run.output;
@@ -62,11 +62,11 @@ TEST(DebugRunTest, NormalPlayHasNoDebugLinesAndNoDeveloperPanel) {
 }
 
 TEST(DebugRunTest, TheDeveloperPanelsFreeLevelsRefreshTheMainHeroPage) {
-    const std::string script = "at 7 click " + MENU + "TabBar/TabSettings\n" +
-                               "at 7.5 click " + DEVELOPER + "FreeCrit\n" +
-                               "at 8 click " + DEVELOPER + "FreeLuck\n" +
-                               "at 8.5 click " + MENU + "TabBar/TabUlvo\n" +
-                               "at 9 dump ulvo.json\nat 9.1 quit\n";
+    const std::string script = "at 8.5 click " + MENU + "TabBar/TabSettings\n" +
+                               "at 9 click " + DEVELOPER + "FreeCrit\n" +
+                               "at 9.5 click " + DEVELOPER + "FreeLuck\n" +
+                               "at 10 click " + MENU + "TabBar/TabUlvo\n" +
+                               "at 10.5 dump ulvo.json\nat 10.6 quit\n";
     testing::ScriptedRun run = testing::RunScript("debug-panel", script, "--debug");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("[L >> DEBUG]"), std::string::npos);
