@@ -22,7 +22,7 @@ std::optional<int32_t> WholeNumber(const std::string& word, int32_t low) {
 std::string GrantShards(const DebugCommands::Args& args) {
     if (args.size() != 3) return "shards needs a hero id, a rarity and a count";
     const std::optional<int32_t> id = WholeNumber(args[0], std::numeric_limits<int32_t>::min());
-    const std::optional<HeroRarity> rarity = ParseHeroRarity(args[1]);
+    const std::optional<HeroRarity> rarity = ParseEnum<HeroRarity>(args[1]);
     const std::optional<int32_t> count = WholeNumber(args[2], 0);
     if (!id) return "the hero id must be a whole number";
     if (!rarity) return "the rarity must be Normal, Rare or Legendary";
