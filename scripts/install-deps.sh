@@ -14,7 +14,7 @@ PACKAGES=(
   # data formats and command lines
   nlohmann-json3-dev libtomlplusplus-dev libcli11-dev libfmt-dev
   # network, crypto, credentials
-  libcurl4-openssl-dev libssl-dev libsecret-1-dev
+  libcurl4-openssl-dev libssl-dev openssl libsecret-1-dev
   # a private Secret Service for the credential-store test
   dbus-daemon gnome-keyring
   # save-file interoperability check

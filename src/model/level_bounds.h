@@ -33,6 +33,8 @@ inline constexpr LevelRange SKILL_LEVELS{0, MAX_LEVEL};
 // A summoned hero's level (0: not owned) and star rating.
 inline constexpr LevelRange HERO_LEVELS{0, MAX_LEVEL};
 inline constexpr LevelRange HERO_STARS{0, 5};
+// An owned artifact's level.
+inline constexpr LevelRange ARTIFACT_LEVELS{0, MAX_LEVEL};
 // What the balance formulas accept: a level or count past these is refused with
 // LevelOutOfRangeError. Negative levels are allowed where the formulas define them.
 inline constexpr LevelRange FORMULA_LEVELS{-MAX_LEVEL, MAX_LEVEL};

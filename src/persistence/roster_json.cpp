@@ -1,0 +1,106 @@
+#include "persistence/roster_json.h"
+
+#include <array>
+#include <limits>
+
+#include "persistence/roster_letters.h"
+
+namespace ulvo {
+namespace {
+
+// The JSON names of the numbers after the letter, by kind.
+std::vector<const char*> NumberNames(RosterKind kind) {
+    switch (kind) {
+        case RosterKind::Hero: return {"id", "level"};
+        case RosterKind::Barrack: return {"id", "stars", "shards"};
+        case RosterKind::Artifact: return {"id", "level"};
+    }
+    return {};
+}
+
+const char* LetterKey(RosterKind kind) { return kind == RosterKind::Artifact ? "class" : "rarity"; }
+
+std::string NameOfLetter(RosterKind kind, const std::string& letter) {
+    if (kind == RosterKind::Artifact) {
+        const auto rank = ClassFromLetter(letter);
+        return rank ? std::string(ToString(*rank)) : std::string();
+    }
+    const auto rarity = RarityFromLetter(letter);
+    return rarity ? std::string(ToString(*rarity)) : std::string();
+}
+
+std::optional<std::string> LetterOfName(RosterKind kind, const std::string& name) {
+    if (kind == RosterKind::Artifact) {
+        const auto rank = ParseArtifactClass(name);
+        return rank ? std::optional(std::string(ClassLetter(*rank))) : std::nullopt;
+    }
+    const auto rarity = ParseHeroRarity(name);
+    return rarity ? std::optional(std::string(RarityLetter(*rarity))) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<RosterKind> RosterJson::KindFromName(std::string_view name) {
+    if (name == "hero") return RosterKind::Hero;
+    if (name == "barrack") return RosterKind::Barrack;
+    if (name == "artifact") return RosterKind::Artifact;
+    return std::nullopt;
+}
+
+nlohmann::json RosterJson::ToJson(RosterKind kind, const std::vector<RosterCodeEntry>& entries) {
+    nlohmann::json list = nlohmann::json::array();
+    const std::vector<const char*> names = NumberNames(kind);
+    for (const RosterCodeEntry& entry : entries) {
+        nlohmann::json item = nlohmann::json::object();
+        const std::string name = NameOfLetter(kind, entry.letter);
+        if (name.empty()) item["letter"] = entry.letter;
+        else item[LetterKey(kind)] = name;
+        for (std::size_t i = 0; i < names.size() && i < entry.numbers.size(); ++i) item[names[i]] = entry.numbers[i];
+        list.push_back(std::move(item));
+    }
+    return list;
+}
+
+std::optional<std::vector<RosterCodeEntry>> RosterJson::FromJson(RosterKind kind, const nlohmann::json& json,
+                                                                 std::string& error) {
+    if (!json.is_array()) {
+        error = "a roster must be a list";
+        return std::nullopt;
+    }
+    std::vector<RosterCodeEntry> entries;
+    const std::vector<const char*> names = NumberNames(kind);
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const nlohmann::json& item = json[i];
+        const std::string where = "entry " + std::to_string(i + 1);
+        const char* letterKey = LetterKey(kind);
+        if (!item.is_object() || !item.contains(letterKey) || !item[letterKey].is_string()) {
+            error = where + ": needs \"" + letterKey + "\" as a name";
+            return std::nullopt;
+        }
+        const auto letter = LetterOfName(kind, item[letterKey].get<std::string>());
+        if (!letter) {
+            error = where + ": unknown " + letterKey;
+            return std::nullopt;
+        }
+        RosterCodeEntry entry{*letter, {}};
+        for (const char* name : names) {
+            const auto it = item.find(name);
+            if (it == item.end() || !it->is_number_integer() || it->get<int64_t>() < 0 ||
+                it->get<int64_t>() > std::numeric_limits<int32_t>::max()) {
+                error = where + ": \"" + name + "\" must be a whole number from 0";
+                return std::nullopt;
+            }
+            entry.numbers.push_back(it->get<int32_t>());
+        }
+        entries.push_back(std::move(entry));
+    }
+    // The same bounds as a stored code: what the game would refuse to read is refused here.
+    const RosterCode::Parsed check = RosterCode::Parse(RosterCode::Build(entries), kind);
+    if (!check.problems.empty()) {
+        error = check.problems.front();
+        return std::nullopt;
+    }
+    return entries;
+}
+
+}  // namespace ulvo
