@@ -1,6 +1,5 @@
 #include "persistence/roster_json.h"
 
-#include <array>
 #include <limits>
 
 #include "persistence/roster_letters.h"
@@ -20,22 +19,25 @@ std::vector<const char*> NumberNames(RosterKind kind) {
 
 const char* LetterKey(RosterKind kind) { return kind == RosterKind::Artifact ? "class" : "rarity"; }
 
+// The member name behind a letter, in the letter table of E (empty for an unknown letter), and back.
+template <typename E, size_t N>
+std::string NameOfLetter(const EnumNames<E, N>& letters, const std::string& letter) {
+    const std::optional<E> value = letters.Parse(letter);
+    return value ? std::string(ToString(*value)) : std::string();
+}
+
+template <typename E, size_t N>
+std::optional<std::string> LetterOfName(const EnumNames<E, N>& letters, const std::string& name) {
+    const std::optional<E> value = ParseEnum<E>(name);
+    return value ? std::optional(std::string(letters.Name(*value))) : std::nullopt;
+}
+
 std::string NameOfLetter(RosterKind kind, const std::string& letter) {
-    if (kind == RosterKind::Artifact) {
-        const auto rank = ClassFromLetter(letter);
-        return rank ? std::string(ToString(*rank)) : std::string();
-    }
-    const auto rarity = RarityFromLetter(letter);
-    return rarity ? std::string(ToString(*rarity)) : std::string();
+    return kind == RosterKind::Artifact ? NameOfLetter(CLASS_LETTERS, letter) : NameOfLetter(RARITY_LETTERS, letter);
 }
 
 std::optional<std::string> LetterOfName(RosterKind kind, const std::string& name) {
-    if (kind == RosterKind::Artifact) {
-        const auto rank = ParseArtifactClass(name);
-        return rank ? std::optional(std::string(ClassLetter(*rank))) : std::nullopt;
-    }
-    const auto rarity = ParseHeroRarity(name);
-    return rarity ? std::optional(std::string(RarityLetter(*rarity))) : std::nullopt;
+    return kind == RosterKind::Artifact ? LetterOfName(CLASS_LETTERS, name) : LetterOfName(RARITY_LETTERS, name);
 }
 
 }  // namespace
