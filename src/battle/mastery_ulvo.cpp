@@ -160,13 +160,18 @@ void Mastery_Ulvo::ChangeLuckUpgradeCost(const BigInteger& money) {
         ShowMax(kLuckGenerator, hero->luckMastery, money, luckCost, buyMultiplierLuck, upgradeLuckCost, luckLevel);
 }
 
+void Mastery_Ulvo::Update() {
+    UlvoPage::ShowAffordable(criticalUpgrade.Get(), criticalCost);
+    UlvoPage::ShowAffordable(luckUpgrade.Get(), luckCost);
+}
+
 void Mastery_Ulvo::UpgradeCritical() {
     Hero* hero = PlayerHero();
     if (!hero || !UlvoPage::FindGenerator(kCriticalGenerator) || !UlvoPage::Spend(criticalCost)) return;
     hero->criticalMastery += GameFormulas::onMaxBuy ? buyMultiplierCritical : GameFormulas::buyMultiplier;
     hero->critDmgMultiplier = GameFormulas::GetHeroCritDamageMultiplier(hero->criticalMastery);
     ChangeCriticalDesc();
-    if (GameFormulas::onMaxBuy) ChangeCriticalUpgradeCost(UlvoPage::CurrentMoney());
+    if (GameFormulas::onMaxBuy) UlvoPage::RepriceRowsForGoldLeft();
     else ChangeCriticalUpgradeCost(hero->criticalMastery, GameFormulas::buyMultiplier);
 }
 
@@ -176,7 +181,7 @@ void Mastery_Ulvo::UpgradeLuck() {
     hero->luckMastery += GameFormulas::onMaxBuy ? buyMultiplierLuck : GameFormulas::buyMultiplier;
     hero->critChance = GameFormulas::GetHeroCritChance(hero->luckMastery);
     ChangeLuckDesc();
-    if (GameFormulas::onMaxBuy) ChangeLuckUpgradeCost(UlvoPage::CurrentMoney());
+    if (GameFormulas::onMaxBuy) UlvoPage::RepriceRowsForGoldLeft();
     else ChangeLuckUpgradeCost(hero->luckMastery, GameFormulas::buyMultiplier);
 }
 

@@ -57,6 +57,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:

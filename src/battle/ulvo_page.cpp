@@ -65,6 +65,16 @@ bool UlvoPage::Spend(const BigInteger& price) {
     return true;
 }
 
+void UlvoPage::ShowAffordable(Button* button, const BigInteger& price) {
+    if (button) button->interactable = CurrentMoney() >= price;
+}
+
+void UlvoPage::RepriceRowsForGoldLeft() {
+    if (UIManager* ui = UIManager::Instance()) ui->OnMaxBuy(CurrentMoney());
+}
+
+void UlvoPage::Update() { ShowAffordable(damageUpgrade.Get(), damageCost); }
+
 const Generator* UlvoPage::FindGenerator(std::string_view name) {
     ResourceManager* registry = ResourceManager::Instance();
     return registry ? registry->GetGenerator(name) : nullptr;
@@ -152,7 +162,7 @@ void UlvoPage::UpgradeDamage() {
     hero->damage = GameFormulas::GetHeroCalculatedDamage(hero->slashMastery);
     ChangeLevelText(hero->slashMastery);
     ChangeDamageText(hero->damage);
-    if (GameFormulas::onMaxBuy) ChangeDamageUpgradeCostText(CurrentMoney());
+    if (GameFormulas::onMaxBuy) RepriceRowsForGoldLeft();
     else ChangeDamageUpgradeCostText(hero->slashMastery, GameFormulas::buyMultiplier);
 }
 

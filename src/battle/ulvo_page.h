@@ -74,11 +74,18 @@ public:
     // Takes price from the profile's gold and shows the new gold on the HUD; false (and nothing
     // changed) without a profile or when the gold is below the price.
     static bool Spend(const BigInteger& price);
+    // A price button looks disabled while the gold does not cover its price, and live again once
+    // it does.
+    static void ShowAffordable(Button* button, const BigInteger& price);
+    // After a purchase in maximum mode every shown row prices its maximum from the gold left, so
+    // that no row offers more than can be paid.
+    static void RepriceRowsForGoldLeft();
     // A generator of the registry, or null.
     static const Generator* FindGenerator(std::string_view name);
 
 protected:
     void OnEnable() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:

@@ -92,6 +92,9 @@ void UpgradeSkill_Button::UpgradeSkill() {
     }
     ++level;
     ShowLevel(level);
+    if (GameFormulas::onMaxBuy) UlvoPage::RepriceRowsForGoldLeft();
 }
+
+void UpgradeSkill_Button::Update() { UlvoPage::ShowAffordable(upgradeBtn.Get(), upgradeCost); }
 
 }  // namespace ulvo

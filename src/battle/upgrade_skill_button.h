@@ -36,6 +36,9 @@ public:
     // The row's description for a skill at level (0 = not learned).
     static std::string Description(ULVOSkill skill, int32_t level);
 
+protected:
+    void Update() override;
+
 private:
     int32_t CurrentLevel() const;
     void ShowLevel(int32_t level);

@@ -36,7 +36,11 @@ protected:
     Hero& Ulvo() { return *Game().playerHero; }
     const Generator& Gen(std::string_view name) { return *Registry().GetGenerator(name); }
 
-    void SetMoney(const BigInteger& money) { Game().playerData->money = money.ToString(); }
+    // The gold as coins would bring it: the price buttons see it on the next frame.
+    void SetMoney(const BigInteger& money) {
+        Game().playerData->money = money.ToString();
+        Frame();
+    }
     BigInteger Money() { return BigInteger::Parse(Game().playerData->money); }
     // A pointer click: nothing while the button does not take clicks.
     static void Click(Button* button) {

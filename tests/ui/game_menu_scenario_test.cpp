@@ -69,6 +69,11 @@ TEST_F(GameMenuScenario, MaxBuysWhatTheGoldAllows) {
     EXPECT_TRUE(StateDump::Build()["onMaxBuy"].get<bool>());
     EXPECT_EQ(Page().buyMultiplier, 40);
     EXPECT_EQ(Page().damageCost, SlashPrice(3, 40));
+    // The critical row priced its own maximum from the gold when the mode was chosen.
+    Mastery_Ulvo& mastery = *Page().masterySide.Get();
+    const MaxPurchase critical = UpgradePrice::Max(0, Gen("HeroCritical"), money);
+    EXPECT_EQ(mastery.criticalCost, critical.price);
+    EXPECT_EQ(mastery.buyMultiplierCritical, critical.levels);
     Click(Page().damageUpgrade.Get());
     EXPECT_EQ(Ulvo().slashMastery, 43);
     EXPECT_EQ(Money(), BigInteger(1));
@@ -76,11 +81,16 @@ TEST_F(GameMenuScenario, MaxBuysWhatTheGoldAllows) {
     EXPECT_EQ(Page().damageCost, GameFormulas::GetUpgradeCost(43, Gen("Hero"), 1));
     Click(Page().damageUpgrade.Get());
     EXPECT_EQ(Ulvo().slashMastery, 43);
-    // The critical row priced its own maximum from the gold when the mode was chosen.
-    Mastery_Ulvo& mastery = *Page().masterySide.Get();
-    const MaxPurchase critical = UpgradePrice::Max(0, Gen("HeroCritical"), money);
-    EXPECT_EQ(mastery.criticalCost, critical.price);
-    EXPECT_EQ(mastery.buyMultiplierCritical, critical.levels);
+    // Every other row re-priced from the gold left, so none offers what can no longer be paid,
+    // and the unaffordable buttons look disabled until gold arrives.
+    EXPECT_EQ(mastery.criticalCost, GameFormulas::GetUpgradeCost(0, Gen("HeroCritical"), 1));
+    EXPECT_EQ(mastery.buyMultiplierCritical, 1);
+    Frame();
+    EXPECT_FALSE(mastery.criticalUpgrade->IsInteractable());
+    EXPECT_FALSE(Page().damageUpgrade->IsInteractable());
+    SetMoney(mastery.criticalCost);
+    EXPECT_TRUE(mastery.criticalUpgrade->IsInteractable()) << "live again once the gold covers it";
+    EXPECT_FALSE(Page().damageUpgrade->IsInteractable());
 }
 
 TEST_F(GameMenuScenario, TabsShowTheirPageAndAHiddenPageCatchesUpWithTheAmount) {
