@@ -59,21 +59,22 @@ void HeroOwnership(const CheckedContent& c, Problems& problems) {
         fmt::format("{}: missing ownership multiplier \"Hero\"", c.FolderShown(ContentLoader::OWNERSHIP_MULTIPLIER_PATH)));
 }
 
+// Reports each definition of folder's list whose name field names no generator.
+template <typename Definition>
+void NeedGenerators(const CheckedContent& c, std::string_view folder, const std::vector<Definition>& list,
+                    std::string_view field, std::string Definition::*name, Problems& problems) {
+    const auto names = GeneratorNames(c);
+    for (size_t i = 0; i < list.size(); ++i)
+        if (!names.contains(list[i].*name))
+            problems.push_back(fmt::format("{}: field \"{}\": no generator named \"{}\" in {}", c.FileOf(folder, i), field,
+                                           list[i].*name, ContentLoader::GENERATOR_PATH));
+}
+
 // Every summoned hero and every artifact is priced by the generator of its name.
 void DefinitionGenerators(const CheckedContent& c, Problems& problems) {
-    const auto names = GeneratorNames(c);
-    const auto& heroes = c.definitions.varnHeroes;
-    for (size_t i = 0; i < heroes.size(); ++i)
-        if (!names.contains(heroes[i].heroName))
-            problems.push_back(fmt::format("{}: field \"heroName\": no generator named \"{}\" in {}",
-                                           c.FileOf(ContentLoader::VARN_HERO_PATH, i), heroes[i].heroName,
-                                           ContentLoader::GENERATOR_PATH));
-    const auto& artifacts = c.definitions.artifacts;
-    for (size_t i = 0; i < artifacts.size(); ++i)
-        if (!names.contains(artifacts[i].artifactName))
-            problems.push_back(fmt::format("{}: field \"artifactName\": no generator named \"{}\" in {}",
-                                           c.FileOf(ContentLoader::ARTIFACT_PATH, i), artifacts[i].artifactName,
-                                           ContentLoader::GENERATOR_PATH));
+    NeedGenerators(c, ContentLoader::VARN_HERO_PATH, c.definitions.varnHeroes, "heroName", &VARNHero::heroName, problems);
+    NeedGenerators(c, ContentLoader::ARTIFACT_PATH, c.definitions.artifacts, "artifactName", &Artifact::artifactName,
+                   problems);
 }
 
 // Random draws need something to draw from.

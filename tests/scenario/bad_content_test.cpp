@@ -37,6 +37,23 @@ protected:
     fs::path assets;
 };
 
+TEST_F(BadContentTest, DefinitionProblemsStopTheGameBeforeTheSplashWithEveryProblemListed) {
+    fs::remove(assets / "Generators" / "001_Hero.json");
+    const fs::path vorel = assets / "VARNHeroScriptables" / "101_Vorel.json";
+    nlohmann::json hero = nlohmann::json::parse(std::ifstream(vorel));
+    hero["rarity"] = "Epic";
+    std::ofstream(vorel) << hero.dump(1);
+    testing::ScriptedRun run = Start();
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("content error: " + (assets / "Generators").string() + ": missing generator \"Hero\""),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("content error: " + vorel.string() + ": field \"rarity\": \"Epic\" is not one of"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("the content has 2 problem(s)"), std::string::npos) << run.output;
+}
+
 TEST_F(BadContentTest, NoMonsterTemplates) {
     for (const auto& e : fs::directory_iterator(assets / "Prefabs" / "Enemies")) fs::remove(e.path());
     testing::ScriptedRun run = Start();
