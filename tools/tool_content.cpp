@@ -3,18 +3,23 @@
 #include <fmt/format.h>
 
 #include "numbers/balance_inputs.h"
+#include "platform/core/object_template.h"
 
 namespace ulvo::tool {
 
 const ContentReport& ToolContent::Check() {
     if (report_) return *report_;
-    store_ = std::make_unique<ResourceStore>(context_.Roots());
-    if (!store_->RootExists()) throw ToolError(fmt::format("asset folder not found: {}", Folder()));
-    templates_ = std::make_unique<TemplateLibrary>(*store_);
+    ResourceStore store(context_.Roots());
+    if (!store.RootExists()) throw ToolError(fmt::format("asset folder not found: {}", Folder()));
+    // The templates live only while the check runs: commands read definitions, and scene objects
+    // must not outlive the engine's object table at exit.
+    TemplateLibrary templates(store);
     // Template readers reach pictures and animation clips through the installed stores.
-    ResourceStore::Install(store_.get());
-    TemplateLibrary::Install(templates_.get());
-    report_ = ContentCheck::Run(*store_, *templates_);
+    ResourceStore::Install(&store);
+    TemplateLibrary::Install(&templates);
+    report_ = ContentCheck::Run(store, templates);
+    TemplateLibrary::Install(nullptr);
+    ResourceStore::Install(nullptr);
     // The formulas find the main hero's ownership steps through the registry hook.
     BalanceInputs inputs;
     inputs.ownershipMultiplier = [this](std::string_view name) -> const OwnershipMultiplier* {

@@ -1,11 +1,9 @@
 // The content that ulvo-tool commands read: the asset folder, checked as the game checks it.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/core/object_template.h"
 #include "platform/store/resource_store.h"
 #include "progression/content_check.h"
 #include "tool_command.h"
@@ -30,8 +28,6 @@ public:
 
 private:
     const ToolContext& context_;
-    std::unique_ptr<ResourceStore> store_;
-    std::unique_ptr<TemplateLibrary> templates_;
     std::optional<ContentReport> report_;
 };
 

@@ -131,7 +131,7 @@ TEST(BalanceCommandTest, ContentWithAProblemIsRefusedWithItsFileAndField) {
     const int status = pclose(pipe);
     EXPECT_EQ(WEXITSTATUS(status), 2);
     EXPECT_NE(out.find("Generators/001_Hero.json: field \"initialCost\": not a decimal integer: \"ten\""), std::string::npos) << out;
-    EXPECT_NE(out.find("ulvo-tool: the content in " + dir + " has 1 problem(s)"), std::string::npos) << out;
+    EXPECT_NE(out.find("balance_command_test_assets has 1 problem(s):"), std::string::npos) << out;
     std::system(("rm -rf " + dir).c_str());
 }
 
