@@ -80,6 +80,8 @@ std::optional<std::string> AESEncryption_Base::Base64Decode(std::string_view bas
                                         static_cast<int>(base64.size()));
     if (written < 0) return std::nullopt;
     out.resize(static_cast<std::size_t>(written) - padding);  // EVP_DecodeBlock keeps the padding's zero bytes
+    // Only the one text that encodes these bytes is taken: set unused bits make another code.
+    if (Base64Encode(out) != base64) return std::nullopt;
     return out;
 }
 

@@ -30,8 +30,13 @@ TEST(AESEncryptionBaseTest, KeyIsThePassphraseCutOrPaddedToThirtyTwoBytes) {
 TEST(AESEncryptionBaseTest, BadCodesGiveAnErrorInsteadOfAText) {
     const auto good = AESEncryption_Base::Encrypt("S-1-4|C-2-1", PASSPHRASE);
     ASSERT_TRUE(good);
+    // The first character carries the first six bits of the only block: the whole text garbles.
     std::string flipped = good->EncryptedText;
-    flipped[flipped.size() - 3] = flipped[flipped.size() - 3] == 'A' ? 'B' : 'A';
+    flipped[0] = flipped[0] == 'A' ? 'B' : 'A';
+    // The character before "==" carries four unused bits: text that sets them is not the code.
+    std::string unusedBits = good->EncryptedText;
+    char& last = unusedBits[unusedBits.size() - 3];
+    last = static_cast<char>(last + 1);
     const struct {
         const char* what;
         std::string cipher, iv, passphrase;
@@ -41,7 +46,8 @@ TEST(AESEncryptionBaseTest, BadCodesGiveAnErrorInsteadOfAText) {
         {"not whole blocks", good->EncryptedText.substr(0, 8), good->IV, PASSPHRASE},
         {"short IV", good->EncryptedText, "AAAA", PASSPHRASE},
         {"empty code", "", good->IV, PASSPHRASE},
-        {"last block damaged", flipped, good->IV, PASSPHRASE},
+        {"block damaged", flipped, good->IV, PASSPHRASE},
+        {"unused bits set", unusedBits, good->IV, PASSPHRASE},
     };
     for (const auto& c : cases) {
         const auto result = AESEncryption_Base::Decrypt(c.cipher, c.iv, c.passphrase);
@@ -55,7 +61,7 @@ TEST(AESEncryptionBaseTest, Base64RoundTripsAndRefusesMalformedText) {
     for (const std::string& bytes : std::vector<std::string>{"", "a", "ab", "abc", "abcd", std::string("\0\xff\x10", 3)})
         EXPECT_EQ(AESEncryption_Base::Base64Decode(AESEncryption_Base::Base64Encode(bytes)), bytes);
     EXPECT_EQ(AESEncryption_Base::Base64Encode("ab"), "YWI=");
-    for (const char* bad : {"YWI", "Y=WI", "YW I", "YWI=="})
+    for (const char* bad : {"YWI", "Y=WI", "YW I", "YWI==", "YWJ="})
         EXPECT_FALSE(AESEncryption_Base::Base64Decode(bad)) << bad;
 }
 
