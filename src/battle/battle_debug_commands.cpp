@@ -4,11 +4,9 @@
 #include <fmt/format.h>
 
 #include "battle/game_manager.h"
-#include "numbers/game_formulas.h"
 #include "platform/core/debug_commands.h"
 #include "ui/currency_game_menu.h"
 #include "ui/currency_side_in_game_top.h"
-#include "ui/in_game_ui_bottom.h"
 #include "ui/in_game_ui_top.h"
 #include "ui/ui_manager.h"
 
@@ -36,29 +34,14 @@ std::optional<BigInteger> WholeArgument(const DebugCommands::Args& args, const B
     return value;
 }
 
-InGameUI_Top* Hud() {
-    UIManager* ui = UIManager::Instance();
-    return ui ? ui->uiGame.Get() : nullptr;
-}
-
-Currency_GameMenu* MenuCurrency() {
-    UIManager* ui = UIManager::Instance();
-    InGameUI_Bottom* menu = ui ? ui->gameMenu.Get() : nullptr;
-    return menu ? menu->currencySide.Get() : nullptr;
-}
-
 std::string SetGold(const DebugCommands::Args& args) {
     const std::optional<BigInteger> gold = WholeArgument(args, BigInteger(0), std::nullopt);
     if (!gold) return "gold needs one whole number, 0 or more";
     GameManager* game = StartedGame();
     if (!game) return NOT_STARTED;
     game->playerData->money = gold->ToString();
-    if (InGameUI_Top* hud = Hud()) hud->ChangeMoneyText(*gold);
-    // Prices and affordability follow the new gold in the purchase mode in force.
-    if (UIManager* ui = UIManager::Instance()) {
-        if (GameFormulas::onMaxBuy) ui->OnMaxBuy(*gold);
-        else ui->OnMultiplierUpdate();
-    }
+    if (InGameUI_Top* hud = UIManager::Hud()) hud->ChangeMoneyText(*gold);
+    UIManager::RefreshPricesForGold(*gold);
     return {};
 }
 
@@ -68,9 +51,9 @@ std::string SetDiamonds(const DebugCommands::Args& args) {
     GameManager* game = StartedGame();
     if (!game) return NOT_STARTED;
     game->playerData->diamond = diamonds->ToString();
-    if (InGameUI_Top* hud = Hud())
+    if (InGameUI_Top* hud = UIManager::Hud())
         if (CurrencySide_InGameTop* side = hud->currencySide.Get()) side->ChangeDiamondText(*diamonds);
-    if (Currency_GameMenu* currency = MenuCurrency()) currency->ChangeDiamondText();
+    if (Currency_GameMenu* currency = UIManager::MenuCurrency()) currency->ChangeDiamondText();
     return {};
 }
 
@@ -80,7 +63,7 @@ std::string SetPrestigePoints(const DebugCommands::Args& args) {
     GameManager* game = StartedGame();
     if (!game) return NOT_STARTED;
     game->playerData->prestigePoints = points->ToString();
-    if (Currency_GameMenu* currency = MenuCurrency()) currency->ChangePrestigePointText(*points);
+    if (Currency_GameMenu* currency = UIManager::MenuCurrency()) currency->ChangePrestigePointText(*points);
     return {};
 }
 

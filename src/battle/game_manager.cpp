@@ -35,11 +35,6 @@ void GameManager::DescribeFields(FieldList<GameManager>& f) {
 
 namespace {
 
-InGameUI_Top* Hud() {
-    UIManager* ui = UIManager::Instance();
-    return ui ? ui->uiGame.Get() : nullptr;
-}
-
 UlvoPage* MainHeroPage() {
     UIManager* ui = UIManager::Instance();
     InGameUI_Bottom* menu = ui ? ui->gameMenu.Get() : nullptr;
@@ -69,7 +64,7 @@ void GameManager::Update() {
     const float dt = Time::deltaTime();
     if (bossStart) {
         bossTime -= dt;
-        if (InGameUI_Top* hud = Hud()) hud->UpdateBossTime(bossTime);
+        if (InGameUI_Top* hud = UIManager::Hud()) hud->UpdateBossTime(bossTime);
         if (bossTime <= 0) {
             bossStart = false;
             CancelBoss();
@@ -109,7 +104,7 @@ void GameManager::DamageEnemy(const BigInteger& amount) {
         ++enemiesKilled;
         enemy->health = 0;
     }
-    if (InGameUI_Top* hud = Hud()) hud->UpdateEnemyHealth(enemy->health, enemy->maxHealth);
+    if (InGameUI_Top* hud = UIManager::Hud()) hud->UpdateEnemyHealth(enemy->health, enemy->maxHealth);
     if (enemy->health.Sign() != 0) return;
     GetBounty();
     if (ResourceManager* registry = ResourceManager::Instance())
@@ -166,7 +161,7 @@ void GameManager::DestroyCurrentEnemy() {
 }
 
 void GameManager::ShowKillCount() {
-    if (InGameUI_Top* hud = Hud()) hud->ChangeEnemyLeftText(enemiesKilled, enemiesRequired);
+    if (InGameUI_Top* hud = UIManager::Hud()) hud->ChangeEnemyLeftText(enemiesKilled, enemiesRequired);
 }
 
 void GameManager::PlayMusicUnlessShopping(BGM track) {
@@ -186,7 +181,7 @@ Task GameManager::ie_GetEnemy(int wait, bool defeated, bool updateBtn) {
     if (currentEnemy) co_return;  // another spawn came first
     Enemy* enemy = SpawnCurrent(false, monsterPos, GameFormulas::GetEnemyHealth(level, false));
     if (!enemy) co_return;
-    if (InGameUI_Top* hud = Hud()) {
+    if (InGameUI_Top* hud = UIManager::Hud()) {
         hud->UpdateEnemyHealth(enemy->health, enemy->maxHealth);
         hud->ChangeMonsterName(enemy->enemyName);
         if (updateBtn) hud->ChangeBossButton(bossSession);
@@ -195,7 +190,7 @@ Task GameManager::ie_GetEnemy(int wait, bool defeated, bool updateBtn) {
 
 Task GameManager::ie_GetBoss(int wait) {
     bossTime = 30;
-    if (InGameUI_Top* hud = Hud()) hud->UpdateBossTime(bossTime);
+    if (InGameUI_Top* hud = UIManager::Hud()) hud->UpdateBossTime(bossTime);
     if (currentEnemy) {
         bossSession = BossSession::ON_FIGHT;
         PlayMusicUnlessShopping(BGM::BOSS);
@@ -216,7 +211,7 @@ Task GameManager::ie_GetBoss(int wait) {
     PlaySound(SFX::MONSTER_BOSS_SPAWN);
     Enemy* boss = SpawnCurrent(true, bossPos, GameFormulas::GetEnemyHealth(level, true));
     if (!boss) co_return;
-    if (InGameUI_Top* hud = Hud()) {
+    if (InGameUI_Top* hud = UIManager::Hud()) {
         hud->UpdateEnemyHealth(boss->health, boss->maxHealth);
         hud->ChangeMonsterName(boss->enemyName);
         hud->ChangeBossButton(bossSession);
@@ -236,7 +231,7 @@ Task GameManager::ie_DefeatBoss(int wait) {
     GetEnemy(wait, true, false);
     if (UlvoPage* page = MainHeroPage()) page->IsPrestigeAvailable();
     co_await WaitMilliseconds(wait);
-    if (InGameUI_Top* hud = Hud()) hud->ChangeBossButton(bossSession);
+    if (InGameUI_Top* hud = UIManager::Hud()) hud->ChangeBossButton(bossSession);
 }
 
 void GameManager::CancelBoss() {
@@ -279,7 +274,7 @@ void GameManager::ResetProgress() {
     bossSession = BossSession::AUTO;
     bossStart = false;
     if (playerData) playerData->money = "0";
-    if (InGameUI_Top* hud = Hud()) hud->ChangeMoneyText(BigInteger(0));
+    if (InGameUI_Top* hud = UIManager::Hud()) hud->ChangeMoneyText(BigInteger(0));
     DestroyCurrentEnemy();
     if (ResourceManager* registry = ResourceManager::Instance()) registry->ResetHero();
     if (SkillManager* skills = SkillManager::Instance()) skills->ResetSkills();
@@ -384,7 +379,7 @@ Task GameManager::Init() {
     // The first monster comes after the profile, so that it belongs to the loaded stage.
     if (!currentEnemy) {
         if (Enemy* enemy = SpawnCurrent(false, monsterPos, GameFormulas::GetEnemyHealth(level, false)))
-            if (InGameUI_Top* hud = Hud()) hud->ChangeMonsterName(enemy->enemyName);
+            if (InGameUI_Top* hud = UIManager::Hud()) hud->ChangeMonsterName(enemy->enemyName);
     }
     co_await WaitCache::FixedUpdate();
 }

@@ -9,7 +9,6 @@
 #include "battle/diamond.h"
 #include "battle/diamond_cluster.h"
 #include "battle/game_manager.h"
-#include "numbers/game_formulas.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
 #include "platform/task/wait_cache.h"
@@ -17,7 +16,6 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/currency_game_menu.h"
 #include "ui/helpers.h"
-#include "ui/in_game_ui_bottom.h"
 #include "ui/in_game_ui_top.h"
 #include "ui/ui_manager.h"
 
@@ -62,24 +60,9 @@ PlayerProfile* Profile() {
     return game && game->playerData ? &*game->playerData : nullptr;
 }
 
-InGameUI_Top* Hud() {
-    UIManager* ui = UIManager::Instance();
-    return ui ? ui->uiGame.Get() : nullptr;
-}
-
-Currency_GameMenu* MenuCurrency() {
-    UIManager* ui = UIManager::Instance();
-    InGameUI_Bottom* menu = ui ? ui->gameMenu.Get() : nullptr;
-    return menu ? menu->currencySide.Get() : nullptr;
-}
-
 // The upgrade prices follow the gold, in the purchase mode in force.
 void RefreshPricesForGold() {
-    UIManager* ui = UIManager::Instance();
-    PlayerProfile* profile = Profile();
-    if (!ui || !profile) return;
-    if (GameFormulas::onMaxBuy) ui->OnMaxBuy(BigInteger::Parse(profile->money));
-    else ui->OnMultiplierUpdate();
+    if (PlayerProfile* profile = Profile()) UIManager::RefreshPricesForGold(BigInteger::Parse(profile->money));
 }
 
 }  // namespace
@@ -138,7 +121,7 @@ void Coin::FlyAndPay(Vec2 target, BigInteger amount) {
         if (PlayerProfile* profile = Profile()) {
             const BigInteger gold = BigInteger::Parse(profile->money) + amount;
             profile->money = gold.ToString();
-            if (InGameUI_Top* hud = Hud()) hud->ChangeMoneyText(gold);
+            if (InGameUI_Top* hud = UIManager::Hud()) hud->ChangeMoneyText(gold);
         }
         if (Coin* coin = self.Get()) coin->gameObject()->SetActive(false);
     });
@@ -178,9 +161,9 @@ void Diamond::AddDiamond() {
             const int32_t held = Count(profile->diamond);
             const int32_t diamonds = held == INT32_MAX ? held : held + 1;
             profile->diamond = std::to_string(diamonds);
-            if (InGameUI_Top* hud = Hud())
+            if (InGameUI_Top* hud = UIManager::Hud())
                 if (CurrencySide_InGameTop* side = hud->currencySide.Get()) side->ChangeDiamondText(diamonds);
-            if (Currency_GameMenu* menu = MenuCurrency()) menu->ChangeDiamondText();
+            if (Currency_GameMenu* menu = UIManager::MenuCurrency()) menu->ChangeDiamondText();
         }
         if (Diamond* d = self.Get()) d->gameObject()->SetActive(false);
     });

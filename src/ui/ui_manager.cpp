@@ -55,6 +55,24 @@ void UIManager::OnMultiplierUpdate() {
     if (!GameFormulas::onMaxBuy && !BuyMultiplierUpdateHandler.Empty()) BuyMultiplierUpdateHandler.Raise();
 }
 
+InGameUI_Top* UIManager::Hud() {
+    UIManager* ui = Instance();
+    return ui ? ui->uiGame.Get() : nullptr;
+}
+
+Currency_GameMenu* UIManager::MenuCurrency() {
+    UIManager* ui = Instance();
+    InGameUI_Bottom* menu = ui ? ui->gameMenu.Get() : nullptr;
+    return menu ? menu->currencySide.Get() : nullptr;
+}
+
+void UIManager::RefreshPricesForGold(const BigInteger& gold) {
+    UIManager* ui = Instance();
+    if (!ui) return;
+    if (GameFormulas::onMaxBuy) ui->OnMaxBuy(gold);
+    else ui->OnMultiplierUpdate();
+}
+
 void UIManager::EnableLoadingDim(bool enable) {
     if (GameObject* dim = apiLoadingDim.Get()) dim->SetActive(enable);
 }

@@ -16,6 +16,7 @@ namespace ulvo {
 
 class BarrackCard_Hero;
 class CameraShake;
+class Currency_GameMenu;
 class GachaResult;
 class InGameUI_Bottom;
 class InGameUI_Top;
@@ -85,6 +86,11 @@ public:
     // Raises BuyMultiplierUpdateHandler outside maximum-purchase mode when it has subscribers.
     virtual void OnMultiplierUpdate();
     void EnableLoadingDim(bool enable);
+    // The battle HUD and the menu's currency bar of the running game, or null.
+    static InGameUI_Top* Hud();
+    static Currency_GameMenu* MenuCurrency();
+    // Prices and price buttons follow the gold, in the purchase mode in force.
+    static void RefreshPricesForGold(const BigInteger& gold);
 
     // The gacha result screen: one hero with one shard, one hero with a shard count, or the
     // ten-hero plate.
