@@ -156,7 +156,4 @@ def gacha_result():
                            amin=(0.5, 0), pivot=(0.5, 0.5))]}
 
 def write_layouts(assets):
-    path = os.path.join(assets, "Prefabs/UI/Gacha_Result.tpl.json")
-    with open(path, "w") as f:
-        json.dump(gacha_result(), f, indent=1)
-        f.write("\n")
+    write_json(os.path.join(assets, "Prefabs/UI/Gacha_Result.tpl.json"), gacha_result())

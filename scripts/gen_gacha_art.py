@@ -102,7 +102,7 @@ def shard_frame():
 def best_value():
     body = '<g transform="rotate(-14 90 90)">' + star(90, 90, 84, 64, "#FF5A5F", INK, 6, 12)
     body += '<circle cx="90" cy="90" r="52" fill="#FFD54F" stroke="%s" stroke-width="5"/>' % INK
-    body += star(90, 90, 26, 12, "#FFFFFF", INK, 4) + '</g>'
+    body += '</g>'
     return svg(180, 180, body)
 
 def offer_button(kind):

@@ -11,6 +11,7 @@ ASSETS = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__fi
 
 from layout_nodes import *
 import gacha_layout
+import shop_layout
 
 # ---- paths -------------------------------------------------------------------------------------
 MENU = "Menu"
@@ -375,7 +376,7 @@ def menu():
                     [("contentTransform", "Content")]),
         holder_page("DungeonPage", "DungeonPage", "Dungeons", "Spend keys to raid dungeons",
                     [("contentTransform", "Content")]),
-        holder_page("ShopPage", "ShopPage", "Shop", "Chests and shards", [("contentTransform", "Content")]),
+        shop_layout.shop_page(),
         settings_page(),
     ])
     return node("Menu", [rt((0, 0), (1, MENU_TOP), (0.5, 0), (0, 0), (0, 0)), MENU_ANIM], [
@@ -417,15 +418,11 @@ def auras():
                          aura("MakeItRain", "Art/Effects/AuraMakeItRain", 4.0, 2.4, 2.4, 0),
                          aura("BullsEye", "Art/Effects/AuraBullsEye", 3.6, 1.9, 4.0, 360)]}
 
-def write(path, data):
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
 UI = sys.modules[__name__]
-write(os.path.join(ASSETS, "Prefabs/UI/GameMenu_20DecNEW.tpl.json"), layout())
-write(os.path.join(ASSETS, "Prefabs/UI/HeroCard.tpl.json"), roster_layout.hero_card(UI))
-write(os.path.join(ASSETS, "Prefabs/UI/BarrackCard.tpl.json"), roster_layout.barrack_card(UI))
-write(os.path.join(ASSETS, "Prefabs/Effects/SkillAuras.tpl.json"), auras())
+write_json(os.path.join(ASSETS, "Prefabs/UI/GameMenu_20DecNEW.tpl.json"), layout())
+write_json(os.path.join(ASSETS, "Prefabs/UI/HeroCard.tpl.json"), roster_layout.hero_card(UI))
+write_json(os.path.join(ASSETS, "Prefabs/UI/BarrackCard.tpl.json"), roster_layout.barrack_card(UI))
+write_json(os.path.join(ASSETS, "Prefabs/Effects/SkillAuras.tpl.json"), auras())
 gacha_layout.write_layouts(ASSETS)
+shop_layout.write_layouts(ASSETS)
 print("ok")

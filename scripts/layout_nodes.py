@@ -1,4 +1,5 @@
 # Node builders shared by the layout generators: rect transforms, images, texts, references.
+import json
 
 INK = [0.118, 0.102, 0.18, 1]
 WHITE = [1, 1, 1, 1]
@@ -40,3 +41,8 @@ def label(name, t, pos, size, fsize=32, color=WHITE, align="MiddleLeft", bold=Fa
           amin=(0, 0.5), pivot=(0, 0.5), active=True, fit=None):
     return node(name, [rt(amin, amin, pivot, pos, size), text(t, fsize, color, align, bold, wrap, fit)],
                 active=active)
+
+def write_json(path, data):
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")

@@ -57,6 +57,18 @@ void AppSettings::ApplyToml(std::string_view text, const std::string& origin) {
     readBool("fullscreen", fullscreen);
     readBool("local_saving", localSaveEnabled);
     readBool("debug", debug);
+    readBool("adverts", adverts.enabled);
+    if (auto* v = table.get("advert_failure")) {
+        const auto name = v->value<std::string>();
+        const auto failure = name ? ParseAdvertFailure(*name) : std::nullopt;
+        if (failure) adverts.failure = *failure;
+        else warnType("advert_failure");
+    }
+    if (auto* v = table.get("advert_countdown")) {
+        if (auto seconds = v->value<double>(); seconds && *seconds >= 0 && *seconds <= 600)
+            adverts.countdownSeconds = static_cast<float>(*seconds);
+        else warnType("advert_countdown");
+    }
 }
 
 std::optional<int> AppSettings::Parse(int argc, char** argv) {
@@ -82,6 +94,14 @@ std::optional<int> AppSettings::Parse(int argc, char** argv) {
     const CLI::Option* fullscreenSwitch =
         cli.add_flag("--fullscreen", fullscreenFlag, "Fill the screen (--fullscreen=false: a window)");
     cli.add_option("--local-saving", localSavingFlag, "Keep progress in the local save file (true/false)");
+    std::optional<bool> advertsFlag;
+    std::optional<std::string> advertFailureFlag;
+    std::optional<float> advertCountdownFlag;
+    cli.add_option("--adverts", advertsFlag, "House adverts and the offers they pay for (true/false)");
+    cli.add_option("--advert-failure", advertFailureFlag, "Make adverts fail: none, load, show or no_reward")
+        ->check(CLI::IsMember({"none", "load", "show", "no_reward"}));
+    cli.add_option("--advert-countdown", advertCountdownFlag, "Seconds before an advert may be closed")
+        ->check(CLI::Range(0.0f, 600.0f));
     bool debugFlag = false;
     cli.add_flag("--debug", debugFlag, "Debug lines, the developer panel and debug commands for this run");
     try {
@@ -110,6 +130,9 @@ std::optional<int> AppSettings::Parse(int argc, char** argv) {
     if (fullscreenSwitch->count() > 0) fullscreen = fullscreenFlag;
     if (localSavingFlag) localSaveEnabled = *localSavingFlag;
     if (debugFlag) debug = true;
+    if (advertsFlag) adverts.enabled = *advertsFlag;
+    if (advertFailureFlag) adverts.failure = *ParseAdvertFailure(*advertFailureFlag);
+    if (advertCountdownFlag) adverts.countdownSeconds = *advertCountdownFlag;
     assetRoots = AssetRoots::For(argc > 0 ? argv[0] : "ulvo", assets);
     // A script only makes sense on the virtual clock.
     if (!script.empty()) headless = true;

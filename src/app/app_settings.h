@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/advert_settings.h"
+
 namespace ulvo {
 
 struct AppSettings {
@@ -18,6 +20,8 @@ struct AppSettings {
     bool vsync = true;                  // [vsync]
     bool fullscreen = false;            // [fullscreen]
     bool localSaveEnabled = true;       // [local_saving] progress in the local save file (else the server)
+    AdvertSettings adverts;             // [adverts] on or off, [advert_failure] none|load|show|no_reward,
+                                        // [advert_countdown] seconds before an advert may be closed
     bool debug = false;                 // [debug] debug lines, the developer panel and debug commands
 
     // Run options (flags only).

@@ -11,6 +11,8 @@
 #include "app/game_scene.h"
 #include "battle/battle_debug_commands.h"
 #include "battle/game_manager.h"
+#include "progression/shop_debug_commands.h"
+#include "platform/ads/advert_settings.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/application.h"
 #include "platform/core/debug_commands.h"
@@ -56,6 +58,7 @@ std::unique_ptr<Backend> MakeBackend(const AppSettings& s) {
 void RegisterDebugCommands() {
     BattleDebugCommands::Register();
     RosterDebugCommands::Register();
+    ShopDebugCommands::Register();
 }
 
 uint64_t Seed(const AppSettings& s) {
@@ -83,6 +86,7 @@ int GameApp::Run(const AppSettings& settings) {
     TemplateLibrary templates(store);
     TemplateLibrary::Install(&templates);
     Random::InitState(Seed(settings));
+    AdvertSettings::Install(settings.adverts);
     Application::ResetQuit();
     // Debug lines, the developer panel and debug commands only in a run that asks for them.
     LLogger::debugActive = settings.debug;

@@ -1,10 +1,14 @@
 #include "progression/gacha_dump.h"
 
 #include "platform/core/game_object.h"
+#include "platform/ads/advert_settings.h"
 #include "platform/core/state_dump.h"
+#include "progression/ads_manager.h"
+#include "progression/shop_manager.h"
 #include "ui/gacha_effect.h"
 #include "ui/gacha_result.h"
 #include "ui/in_game_ui_bottom.h"
+#include "ui/shop_item_card_shop.h"
 #include "ui/ui_manager.h"
 
 namespace ulvo {
@@ -35,10 +39,51 @@ nlohmann::json Gacha() {
     return j;
 }
 
+nlohmann::json Shop() {
+    UIManager* ui = UIManager::Instance();
+    nlohmann::json cards = nlohmann::json::array();
+    if (ui)
+        for (const Handle<ShopItemCard_Shop>& handle : ui->itemShopCardList)
+            if (const ShopItemCard_Shop* card = handle.Get()) {
+                const ShopItem& item = card->item();
+                cards.push_back({{"id", card->id}, {"name", item.itemName}, {"cost", card->cost},
+                                 {"withDiamond", item.withDiamond}, {"bestValue", item.bestValue}});
+            }
+    return cards;
+}
+
+nlohmann::json Offers() {
+    const ShopManager* shop = ShopManager::Instance();
+    if (!shop) return nullptr;
+    const std::string_view kind = ShopManager::ShownOffer();
+    return {{"count", shop->offerCount}, {"nextOfferIn", shop->adsOffer - shop->elapsedAdsOffer},
+            {"showing", !kind.empty()}, {"kind", kind.empty() ? nlohmann::json(nullptr) : nlohmann::json(kind)}};
+}
+
+nlohmann::json Advert() {
+    const AdvertSettings& settings = AdvertSettings::Current();
+    nlohmann::json j = {{"enabled", settings.enabled}, {"failure", ToString(settings.failure)}};
+    if (const AdsManager* ads = AdsManager::Instance()) {
+        j["rewarded"] = ads->RewardedStatus();
+        j["claimRewarded"] = ads->claimRewarded.load();
+        j["closeRewarded"] = ads->closeRewarded.load();
+    }
+    return j;
+}
+
+constexpr const char* kSections[] = {"gacha", "shop", "offers", "advert"};
+
 }  // namespace
 
-void GachaDump::Register() { StateDump::AddSection("gacha", Gacha); }
+void GachaDump::Register() {
+    StateDump::AddSection("gacha", Gacha);
+    StateDump::AddSection("shop", Shop);
+    StateDump::AddSection("offers", Offers);
+    StateDump::AddSection("advert", Advert);
+}
 
-void GachaDump::Unregister() { StateDump::RemoveSection("gacha"); }
+void GachaDump::Unregister() {
+    for (const char* name : kSections) StateDump::RemoveSection(name);
+}
 
 }  // namespace ulvo

@@ -6,7 +6,9 @@ namespace ulvo {
 class GachaDump {
 public:
     // Adds "gacha": the capsule {state, taps, rarity} and the last result {heroes: [{id, rarity,
-    // shards}]}; read from the live objects when a dump is taken.
+    // shards}], showing}; "shop": the item cards {id, name, cost, withDiamond, bestValue};
+    // "offers": {count, nextOfferIn, showing, kind}; "advert": the provider's state. Read from the
+    // live objects when a dump is taken.
     static void Register();
     static void Unregister();
 };

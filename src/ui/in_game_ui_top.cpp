@@ -30,6 +30,7 @@ void InGameUI_Top::DescribeFields(FieldList<InGameUI_Top>& f) {
     f("monsterNameText", &InGameUI_Top::monsterNameText);
     f("enemyHealthText", &InGameUI_Top::enemyHealthText);
     f("currencySide", &InGameUI_Top::currencySide);
+    f("popUpSide", &InGameUI_Top::popUpSide);
 }
 
 void InGameUI_Top::Start() {
@@ -38,7 +39,9 @@ void InGameUI_Top::Start() {
         });
 }
 
-Task InGameUI_Top::Init() { co_return; }
+Task InGameUI_Top::Init() {
+    if (SidePopUp_InGameTop* offers = popUpSide.Get()) co_await offers->Init();
+}
 
 void InGameUI_Top::ChangeEnemyLeftText(int32_t current, int32_t required) {
     if (Text* left = enemyLeftText.Get()) left->text = std::to_string(std::min(current, required));

@@ -13,6 +13,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "ui/currency_side_in_game_top.h"
+#include "ui/side_pop_up_in_game_top.h"
 
 namespace ulvo {
 
@@ -37,11 +38,13 @@ public:
     Handle<Text> monsterNameText;
     Handle<Text> enemyHealthText;
     Handle<CurrencySide_InGameTop> currencySide;
+    Handle<SidePopUp_InGameTop> popUpSide;  // the advert offers
     float lerpTimer = 0;
     BossTimeState bossTime = BossTimeState::NORMAL;
 
     static void DescribeFields(FieldList<InGameUI_Top>& fields);
 
+    // Staged: waits for the advert offers' set-up.
     Task Init();
     // Where flying coins go: always the world point (-1, 4.5).
     static Vec2 GetCoinPosition() { return {-1, 4.5f}; }

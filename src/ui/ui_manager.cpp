@@ -12,6 +12,7 @@
 #include "platform/store/resource_store.h"
 #include "progression/content_check.h"
 #include "progression/resource_manager.h"
+#include "progression/shop_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "battle/ulvo_page.h"
 #include "ui/barrack_card_hero.h"
@@ -23,6 +24,9 @@
 #include "platform/core/object_template.h"
 #include "ui/currency_game_menu.h"
 #include "ui/gacha_result.h"
+#include "ui/shop_item_card_shop.h"
+#include "ui/shop_layout_shop.h"
+#include "ui/shop_page.h"
 #include "ui/in_game_ui_bottom.h"
 #include "ui/helpers.h"
 #include "ui/in_game_ui_top.h"
@@ -41,6 +45,8 @@ void UIManager::DescribeFields(FieldList<UIManager>& f) {
     f("blackscreen", &UIManager::blackscreen);
     f("apiLoadingDim", &UIManager::apiLoadingDim);
     f("splashSeconds", &UIManager::splashSeconds);
+    f("shopLayoutCard", &UIManager::shopLayoutCard);
+    f("itemShopCard", &UIManager::itemShopCard);
 }
 
 void UIManager::Awake() { Store(this); }
@@ -85,6 +91,39 @@ void UIManager::ShowGachaResult(const VARNHero& hero, int32_t shard) {
 
 void UIManager::ShowGachaResult(const std::vector<VARNHero>& heroes) {
     if (GachaResult* result = gachaResult.Get()) result->ShowMulti(heroes);
+}
+
+ShopLayout_Shop* UIManager::AddShopLayout() {
+    InGameUI_Bottom* menu = gameMenu.Get();
+    ShopPage* page = menu ? menu->shopPage.Get() : nullptr;
+    GameObject* content = page ? page->contentTransform.Get() : nullptr;
+    if (!content || !shopLayoutCard) return nullptr;
+    ShopLayout_Shop* row = shopLayoutCard->Instantiate(content)->GetComponent<ShopLayout_Shop>();
+    if (row) shopLayoutCardList.push_back(row);
+    return row;
+}
+
+ShopLayout_Shop* UIManager::GetAvailableShopLayout() {
+    for (const Handle<ShopLayout_Shop>& row : shopLayoutCardList)
+        if (ShopLayout_Shop* r = row.Get(); r && !r->IsFilled()) return r;
+    return AddShopLayout();
+}
+
+void UIManager::RefreshShopLayouts() {
+    for (const Handle<ShopLayout_Shop>& row : shopLayoutCardList)
+        if (ShopLayout_Shop* r = row.Get()) r->Check();
+}
+
+void UIManager::AddItemShopCard(const ShopItem& item) {
+    ShopLayout_Shop* row = GetAvailableShopLayout();
+    GameObject* slot = row ? row->GetAvailableSpace() : nullptr;
+    if (!slot || !itemShopCard) return;
+    ShopItemCard_Shop* card = itemShopCard->Instantiate(slot)->GetComponent<ShopItemCard_Shop>();
+    if (!card) return;
+    // The shop page is hidden during start-up, so the UI manager hosts the card's set-up.
+    StartTask(card->Init(item));
+    itemShopCardList.push_back(card);
+    RefreshShopLayouts();
 }
 
 void UIManager::BringToFront(GameObject* object) {
@@ -144,6 +183,8 @@ Task UIManager::Init() {
     if (ResourceManager* registry = ResourceManager::Instance()) co_await registry->Init();
     if (game) co_await game->Init();
     co_await Helpers::WaitForFixedUpdate();
+    ShopManager* shop = ShopManager::Instance();
+    if (shop) co_await shop->Init();
     AudioManager* audio = AudioManager::Instance();
     if (audio) co_await audio->Init();
     co_await Helpers::WaitForFixedUpdate();
@@ -173,6 +214,11 @@ Task UIManager::Init() {
     }
     co_await Helpers::WaitForFixedUpdate();
     co_await CreateBarrackCards();
+
+    for (int k = 0; shop && k < shop->GetItemShopCount(); ++k) {
+        AddItemShopCard(*shop->GetShopItem(k));
+        if (k % 3 == 0) co_await Helpers::WaitForFixedUpdate();
+    }
 
     BringLoadingToFront();
     GameFormulas::buyMultiplier = 1;

@@ -10,6 +10,7 @@
 #include "numbers/big_integer.h"
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
+#include "platform/core/object_template.h"
 #include "platform/core/scene_singleton.h"
 
 namespace ulvo {
@@ -19,6 +20,9 @@ class CameraShake;
 class Currency_GameMenu;
 class GachaResult;
 class InGameUI_Bottom;
+class ShopItemCard_Shop;
+class ShopLayout_Shop;
+struct ShopItem;
 class InGameUI_Top;
 class LegendarySummonEffect;
 class UnlockedCard_Hero;
@@ -69,6 +73,10 @@ public:
     Handle<GameObject> _UiGame;
     Handle<GameObject> _UIGameMenu;
     Handle<GameObject> _GachaResult;
+    TemplateRef shopLayoutCard;  // a shop row of two item slots
+    TemplateRef itemShopCard;
+    std::vector<Handle<ShopLayout_Shop>> shopLayoutCardList;
+    std::vector<Handle<ShopItemCard_Shop>> itemShopCardList;
     Broadcast<OnMaxBuyMultiplier> MaxBuyHandler;
     Broadcast<OnBuyMultiplierUpdate> BuyMultiplierUpdateHandler;
     std::vector<Handle<UnlockedCard_Hero>> varnHeroCardList;
@@ -108,6 +116,13 @@ public:
     void ShowLegendaryEffect(int32_t heroId);
     Task AsyncShowLegendaryEffect(int32_t heroId);
     void DisableLegendaryEffect();
+
+    // Shop page: a card in the first free slot (a new row when every row is full), then the rows
+    // hide their empty slots.
+    void AddItemShopCard(const ShopItem& item);
+    ShopLayout_Shop* AddShopLayout();
+    ShopLayout_Shop* GetAvailableShopLayout();
+    void RefreshShopLayouts();
 
     // How long the splash stays before loading begins, in seconds.
     float splashSeconds = 5;

@@ -1,0 +1,193 @@
+#include "progression/shop_manager.h"
+
+#include <charconv>
+
+#include "battle/game_manager.h"
+#include "model/player_profile.h"
+#include "platform/core/game_object.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/store/resource_store.h"
+#include "platform/task/wait_cache.h"
+#include "progression/ads_manager.h"
+#include "progression/content_loader.h"
+#include "progression/gacha_manager.h"
+#include "progression/resource_manager.h"
+#include "ui/gacha_effect.h"
+#include "ui/in_game_ui_bottom.h"
+#include "ui/in_game_ui_top.h"
+#include "ui/side_pop_up_in_game_top.h"
+#include "ui/ui_manager.h"
+
+namespace ulvo {
+
+ULVO_REGISTER_COMPONENT(ShopManager)
+
+namespace {
+
+// Where the advert's diamond burst starts, in world space.
+constexpr Vec3 DIAMOND_REWARD_POSITION{0, 0, 11};
+
+SidePopUp_InGameTop* OfferButtons() {
+    UIManager* ui = UIManager::Instance();
+    InGameUI_Top* hud = ui ? ui->uiGame.Get() : nullptr;
+    return hud ? hud->popUpSide.Get() : nullptr;
+}
+
+void EndOffer() {
+    if (SidePopUp_InGameTop* offers = OfferButtons()) offers->EndOffer();
+}
+
+GachaEffect* Capsule() {
+    UIManager* ui = UIManager::Instance();
+    InGameUI_Bottom* menu = ui ? ui->gameMenu.Get() : nullptr;
+    GameObject* node = menu ? menu->gachaAnimation.Get() : nullptr;
+    return node ? node->GetComponent<GachaEffect>() : nullptr;
+}
+
+HeroRarity BestRarity(const std::vector<VARNHero>& heroes) {
+    HeroRarity best = HeroRarity::Normal;
+    for (const VARNHero& hero : heroes)
+        if (static_cast<int>(hero.rarity) > static_cast<int>(best)) best = hero.rarity;
+    return best;
+}
+
+}  // namespace
+
+void ShopManager::DescribeFields(FieldList<ShopManager>& f) {
+    f("adsOffer", &ShopManager::adsOffer);
+    f("maxOffers", &ShopManager::maxOffers);
+}
+
+void ShopManager::Awake() { Store(this); }
+
+Task ShopManager::Init() {
+    if (const ResourceStore* store = ResourceStore::Installed()) {
+        ContentLoader loader(*store);
+        itemShopList = loader.LoadShopItems(SHOP_ITEMS_PATH);
+    }
+    co_await WaitCache::FixedUpdate();
+}
+
+const ShopItem* ShopManager::GetShopItem(int index) const {
+    if (index < 0 || index >= GetItemShopCount()) return nullptr;
+    return &itemShopList[static_cast<size_t>(index)];
+}
+
+void ShopManager::Update() {
+    UIManager* ui = UIManager::Instance();
+    if (!ui || !ui->OnInit()) return;
+    elapsedAdsOffer += Time::deltaTime();
+    if (elapsedAdsOffer < adsOffer) return;
+    CheckAdsOffer();
+}
+
+void ShopManager::CheckAdsOffer() {
+    elapsedAdsOffer = 0;
+    adsOffer = Random::Range(60.0f, 120.0f);
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads || !ads->IsRewardedVideoReady() || offerCount >= static_cast<float>(maxOffers)) return;
+    ++offerCount;
+    MakeOffer(Random::Range(1, 5));
+}
+
+void ShopManager::MakeOffer(int kind) {
+    SidePopUp_InGameTop* offers = OfferButtons();
+    if (!offers) return;
+    switch (kind) {
+        case 1: offers->CallPopUpFreeDiamond(); break;
+        case 2: offers->CallPopUpFreeGacha(); break;
+        case 3: offers->CallPopUpFreeMoney(); break;
+        default: offers->EndOffer(); break;
+    }
+}
+
+std::string_view ShopManager::ShownOffer() {
+    SidePopUp_InGameTop* offers = OfferButtons();
+    return offers ? offers->ShownReward() : std::string_view{};
+}
+
+void ShopManager::GetStuffFromAds(std::string_view id) {
+    std::function<void()> reward;
+    if (id == "scaled_money") {
+        reward = [] {
+            if (GameManager* game = GameManager::Instance()) game->GetScaledMoney();
+        };
+    } else if (id == "diamond_1") {
+        reward = [] {
+            if (ResourceManager* registry = ResourceManager::Instance())
+                registry->SpawnDiamondParticle(DIAMOND_REWARD_POSITION);
+        };
+    } else if (id == "shard") {
+        reward = [this] { GetLocalGacha(); };
+    } else {
+        return;
+    }
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedVideo(std::move(reward), EndOffer);
+}
+
+int32_t ShopManager::Diamonds() {
+    GameManager* game = GameManager::Instance();
+    if (!game || !game->playerData) return 0;
+    const std::string& text = game->playerData->diamond;
+    int32_t diamonds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), diamonds);
+    return error == std::errc{} && end == text.data() + text.size() ? diamonds : 0;
+}
+
+void ShopManager::PurchaseChest(const ShopItem& item) {
+    if (Diamonds() < item.cost || !storeGacha) return;
+    UIManager* ui = UIManager::Instance();
+    if (ui) ui->EnableLoadingDim(true);
+    storeGacha(item.itemId, [this](const GachaAnswer& slugs) { OnStoreGachaAnswer(slugs); });
+}
+
+void ShopManager::OnStoreGachaAnswer(const GachaAnswer& slugs) {
+    if (UIManager* ui = UIManager::Instance()) ui->EnableLoadingDim(false);
+    if (slugs) GetGachaFromResponse(*slugs);
+}
+
+void ShopManager::GetGachaFromResponse(const std::vector<std::string>& response) {
+    ResourceManager* registry = ResourceManager::Instance();
+    if (!registry) return;
+    std::vector<VARNHero> heroes;
+    // One slug is one hero; a list is a ten-hero draw. A slug no definition has grants nothing.
+    const size_t wanted = response.size() < 2 ? std::min<size_t>(response.size(), 1) : response.size();
+    for (size_t i = 0; i < wanted; ++i)
+        if (const VARNHero* hero = registry->GetRawVARNHero(response[i])) heroes.push_back(*hero);
+    if (heroes.empty()) return;
+    // A one-hero draw bursts in its hero's rarity, a ten-hero draw in the best one.
+    const HeroRarity rarity = BestRarity(heroes);
+    PresentDraw(rarity, std::move(heroes));
+}
+
+void ShopManager::GetLocalGacha() {
+    ResourceManager* registry = ResourceManager::Instance();
+    GachaManager* gacha = registry ? registry->gachaManager.Get() : nullptr;
+    const std::optional<GachaCapsule> capsule = gacha ? gacha->GetCapsuleFromAdGacha() : std::nullopt;
+    if (!capsule) return;
+    const int count = registry->GetVARNHeroCount(capsule->rarity);
+    if (count < 1) return;
+    const VARNHero* hero = registry->GetRawVARNHero(Random::Range(1, count + 1), capsule->rarity);
+    if (!hero) return;
+    PresentDraw(capsule->rarity, {*hero});
+}
+
+void ShopManager::PresentDraw(HeroRarity rarity, std::vector<VARNHero> heroes) {
+    GachaEffect* capsule = Capsule();
+    if (!capsule) return;
+    capsule->Open(rarity, [heroes = std::move(heroes)] {
+        for (const VARNHero& hero : heroes) GrantShard(hero);
+        UIManager* ui = UIManager::Instance();
+        if (!ui) return;
+        if (heroes.size() == 1) ui->ShowGachaResult(heroes.front());
+        else ui->ShowGachaResult(heroes);
+    });
+}
+
+void ShopManager::GrantShard(const VARNHero& hero) {
+    if (ResourceManager* registry = ResourceManager::Instance())
+        registry->AddActiveVARNHeroes(hero.id, hero.rarity, 0, 0, false);
+}
+
+}  // namespace ulvo

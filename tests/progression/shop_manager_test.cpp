@@ -1,0 +1,175 @@
+// Tests of the shop manager: the advert offer timer, the rewards, chest purchases and the draws
+// of the server's answers.
+#include "progression/shop_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "numbers/game_formulas.h"
+#include "progression/shop_fixture.h"
+
+namespace ulvo::testing {
+namespace {
+
+class ShopManagerTest : public ShopFixture {
+protected:
+    // Brings the offer timer to its next check.
+    void NextOfferCheck() {
+        Shop().elapsedAdsOffer = Shop().adsOffer;
+        Frame();
+    }
+    std::string Slug(HeroRarity rarity) { return HeroOf(rarity).slug; }
+};
+
+TEST_F(ShopManagerTest, OffersStopAfterSixAndNeverCoverAnotherOffer) {
+    EXPECT_FLOAT_EQ(Shop().adsOffer, 10);  // the first check comes 10 s after start-up
+    for (int i = 1; i <= 8; ++i) {
+        Offers().EndOffer();
+        NextOfferCheck();
+        EXPECT_GE(Shop().adsOffer, 60);
+        EXPECT_LE(Shop().adsOffer, 120);
+        EXPECT_FLOAT_EQ(Shop().offerCount, static_cast<float>(std::min(i, 6))) << i;
+    }
+    Frame();
+    EXPECT_TRUE(Offers().IsPopUpAvailable());
+
+    Offers().CallPopUpFreeGacha();
+    Offers().CallPopUpFreeMoney();
+    EXPECT_EQ(ShopManager::ShownOffer(), "shard");
+}
+
+TEST_F(ShopManagerTest, ScaledMoneyAtStageOneIsWorthOneStageOneMonster) {
+    ASSERT_EQ(Game().level, 1);
+    const BigInteger before = Money();
+    Shop().GetStuffFromAds("scaled_money");
+    WatchToTheEnd();
+    ASSERT_TRUE(Until([&] { return Money() != before; }, 10));
+    Seconds(8);  // every coin of the cluster has arrived
+    const BigInteger scaled = Money() - before;
+
+    const BigInteger beforeKill = Money();
+    Game().DamageEnemy(Current()->health);
+    Seconds(9);
+    EXPECT_EQ(scaled, Money() - beforeKill);
+    EXPECT_GT(scaled.Sign(), 0);
+    EXPECT_EQ(GameFormulas::GetEnemyGold(GameFormulas::GetEnemyHealth(1, false)),
+              GameFormulas::GetEnemyGold(Current()->maxHealth));
+}
+
+TEST_F(ShopManagerTest, TheShardOfferDrawsFromTheAdvertTableAfterTheAdvert) {
+    Offers().CallPopUpFreeGacha();
+    Offers().popUpFreeGacha->onClick.Invoke();
+    EXPECT_TRUE(Offers().IsPopUpAvailable());  // the button hides itself
+    WatchToTheEnd();
+    ASSERT_EQ(Capsule().State(), "waiting");
+    OpenCapsule();
+    ASSERT_EQ(Result().lastResult.size(), 1u);
+    const GachaResult::Entry& shard = Result().lastResult.front();
+    EXPECT_EQ(shard.rarity, Capsule().currentRarity);
+    EXPECT_TRUE(Registry().GetRawVARNHero(shard.id, shard.rarity));
+    EXPECT_EQ(shard.shards, 1);
+}
+
+TEST_F(ShopManagerTest, ADiamondOfferBurstsDiamondsThatReachTheCounter) {
+    SetDiamonds(10);
+    Shop().GetStuffFromAds("diamond_1");
+    WatchToTheEnd();
+    Seconds(2);
+    EXPECT_GT(std::stoi(Game().playerData->diamond), 10);
+}
+
+class ShopWithoutRewardTest : public ShopManagerTest {
+protected:
+    AdvertSettings Adverts() const override { return {true, AdvertFailure::NO_REWARD, 2}; }
+};
+
+TEST_F(ShopWithoutRewardTest, AnAdvertClosedWithoutTheRewardWithdrawsTheOffersAndGrantsNothing) {
+    const BigInteger money = Money();
+    Shop().GetStuffFromAds("shard");
+    Offers().CallPopUpFreeMoney();  // an offer made while the advert plays
+    WatchToTheEnd();
+    EXPECT_TRUE(Offers().IsPopUpAvailable());
+    EXPECT_EQ(Capsule().State(), "closed");
+    Seconds(8);
+    EXPECT_EQ(Money(), money);
+    EXPECT_TRUE(Result().lastResult.empty());
+}
+
+class ShopWithoutAdvertsTest : public ShopManagerTest {
+protected:
+    AdvertSettings Adverts() const override { return {false, AdvertFailure::NONE, 2}; }
+};
+
+TEST_F(ShopWithoutAdvertsTest, WithNoAdvertLoadedNoOfferIsMadeButTheTimerRestarts) {
+    Seconds(10.5);
+    EXPECT_FLOAT_EQ(Shop().offerCount, 0);
+    EXPECT_TRUE(Offers().IsPopUpAvailable());
+    EXPECT_GE(Shop().adsOffer, 60);
+    EXPECT_LE(Shop().adsOffer, 120);
+    EXPECT_LT(Shop().elapsedAdsOffer, 1);
+    Shop().GetStuffFromAds("shard");
+    Settle();
+    EXPECT_FALSE(Card());
+}
+
+TEST_F(ShopManagerTest, AChestIsAskedOfTheServerOnlyWithEnoughDiamondsAndNothingHappensWithoutAServer) {
+    const ShopItem& chest = *Shop().GetShopItem(0);
+    EXPECT_EQ(Shop().GetShopItem(Shop().GetItemShopCount()), nullptr);
+    Shop().PurchaseChest(chest);  // no server client: nothing
+    EXPECT_FALSE(UIManager::Instance()->apiLoadingDim->activeSelf());
+
+    std::vector<int32_t> asked;
+    std::function<void(const ShopManager::GachaAnswer&)> answer;
+    Shop().storeGacha = [&](int32_t chestId, std::function<void(const ShopManager::GachaAnswer&)> done) {
+        asked.push_back(chestId);
+        answer = std::move(done);
+    };
+    SetDiamonds(chest.cost - 1);
+    Shop().PurchaseChest(chest);
+    EXPECT_TRUE(asked.empty());
+    SetDiamonds(chest.cost);
+    Shop().PurchaseChest(chest);
+    ASSERT_EQ(asked, std::vector<int32_t>{chest.itemId});
+    EXPECT_TRUE(UIManager::Instance()->apiLoadingDim->activeSelf());
+    EXPECT_EQ(Game().playerData->diamond, std::to_string(chest.cost));  // the server's reply sets it
+    answer(std::nullopt);
+    EXPECT_FALSE(UIManager::Instance()->apiLoadingDim->activeSelf());
+    EXPECT_EQ(Capsule().State(), "closed");
+}
+
+TEST_F(ShopManagerTest, TheServersAnswersAreDrawnByTheirSlugs) {
+    const std::string normal = Slug(HeroRarity::Normal), rare = Slug(HeroRarity::Rare);
+    const std::string legendary = Slug(HeroRarity::Legendary);
+    std::vector<std::string> ten(9, normal);
+    ten.insert(ten.begin() + 4, legendary);
+    std::vector<std::string> tenWithUnknown = ten;
+    tenWithUnknown[0] = "no-such-hero";
+    const struct {
+        const char* name;
+        ShopManager::GachaAnswer answer;
+        bool opens;
+        HeroRarity burst;
+        size_t heroes;
+    } cases[] = {
+        {"one slug", std::vector<std::string>{rare}, true, HeroRarity::Rare, 1},
+        {"ten slugs, one legendary", ten, true, HeroRarity::Legendary, 10},
+        {"ten slugs, one unknown", tenWithUnknown, true, HeroRarity::Legendary, 9},
+        {"an unknown slug", std::vector<std::string>{"no-such-hero"}, false, HeroRarity::Normal, 0},
+        {"no slugs", std::vector<std::string>{}, false, HeroRarity::Normal, 0},
+        {"a failed request", std::nullopt, false, HeroRarity::Normal, 0},
+    };
+    for (const auto& c : cases) {
+        Result().lastResult.clear();
+        Shop().OnStoreGachaAnswer(c.answer);
+        Frame();
+        ASSERT_EQ(Capsule().State() == "waiting", c.opens) << c.name;
+        if (!c.opens) continue;
+        EXPECT_EQ(Capsule().currentRarity, c.burst) << c.name;
+        OpenCapsule();
+        EXPECT_EQ(Result().lastResult.size(), c.heroes) << c.name;
+        EXPECT_EQ(Result().singleResult->gameObject()->activeSelf(), c.heroes == 1) << c.name;
+        Result().closeArea->onClick.Invoke();
+    }
+}
+
+}  // namespace
+}  // namespace ulvo::testing
