@@ -114,10 +114,13 @@ bool AdsManager::IsInterstitialLoaded() const { return interstitialAd && interst
 
 void AdsManager::ShowBanner() {
     if (!bannerAd) RequestBanner();
-    bannerAd->Show();
+    bannerShown_ = true;
+    // A banner still loading is placed by Update once it has loaded.
+    if (bannerAd->status() == HouseAdvert::Status::SHOWING) bannerAd->Show();
 }
 
 void AdsManager::HideBanner() {
+    bannerShown_ = false;
     if (bannerAd) bannerAd->Hide();
 }
 
@@ -148,6 +151,7 @@ void AdsManager::Update() {
         if (action) action();
     }
     RequestAgainWhenAsked();
+    if (bannerShown_ && bannerAd && bannerAd->IsLoaded()) bannerAd->Show();
 }
 
 }  // namespace ulvo

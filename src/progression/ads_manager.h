@@ -42,6 +42,7 @@ public:
     bool IsRewardedVideoReady() const;
     void ShowInterstitial();
     bool IsInterstitialLoaded() const;
+    // Shows the banner at the top of the screen (once loaded); HideBanner hides it.
     void ShowBanner();
     void HideBanner();
 
@@ -66,6 +67,7 @@ private:
     std::atomic<bool> interstitialWanted_{false};
     std::atomic<bool> bannerWanted_{false};
     std::atomic<bool> rewardedLoaded_{false};  // a load to log on the frame loop
+    bool bannerShown_ = false;                 // ShowBanner was called last, not HideBanner
 };
 
 }  // namespace ulvo

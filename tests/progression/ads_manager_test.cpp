@@ -57,23 +57,30 @@ TEST_F(AdsManagerTest, AnAdvertClosedEarlyCancels) {
 }
 
 TEST_F(AdsManagerTest, TheInterstitialAndTheBannerShowWhenLoadedAndPayNothing) {
-    Ads().ShowInterstitial();  // the first call only asks for one
-    Settle();
-    EXPECT_FALSE(Card());
-    ASSERT_TRUE(Ads().IsInterstitialLoaded());
+    // The first call asks for one (it shows at once if the provider was quick); a showing
+    // interstitial is not shown twice.
     Ads().ShowInterstitial();
+    Settle();
+    Ads().ShowInterstitial();
+    Frame();
+    std::vector<AdvertCard*> cards;
+    UIManager::Instance()->masterCanvas->GetComponentsInChildren(cards);
+    EXPECT_EQ(cards.size(), 1u);
     WatchToTheEnd();
     EXPECT_FALSE(Card());
     EXPECT_EQ(earned + cancelled, 0);
 
     Ads().ShowBanner();
     Settle();
-    Ads().ShowBanner();
+    Frame();
     GameObject* banner = UIManager::Instance()->masterCanvas->Find("HouseBanner");
     ASSERT_TRUE(banner);
     EXPECT_TRUE(banner->activeSelf());
     Ads().HideBanner();
+    Frame();
     EXPECT_FALSE(banner->activeSelf());
+    Ads().ShowBanner();
+    EXPECT_TRUE(banner->activeSelf());
 }
 
 class AdsWithoutRewardTest : public AdsManagerTest {
