@@ -48,12 +48,15 @@ void GachaEffect::Awake() {
 }
 
 void GachaEffect::Open(HeroRarity rarity, std::function<void()> after) {
+    if (pending_) SkipAnimation();
     if (GameObject* window = gameObject()->parent()) window->SetActive(true);
     gameObject()->SetActive(true);
     Init(rarity, std::move(after));
 }
 
 void GachaEffect::Init(HeroRarity rarity, std::function<void()> after) {
+    // A draw still waiting for its taps ends first: its reward is not lost to the next one.
+    if (pending_) SkipAnimation();
     tap = 0;
     exploded = false;
     skipped = false;

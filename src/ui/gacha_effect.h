@@ -34,7 +34,8 @@ public:
 
     // Shows the main modal window (the capsule's parent) and the capsule, then Init.
     void Open(HeroRarity rarity, std::function<void()> after);
-    // A fresh draw: no taps, neither burst nor skipped, this rarity and this ending action.
+    // A fresh draw: no taps, neither burst nor skipped, this rarity and this ending action. A draw
+    // still pending ends first (its action runs), so two draws in a row both pay.
     void Init(HeroRarity rarity, std::function<void()> after);
     // Shakes the capsule before the burst (bursting it on the tapLimit-th tap); skips after it.
     void Tap();

@@ -61,7 +61,7 @@ TEST_F(GachaEffectTest, AnUninterruptedBurstEndsAfterItsRaritysLength) {
     }
 }
 
-TEST_F(GachaEffectTest, ClosingTheCapsuleEarlyStillEndsTheDrawOnceAndANewDrawStartsClean) {
+TEST_F(GachaEffectTest, ClosingTheCapsuleEarlyOrOpeningTheNextDrawEndsTheWaitingDrawOnce) {
     Open(HeroRarity::Normal);
     TapCapsule();
     ASSERT_TRUE(MenuKeys::Close(Menu()));  // Escape
@@ -69,7 +69,12 @@ TEST_F(GachaEffectTest, ClosingTheCapsuleEarlyStillEndsTheDrawOnceAndANewDrawSta
     Frame();
     EXPECT_EQ(ended, 1);
 
-    Open(HeroRarity::Legendary);
+    Open(HeroRarity::Rare);
+    TapCapsule();
+    int second = 0;
+    Capsule().Open(HeroRarity::Legendary, [&second] { ++second; });  // before the first was opened
+    EXPECT_EQ(ended, 2);
+    EXPECT_EQ(second, 0);
     EXPECT_EQ(Capsule().tap, 0);
     EXPECT_FALSE(Capsule().exploded);
     EXPECT_FALSE(Capsule().skipped);
