@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "numbers/game_formulas.h"
+#include "platform/core/state_dump.h"
 #include "progression/shop_fixture.h"
 
 namespace ulvo::testing {
@@ -18,6 +21,15 @@ protected:
         Frame();
     }
     std::string Slug(HeroRarity rarity) { return HeroOf(rarity).slug; }
+    // Every hero's shards as the barracks show them, by "id rarity".
+    std::map<std::string, int> BarrackShards() {
+        std::map<std::string, int> shards;
+        const nlohmann::json dump = StateDump::Build();
+        for (const nlohmann::json& card : dump["barracks"])
+            shards[card["id"].dump() + " " + card["rarity"].get<std::string>()] = card["shards"].get<int>();
+        return shards;
+    }
+    static std::string Key(const VARNHero& hero) { return std::to_string(hero.id) + " " + std::string(ToString(hero.rarity)); }
 };
 
 TEST_F(ShopManagerTest, OffersStopAfterSixAndNeverCoverAnotherOffer) {
@@ -65,8 +77,10 @@ TEST_F(ShopManagerTest, TheShardOfferDrawsFromTheAdvertTableAfterTheAdvert) {
     ASSERT_EQ(Result().lastResult.size(), 1u);
     const GachaResult::Entry& shard = Result().lastResult.front();
     EXPECT_EQ(shard.rarity, Capsule().currentRarity);
-    EXPECT_TRUE(Registry().GetRawVARNHero(shard.id, shard.rarity));
+    const VARNHero* hero = Registry().GetRawVARNHero(shard.id, shard.rarity);
+    ASSERT_TRUE(hero);
     EXPECT_EQ(shard.shards, 1);
+    EXPECT_EQ(BarrackShards()[Key(*hero)], 1);
 }
 
 TEST_F(ShopManagerTest, ADiamondOfferBurstsDiamondsThatReachTheCounter) {
@@ -137,9 +151,11 @@ TEST_F(ShopManagerTest, AChestIsAskedOfTheServerOnlyWithEnoughDiamondsAndNothing
 }
 
 TEST_F(ShopManagerTest, TheServersAnswersAreDrawnByTheirSlugs) {
-    const std::string normal = Slug(HeroRarity::Normal), rare = Slug(HeroRarity::Rare);
-    const std::string legendary = Slug(HeroRarity::Legendary);
-    std::vector<std::string> ten(9, normal);
+    const std::string rare = Slug(HeroRarity::Rare), legendary = Slug(HeroRarity::Legendary);
+    // Nine normal heroes spread over the normal definitions, so no card reaches ten shards.
+    std::vector<std::string> ten;
+    for (int i = 0; ten.size() < 9; i = (i + 1) % Registry().GetVARNHeroCount())
+        if (Hero(i).rarity == HeroRarity::Normal) ten.push_back(Hero(i).slug);
     ten.insert(ten.begin() + 4, legendary);
     std::vector<std::string> tenWithUnknown = ten;
     tenWithUnknown[0] = "no-such-hero";
@@ -159,13 +175,21 @@ TEST_F(ShopManagerTest, TheServersAnswersAreDrawnByTheirSlugs) {
     };
     for (const auto& c : cases) {
         Result().lastResult.clear();
+        const std::map<std::string, int> before = BarrackShards();
         Shop().OnStoreGachaAnswer(c.answer);
         Frame();
         ASSERT_EQ(Capsule().State() == "waiting", c.opens) << c.name;
-        if (!c.opens) continue;
+        if (!c.opens) {
+            EXPECT_EQ(BarrackShards(), before) << c.name;
+            continue;
+        }
+        EXPECT_EQ(BarrackShards(), before) << c.name;  // nothing before the capsule is open
         EXPECT_EQ(Capsule().currentRarity, c.burst) << c.name;
         OpenCapsule();
         EXPECT_EQ(Result().lastResult.size(), c.heroes) << c.name;
+        int granted = 0;
+        for (const auto& [hero, shards] : BarrackShards()) granted += shards - before.at(hero);
+        EXPECT_EQ(granted, static_cast<int>(c.heroes)) << c.name;
         EXPECT_EQ(Result().singleResult->gameObject()->activeSelf(), c.heroes == 1) << c.name;
         Result().closeArea->onClick.Invoke();
     }

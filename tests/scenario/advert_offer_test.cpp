@@ -7,6 +7,19 @@
 namespace ulvo::testing {
 namespace {
 
+// The shards the barracks show for a hero, from a dump.
+int BarrackShards(const nlohmann::json& dump, const nlohmann::json& id, const nlohmann::json& rarity) {
+    for (const nlohmann::json& card : dump["barracks"])
+        if (card["id"] == id && card["rarity"] == rarity) return card["shards"].get<int>();
+    return -1;
+}
+
+int AllBarrackShards(const nlohmann::json& dump) {
+    int total = 0;
+    for (const nlohmann::json& card : dump["barracks"]) total += card["shards"].get<int>();
+    return total;
+}
+
 constexpr const char* kCapsule = "Game/MasterCanvas/GameMenu_20DecNEW/MainModalWindow/GachaAnimation";
 
 constexpr const char* kAcceptShardOffer =
@@ -34,6 +47,8 @@ TEST(AdvertOfferTest, AShardOfferWatchedToTheEndGrantsTheDrawnHerosShard) {
     ASSERT_EQ(heroes.size(), 1u) << after["gacha"].dump();
     EXPECT_EQ(heroes[0]["shards"], 1);
     EXPECT_EQ(heroes[0]["rarity"], after["gacha"]["rarity"]);
+    EXPECT_EQ(BarrackShards(after, heroes[0]["id"], heroes[0]["rarity"]), 1) << after["barracks"].dump();
+    EXPECT_EQ(AllBarrackShards(after), 1);
     EXPECT_EQ(after["offers"]["count"], 0);  // a forced offer is not one of the timer's six
 }
 
@@ -44,6 +59,7 @@ TEST(AdvertOfferTest, AProviderThatFailsToShowGrantsNothing) {
     EXPECT_NE(run.dumps.at("during.json")["advert"]["rewarded"], "showing");
     const nlohmann::json& after = run.dumps.at("after.json");
     EXPECT_TRUE(after["gacha"]["lastResult"]["heroes"].empty());
+    EXPECT_EQ(AllBarrackShards(after), 0);
     EXPECT_EQ(after["gacha"]["state"], "closed");
     EXPECT_FALSE(after["offers"]["showing"]);
 }
