@@ -117,8 +117,9 @@ HeroActor* HeroRoster::BringIntoRoster(ResourceManager& registry, const VARNHero
     object->name = definition.heroName;
     const Vector3& at = definition.fixedPos;
     object->transform.SetPosition({at.x, at.y, at.z});
-    // Heroes on the left turn to face the monster.
-    if (at.x < 0) {
+    // The battle art faces right, toward the monster at x = 0: only a hero standing right of it
+    // turns round to face it.
+    if (at.x > 0) {
         const Vec3 scale = object->transform.localScale();
         object->transform.SetLocalScale({-scale.x, scale.y, scale.z});
     }

@@ -61,6 +61,7 @@ TEST_F(HeroRosterTest, ShardsCountTowardUnlockingAndTheTenthUnlocks) {
         EXPECT_EQ(hero->shards, c.left);
         EXPECT_EQ(hero->level, 0);
         EXPECT_FALSE(hero->gameObject()->activeSelf()) << "an unlocked hero waits for its first purchase";
+        EXPECT_GT(hero->gameObject()->transform.localScale().x, 0) << "left of the monster, it faces it";
         EXPECT_EQ(card.GetStar(), 1);
         EXPECT_EQ(Shown(card.heroShard), std::to_string(c.left) + "/30");
     }
