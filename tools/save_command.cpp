@@ -5,12 +5,14 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "persistence/nrbf_reader.h"
 #include "persistence/nrbf_writer.h"
+#include "persistence/profile_check.h"
 #include "persistence/profile_json.h"
 #include "platform/store/atomic_file.h"
 #include "tool_command.h"
@@ -23,28 +25,36 @@ constexpr std::uintmax_t MAX_INPUT_BYTES = 64u * 1024 * 1024;
 
 std::string ReadWholeFile(const std::string& file) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) throw ToolError("cannot read " + file + ": not a regular file");
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) throw ToolError("cannot read " + file + ": no such file");
+    if (!std::filesystem::is_regular_file(status)) throw ToolError("cannot read " + file + ": not a regular file");
     if (std::filesystem::file_size(file, ec) > MAX_INPUT_BYTES) throw ToolError(file + " is too large");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ToolError("cannot read " + file);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Prints the profile in a save file: the 20 members by name, empty codes as null.
+// Prints the profile in a save file: the 20 members by name, null records as null and empty
+// string records as "".
 void Dump(const std::string& file) {
     const NrbfReadResult result = NrbfReader::Read(ReadWholeFile(file));
     if (!result) throw ToolError(file + ": " + result.error);
-    std::cout << ProfileJson::ToJson(*result.profile).dump(2) << "\n";
+    std::cout << ProfileJson::ToJson(*result.profile, result.info.emptyStrings).dump(2) << "\n";
 }
 
 // Writes a save file from a JSON profile; members it leaves out keep the fresh-profile defaults.
+// The profile must pass the checks the game makes when it loads a save.
 void Write(const std::string& jsonFile, const std::string& outFile) {
-    const nlohmann::json json = nlohmann::json::parse(ReadWholeFile(jsonFile), nullptr, false);
-    if (json.is_discarded()) throw ToolError(jsonFile + ": not valid JSON");
     std::string error;
-    const auto profile = ProfileJson::FromJson(json, error);
+    const std::optional<nlohmann::json> json = ProfileJson::Parse(ReadWholeFile(jsonFile), error);
+    if (!json) throw ToolError(jsonFile + ": " + error);
+    NrbfWriteOptions options;
+    const std::optional<PlayerProfile> profile = ProfileJson::FromJson(*json, error, &options.emptyStrings);
     if (!profile) throw ToolError(jsonFile + ": " + error);
-    if (!WriteFileAtomically(outFile, NrbfWriter::Write(*profile))) throw ToolError("cannot write " + outFile);
+    if (const std::string problem = ProfileCheck::Problem(*profile); !problem.empty()) {
+        throw ToolError(jsonFile + ": " + problem + "; the game would refuse this save");
+    }
+    if (!WriteFileAtomically(outFile, NrbfWriter::Write(*profile, options), &error)) throw ToolError(error);
 }
 
 void AddSaveCommand(CLI::App& app, ToolContext&) {

@@ -16,7 +16,8 @@
 // name order, parses and lets CLI11 run the chosen callback. A callback that meets bad input
 // throws ToolError; main prints "ulvo-tool: " and the message to standard error and exits with
 // 2, as it does for a command line that CLI11 refuses and for every other exception. Normal
-// output goes to standard output; whole numbers are printed in full decimal.
+// output goes to standard output; whole numbers are printed in full decimal. Output that cannot
+// be written (a full disk) makes the exit code 1.
 #pragma once
 
 #include <filesystem>
@@ -32,6 +33,8 @@ namespace ulvo::tool {
 
 // Exit code for refused input of any kind.
 inline constexpr int EXIT_BAD_INPUT = 2;
+// Exit code when standard output could not be written.
+inline constexpr int EXIT_OUTPUT_FAILED = 1;
 
 // Bad input found by a command: printed with the tool's prefix, exit code 2.
 class ToolError : public std::runtime_error {

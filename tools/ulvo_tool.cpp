@@ -31,5 +31,10 @@ int main(int argc, char** argv) {
         std::cerr << "ulvo-tool: " << e.what() << "\n";
         return EXIT_BAD_INPUT;
     }
+    // Output that never arrived (a full disk, a closed pipe) is a failure, not a success.
+    if (!std::cout.flush()) {
+        std::cerr << "ulvo-tool: cannot write the output\n";
+        return EXIT_OUTPUT_FAILED;
+    }
     return 0;
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -62,5 +64,13 @@ inline constexpr std::array<NrbfMember, 20> NRBF_PROFILE_MEMBERS{{
     {"warCry", &PlayerProfile::warCry, nullptr},
     {"doppelganger", &PlayerProfile::doppelganger, nullptr},
 }};
+
+// Text members, by their index in NRBF_PROFILE_MEMBERS, whose empty text is an empty string record
+// in the file rather than a null record. The game treats both as no text; the save tool keeps the
+// difference, so that a file written elsewhere goes through dump and write unchanged.
+using NrbfEmptyStrings = std::bitset<NRBF_PROFILE_MEMBERS.size()>;
+
+// The index of member in NRBF_PROFILE_MEMBERS.
+inline size_t NrbfMemberIndex(const NrbfMember& member) { return static_cast<size_t>(&member - NRBF_PROFILE_MEMBERS.data()); }
 
 }  // namespace ulvo

@@ -195,7 +195,9 @@ struct StringTable {
 void ReadStringRecordBody(Cursor& in, int32_t rootId, StringTable& strings, int32_t& id, std::string_view& text) {
     const size_t at = in.Offset();
     id = in.Int32("a string record");
-    if (id == 0 || id == rootId || strings.byId.count(id)) in.Fail(at, "string record id " + std::to_string(id) + " is not unique");
+    if (id == 0) in.Fail(at, "string record has id 0, which no object may have");
+    if (id == rootId) in.Fail(at, "string record has id " + std::to_string(id) + ", the root object's id");
+    if (strings.byId.count(id)) in.Fail(at, "string record id " + std::to_string(id) + " is not unique");
     text = in.String("a string");
     strings.byId.emplace(id, text);
 }
@@ -210,6 +212,7 @@ void ReadTextValue(Cursor& in, const NrbfMember& member, int32_t rootId, PlayerP
         std::string_view text;
         ReadStringRecordBody(in, rootId, strings, id, text);
         field.assign(text);
+        info.emptyStrings[NrbfMemberIndex(member)] = text.empty();
         ++info.stringRecords;
     } else if (type == static_cast<uint8_t>(NrbfRecordType::ObjectNull)) {
         field.clear();
@@ -220,6 +223,7 @@ void ReadTextValue(Cursor& in, const NrbfMember& member, int32_t rootId, PlayerP
         ++info.memberReferences;
         if (auto it = strings.byId.find(id); it != strings.byId.end()) {
             field.assign(it->second);
+            info.emptyStrings[NrbfMemberIndex(member)] = it->second.empty();
         } else if (id == 0 || id == rootId) {
             in.Fail(refAt, "member " + std::string(member.name) + " refers to object " + std::to_string(id) +
                                ", which is not a string");
@@ -264,6 +268,7 @@ void ReadTail(Cursor& in, int32_t rootId, PlayerProfile& profile, StringTable& s
                 continue;
             }
             (profile.*(it->first->text)).assign(text);
+            info.emptyStrings[NrbfMemberIndex(*it->first)] = text.empty();
             it = strings.pending.erase(it);
             used = true;
         }

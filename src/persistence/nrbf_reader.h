@@ -6,12 +6,14 @@
 #include <string_view>
 
 #include "model/player_profile.h"
+#include "persistence/nrbf_format.h"
 
 namespace ulvo {
 
 // What the reader saw on the way, for diagnostics and interoperability checks.
 struct NrbfReadInfo {
     std::string libraryName;
+    NrbfEmptyStrings emptyStrings;  // text members read from an empty string record, not a null
     int stringRecords = 0;
     int memberReferences = 0;
     int nullRecords = 0;

@@ -62,7 +62,7 @@ void WriteValues(ByteSink& out, const PlayerProfile& profile, const NrbfWriteOpt
             continue;
         }
         const std::string& text = profile.*member.text;
-        if (text.empty()) {
+        if (text.empty() && !options.emptyStrings[NrbfMemberIndex(member)]) {
             out.Record(NrbfRecordType::ObjectNull);
         } else if (auto it = written.find(text); options.shareEqualStrings && it != written.end()) {
             out.Record(NrbfRecordType::MemberReference);

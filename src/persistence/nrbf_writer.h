@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/player_profile.h"
+#include "persistence/nrbf_format.h"
 
 namespace ulvo {
 
@@ -17,11 +18,14 @@ struct NrbfWriteOptions {
     int32_t firstStringId = 3;
     // Equal texts are written once and referred to from later members with a member reference.
     bool shareEqualStrings = true;
+    // Members whose empty text is written as an empty string record; other empty texts are nulls.
+    NrbfEmptyStrings emptyStrings;
 };
 
 class NrbfWriter {
 public:
-    // The complete file content for profile. Empty texts are written as null records.
+    // The complete file content for profile. Empty texts are written as null records unless
+    // options.emptyStrings names their member.
     static std::string Write(const PlayerProfile& profile, const NrbfWriteOptions& options = {});
 };
 

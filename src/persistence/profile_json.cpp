@@ -3,8 +3,11 @@
 
 #include <cstdint>
 #include <limits>
+#include <set>
+#include <vector>
 
 #include "persistence/nrbf_format.h"
+#include "util/quoted.h"
 
 namespace ulvo {
 namespace {
@@ -23,7 +26,8 @@ bool FitsInt32(const nlohmann::json& value) {
     return number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max();
 }
 
-bool SetMember(PlayerProfile& profile, const NrbfMember& member, const nlohmann::json& value, std::string& error) {
+bool SetMember(PlayerProfile& profile, const NrbfMember& member, const nlohmann::json& value, std::string& error,
+               NrbfEmptyStrings* emptyStrings) {
     const std::string name(member.name);
     if (member.integer) {
         if (!FitsInt32(value)) {
@@ -35,6 +39,7 @@ bool SetMember(PlayerProfile& profile, const NrbfMember& member, const nlohmann:
         (profile.*member.text).clear();
     } else if (value.is_string()) {
         profile.*member.text = value.get<std::string>();
+        if (emptyStrings) (*emptyStrings)[NrbfMemberIndex(member)] = (profile.*member.text).empty();
     } else {
         error = "member " + name + " must be a string or null";
         return false;
@@ -44,13 +49,13 @@ bool SetMember(PlayerProfile& profile, const NrbfMember& member, const nlohmann:
 
 }  // namespace
 
-nlohmann::ordered_json ProfileJson::ToJson(const PlayerProfile& profile) {
+nlohmann::ordered_json ProfileJson::ToJson(const PlayerProfile& profile, const NrbfEmptyStrings& emptyStrings) {
     nlohmann::ordered_json ordered = nlohmann::ordered_json::object();
     for (const NrbfMember& member : NRBF_PROFILE_MEMBERS) {
         const std::string name(member.name);
         if (member.integer) {
             ordered[name] = profile.*member.integer;
-        } else if (const std::string& text = profile.*member.text; text.empty()) {
+        } else if (const std::string& text = profile.*member.text; text.empty() && !emptyStrings[NrbfMemberIndex(member)]) {
             ordered[name] = nullptr;
         } else {
             ordered[name] = text;
@@ -59,7 +64,8 @@ nlohmann::ordered_json ProfileJson::ToJson(const PlayerProfile& profile) {
     return ordered;
 }
 
-std::optional<PlayerProfile> ProfileJson::FromJson(const nlohmann::json& json, std::string& error) {
+std::optional<PlayerProfile> ProfileJson::FromJson(const nlohmann::json& json, std::string& error,
+                                                   NrbfEmptyStrings* emptyStrings) {
     if (!json.is_object()) {
         error = "expected a JSON object";
         return std::nullopt;
@@ -71,9 +77,35 @@ std::optional<PlayerProfile> ProfileJson::FromJson(const nlohmann::json& json, s
             error = "unknown member \"" + name + "\"";
             return std::nullopt;
         }
-        if (!SetMember(profile, *member, value, error)) return std::nullopt;
+        if (!SetMember(profile, *member, value, error, emptyStrings)) return std::nullopt;
     }
     return profile;
+}
+
+std::optional<nlohmann::json> ProfileJson::Parse(std::string_view text, std::string& error) {
+    // The names seen so far in each object being read, innermost last.
+    std::vector<std::set<std::string>> objects;
+    std::string repeated;
+    const nlohmann::json::parser_callback_t watch = [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        if (event == Event::object_start) objects.emplace_back();
+        if (event == Event::object_end && !objects.empty()) objects.pop_back();
+        if (event == Event::key && !objects.empty() && !objects.back().insert(parsed.get<std::string>()).second &&
+            repeated.empty()) {
+            repeated = parsed.get<std::string>();
+        }
+        return true;
+    };
+    nlohmann::json json = nlohmann::json::parse(text, watch, false);
+    if (json.is_discarded()) {
+        error = "not valid JSON";
+        return std::nullopt;
+    }
+    if (!repeated.empty()) {
+        error = "member " + Quoted(repeated) + " is given twice";
+        return std::nullopt;
+    }
+    return json;
 }
 
 }  // namespace ulvo

@@ -159,6 +159,8 @@ TEST(NrbfReader, EmptyStringRecordReadsAsEmpty) {
     const NrbfReadResult result = NrbfReader::Read(file.bytes);
     ASSERT_TRUE(result) << result.error;
     EXPECT_EQ(result.profile->heroCode, "");
+    EXPECT_TRUE(result.info.emptyStrings[HERO_CODE]) << "told apart from a null, for the save tool";
+    EXPECT_EQ(result.info.emptyStrings.count(), 1u);
 }
 
 struct BadFile {
@@ -218,7 +220,10 @@ TEST(NrbfReader, RejectsMalformedFilesWithAReason) {
         {"string id used twice",
          [] { return TextValue(MONEY, [](FileBuilder& out) { out.Byte(6).Int32(3).Text("5"); }); }, "is not unique"},
         {"string id of the root",
-         [] { return TextValue(MONEY, [](FileBuilder& out) { out.Byte(6).Int32(1).Text("5"); }); }, "is not unique"},
+         [] { return TextValue(MONEY, [](FileBuilder& out) { out.Byte(6).Int32(1).Text("5"); }); }, "the root object's id"},
+        {"string id 0",
+         [] { return TextValue(MONEY, [](FileBuilder& out) { out.Byte(6).Int32(0).Text("5"); }); },
+         "string record has id 0, which no object may have"},
         {"string longer than the file",
          [] { return TextValue(MONEY, [](FileBuilder& out) { out.Byte(6).Int32(9).Byte(0xff).Byte(0x7f); }); },
          "runs past the end"},

@@ -87,11 +87,23 @@ TEST_F(SaveCommandTest, BadInputExitsTwoWithTheReason) {
     std::ofstream(dir / "short.save", std::ios::binary) << NrbfWriter::Write(PlayerProfile{}).substr(0, 50);
     std::ofstream(dir / "typo.json") << R"({"curentLevel": 3})";
     std::ofstream(dir / "broken.json") << R"({"currentLevel": )";
+    // What the game would refuse to load, the tool refuses to write.
+    std::ofstream(dir / "gold.json") << R"({"money": "abc"})";
+    std::ofstream(dir / "diamonds.json") << R"({"diamond": "99999999999"})";
+    std::ofstream(dir / "luck.json") << R"({"heroLuck": 2147483647})";
+    std::ofstream(dir / "slash.json") << R"({"heroSlash": -2147483648})";
+    std::ofstream(dir / "twice.json") << R"({"currentLevel": 3, "money": "5", "currentLevel": 900})";
     const std::pair<std::string, std::string> cases[] = {
         {"dump " + Path("short.save"), "runs past the end of the file"},
-        {"dump " + Path("missing.save"), "cannot read"},
+        {"dump " + Path("missing.save"), "cannot read " + (dir / "missing.save").string() + ": no such file"},
+        {"dump " + Path(""), "not a regular file"},
         {"write " + Path("typo.json") + " " + Path("x.save"), "unknown member \"curentLevel\""},
         {"write " + Path("broken.json") + " " + Path("x.save"), "not valid JSON"},
+        {"write " + Path("gold.json") + " " + Path("x.save"), "money \"abc\" is not a decimal integer"},
+        {"write " + Path("diamonds.json") + " " + Path("x.save"), "diamond \"99999999999\" is not a 32-bit decimal integer"},
+        {"write " + Path("luck.json") + " " + Path("x.save"), "heroLuck 2147483647 is not a level from 0 to 1000000"},
+        {"write " + Path("slash.json") + " " + Path("x.save"), "heroSlash -2147483648 is not a level from 0 to 1000000"},
+        {"write " + Path("twice.json") + " " + Path("x.save"), "member \"currentLevel\" is given twice"},
     };
     for (const auto& [arguments, reason] : cases) {
         const ToolRun run = Tool(arguments);
@@ -99,6 +111,36 @@ TEST_F(SaveCommandTest, BadInputExitsTwoWithTheReason) {
         EXPECT_NE(run.errors.find(reason), std::string::npos) << arguments << ": " << run.errors;
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "x.save"));
+}
+
+// A file written elsewhere, with empty string records where others hold nulls, goes through
+// dump and write byte for byte.
+TEST_F(SaveCommandTest, EmptyTextsStayEmptyAndNullsStayNullThroughDumpAndWrite) {
+    PlayerProfile profile;
+    profile.heroCode = "aGVyb2Vz";
+    NrbfWriteOptions options;
+    options.emptyStrings[11] = true;  // artifactCode
+    options.emptyStrings[14] = true;  // a_code
+    const std::string original = NrbfWriter::Write(profile, options);
+    std::ofstream(dir / "in.save", std::ios::binary) << original;
+
+    const ToolRun dump = Tool("dump " + Path("in.save"));
+    ASSERT_EQ(dump.exitCode, 0) << dump.errors;
+    const nlohmann::json json = nlohmann::json::parse(dump.output);
+    EXPECT_EQ(json["artifactCode"], "");
+    EXPECT_EQ(json["a_code"], "");
+    EXPECT_TRUE(json["barrackCode"].is_null());
+    std::ofstream(dir / "dumped.json") << dump.output;
+    const ToolRun write = Tool("write " + Path("dumped.json") + " " + Path("out.save"));
+    ASSERT_EQ(write.exitCode, 0) << write.errors;
+    EXPECT_EQ(ReadFile(dir / "out.save"), original);
+}
+
+TEST_F(SaveCommandTest, OutputThatCannotBeWrittenIsAFailure) {
+    std::ofstream(dir / "in.save", std::ios::binary) << NrbfWriter::Write(PlayerProfile{});
+    const ToolRun full = Tool("dump " + Path("in.save") + " > /dev/full");
+    EXPECT_NE(full.exitCode, 0);
+    EXPECT_NE(full.errors.find("cannot write the output"), std::string::npos) << full.errors;
 }
 
 }  // namespace
