@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "model/generator.h"
+#include "model/level_bounds.h"
 #include "numbers/balance_inputs.h"
 #include "numbers/big_int_postfix.h"
 #include "numbers/game_formulas.h"
@@ -20,7 +21,6 @@
 namespace ulvo::tool {
 namespace {
 
-constexpr int32_t MAX_LEVEL = 1'000'000;
 // A health table may print at most this many digits in all (about 20 MB), so that a wide range
 // of very high levels is refused instead of running for hours.
 constexpr double MAX_TABLE_DIGITS = 20e6;

@@ -36,7 +36,9 @@ inline constexpr LevelRange HERO_STARS{0, 5};
 // An owned artifact's level.
 inline constexpr LevelRange ARTIFACT_LEVELS{0, MAX_LEVEL};
 // What the balance formulas accept: a level or count past these is refused with
-// LevelOutOfRangeError. Negative levels are allowed where the formulas define them.
-inline constexpr LevelRange FORMULA_LEVELS{-MAX_LEVEL, MAX_LEVEL};
+// LevelOutOfRangeError. Twice the stored ceiling, so that the prices of the levels after a
+// stored one (a purchase of up to MAX_LEVEL levels at once) can always be computed; negative
+// levels are allowed where the formulas define them.
+inline constexpr LevelRange FORMULA_LEVELS{-2 * MAX_LEVEL, 2 * MAX_LEVEL};
 
 }  // namespace ulvo

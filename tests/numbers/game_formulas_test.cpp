@@ -159,18 +159,20 @@ TEST_F(GameFormulasTest, LevelsPastTheCeilingAreRefusedAndTheCeilingAnswers) {
     };
     for (size_t i = 0; i < std::size(formulas); ++i) {
         SCOPED_TRACE(i);
-        for (int32_t level : {MAX_LEVEL + 1, INT32_MAX}) EXPECT_THROW(formulas[i].call(level), LevelOutOfRangeError) << level;
+        for (int32_t level : {FORMULA_LEVELS.highest + 1, INT32_MAX}) {
+            EXPECT_THROW(formulas[i].call(level), LevelOutOfRangeError) << level;
+        }
         if (formulas[i].quickAtTheCeiling) {
-            EXPECT_NO_THROW(formulas[i].call(MAX_LEVEL));
+            EXPECT_NO_THROW(formulas[i].call(FORMULA_LEVELS.highest));
         }
     }
     EXPECT_THROW(GameFormulas::GetEnemyHealth(INT32_MIN, false), LevelOutOfRangeError);
-    EXPECT_THROW(GameFormulas::GetEnemyHealth(-MAX_LEVEL - 1, false), LevelOutOfRangeError);
-    EXPECT_EQ(GameFormulas::GetUpgradeCost(-MAX_LEVEL, gen, 1), BigInteger(5)) << "negative levels stay accepted";
+    EXPECT_THROW(GameFormulas::GetEnemyHealth(FORMULA_LEVELS.lowest - 1, false), LevelOutOfRangeError);
+    EXPECT_EQ(GameFormulas::GetUpgradeCost(FORMULA_LEVELS.lowest, gen, 1), BigInteger(5)) << "negative levels stay accepted";
     try {
         GameFormulas::GetEnemyHealth(INT32_MAX, false);
     } catch (const LevelOutOfRangeError& e) {
-        EXPECT_STREQ(e.what(), "stage level 2147483647 is outside the levels the formulas accept (from -1000000 to 1000000)");
+        EXPECT_STREQ(e.what(), "stage level 2147483647 is outside the levels the formulas accept (from -2000000 to 2000000)");
     }
 }
 
