@@ -15,6 +15,25 @@
 #include "platform/store/asset_roots.h"
 
 namespace ulvo {
+namespace {
+
+// CLI11's own range check names its upper end as a 309-digit number; this one says it plainly.
+CLI::Validator NotNegative() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            double value = 0;
+            return CLI::detail::lexical_cast(text, value) && value >= 0 ? "" : "must be a number of seconds, 0 or more";
+        },
+        "SECONDS");
+}
+
+// An empty folder name would quietly mean the default folders.
+CLI::Validator NotEmpty() {
+    return CLI::Validator([](std::string& text) -> std::string { return text.empty() ? "must name a folder" : ""; },
+                          "DIR");
+}
+
+}  // namespace
 
 std::filesystem::path AppSettings::SettingsFile() { return AppPaths::ConfigPath() / "ulvo.toml"; }
 
@@ -79,10 +98,11 @@ std::optional<int> AppSettings::Parse(int argc, char** argv) {
     bool vsyncFlag = true, fullscreenFlag = true;
     std::string scriptFlag, dataDirFlag;
     cli.add_flag("--headless", headless, "Run on a virtual clock with no window or sound device");
-    cli.add_option("--seconds", seconds, "Headless: virtual seconds to run")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seconds", seconds, "Headless: virtual seconds to run")->check(NotNegative());
     cli.add_option("--seed", seed, "Seed of the random numbers (headless runs default to 1)");
     cli.add_option("--script", scriptFlag, "Headless: scenario script to play");
-    cli.add_option("--data-dir", dataDirFlag, "Folder for saves and settings instead of the user's folders");
+    cli.add_option("--data-dir", dataDirFlag, "Folder for saves and settings instead of the user's folders")
+        ->check(NotEmpty());
     cli.add_option("--assets", assetsFlag,
                    "The content folder (default: the source assets/ in a development build, else the installed copy)");
     cli.add_option("--demo", demoFlag, "Demo scene to play (engine)");

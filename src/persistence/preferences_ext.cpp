@@ -14,8 +14,8 @@ void PreferencesExt::SetBool(std::string_view name, bool value) { PreferenceStor
 bool PreferencesExt::GetBool(std::string_view name) { return PreferenceStore::Default().GetInt(name, 0) == 1; }
 
 bool PreferencesExt::GetBool(std::string_view name, bool defaultValue) {
-    const PreferenceStore& store = PreferenceStore::Default();
-    return store.HasKey(name) ? store.GetInt(name, 0) == 1 : defaultValue;
+    // A key that is missing, or holds no 32-bit integer, reads as the default.
+    return PreferenceStore::Default().GetInt(name, defaultValue ? 1 : 0) == 1;
 }
 
 void PreferencesExt::SetDouble(std::string_view key, double value) {

@@ -84,7 +84,7 @@ public:
             loop.RunFrame(dt);
             for (const ScriptLine* line : after) {
                 if (line->action == ScriptAction::Quit) stop = true;
-                else if (!WriteOutput(*line, renderer)) exitCode = 1;
+                else if (!WriteOutput(*line, renderer, exitCode)) stop = true;
             }
             if (Application::QuitRequested()) {
                 if (exitCode == 0) exitCode = Application::ExitCode();
@@ -178,18 +178,29 @@ private:
         return true;
     }
 
-    static bool WriteOutput(const ScriptLine& line, Renderer& renderer) {
+    // Writes a screenshot or dump line's file (exit code 1 when that fails); false, with exit
+    // code 2, to stop the run on a mistake in the script.
+    static bool WriteOutput(const ScriptLine& line, Renderer& renderer, int& exitCode) {
         const std::filesystem::path file(line.argument);
         std::error_code ec;
-        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-        if (line.action == ScriptAction::Screenshot) return renderer.SaveFrame(file);
+        // Only the file is made: a folder that is not there is a mistake in the script.
+        if (file.has_parent_path() && !std::filesystem::is_directory(file.parent_path(), ec)) {
+            PlatformLog::Write(LogSeverity::Error, fmt::format("script line {}: there is no folder {} for {}", line.lineNumber,
+                                                               file.parent_path().string(), file.filename().string()));
+            exitCode = 2;
+            return false;
+        }
+        if (line.action == ScriptAction::Screenshot) {
+            if (!renderer.SaveFrame(file)) exitCode = 1;
+            return true;
+        }
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out << StateDump::Build().dump(2) << '\n';
         out.close();
         if (!out) {
             PlatformLog::Write(LogSeverity::Error, fmt::format("script line {}: could not write the dump {}",
                                                                line.lineNumber, file.string()));
-            return false;
+            exitCode = 1;
         }
         return true;
     }

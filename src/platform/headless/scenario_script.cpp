@@ -127,10 +127,13 @@ ScenarioScript ScenarioScript::Parse(std::string_view text, bool allowDebug) {
 }
 
 ScenarioScript ScenarioScript::Load(const std::filesystem::path& file, bool allowDebug) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    const bool folder = std::filesystem::is_directory(file, ec);
+    std::ifstream in;
+    if (!folder) in.open(file, std::ios::binary);  // a folder would open as an empty script
+    if (folder || !in) {
         ScenarioScript script;
-        script.error = "cannot read the script " + file.string();
+        script.error = "cannot read the script " + file.string() + (folder ? ": it is a folder" : "");
         return script;
     }
     std::ostringstream text;

@@ -1,5 +1,6 @@
 #include "platform/store/preference_store.h"
 
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "platform/core/platform_log.h"
 #include "platform/store/app_paths.h"
 #include "platform/store/atomic_file.h"
+#include "util/quoted.h"
 
 namespace ulvo {
 namespace {
@@ -53,7 +55,16 @@ bool PreferenceStore::HasKey(std::string_view key) const { return values_.contai
 
 int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
     auto it = values_.find(std::string(key));
-    return it != values_.end() && it->is_number_integer() ? it->get<int32_t>() : defaultValue;
+    if (it == values_.end() || !it->is_number_integer()) return defaultValue;
+    // A value past 32 bits was never written by SetInt; narrowing it would invent a value.
+    const bool fits = it->is_number_unsigned() ? it->get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
+                                               : it->get<int64_t>() >= INT32_MIN && it->get<int64_t>() <= INT32_MAX;
+    if (!fits) {
+        PlatformLog::Write(LogSeverity::Warning, fmt::format("preference {} holds {}, which is not a 32-bit integer; read as absent",
+                                                             Quoted(key), it->dump()));
+        return defaultValue;
+    }
+    return it->get<int32_t>();
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {

@@ -22,6 +22,8 @@ public:
     static void InstallDefault(PreferenceStore* store);
 
     bool HasKey(std::string_view key) const;
+    // The integer under key; defaultValue when it is missing, not an integer, or outside 32 bits
+    // (that last one with a warning).
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
     // Each change is written to disk at once, atomically.

@@ -20,6 +20,16 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
 }
 
 // The asset path of a file: relative to the root, without everything from the first dot of its name.
+// A path inside the asset folder: relative, with no ".." part, so that root / path stays under root.
+bool StaysInside(std::string_view path) {
+    const std::filesystem::path p{std::string(path)};
+    if (p.has_root_path()) return false;
+    for (const std::filesystem::path& part : p) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
 std::string AssetPathOf(const std::filesystem::path& root, const std::filesystem::path& file) {
     std::string relative = file.lexically_relative(root).generic_string();
     const size_t slash = relative.rfind('/');
@@ -79,6 +89,7 @@ std::vector<AssetEntry> ResourceStore::List(std::string_view folder, AssetKind k
     std::vector<AssetEntry> entries;
     std::set<std::string> relatives;  // a file of a later folder is hidden by the same file in an earlier one
     std::vector<std::string> order;
+    if (!StaysInside(folder)) return entries;
     for (const std::filesystem::path& root : roots_) {
         const std::filesystem::path dir = root / std::filesystem::path(std::string(folder));
         std::error_code ec;
@@ -102,6 +113,7 @@ std::vector<AssetEntry> ResourceStore::List(std::string_view folder, AssetKind k
 }
 
 std::optional<AssetEntry> ResourceStore::Find(std::string_view path, AssetKind kind) const {
+    if (!StaysInside(path)) return std::nullopt;
     for (const std::filesystem::path& root : roots_)
         if (std::optional<AssetEntry> found = FindIn(root, path, kind)) return found;
     return std::nullopt;

@@ -38,7 +38,8 @@ public:
 
     // Every asset of the kind under folder (subfolders included), ordered by file name.
     std::vector<AssetEntry> List(std::string_view folder, AssetKind kind) const;
-    // The asset at path (no extension) if it exists and is of that kind.
+    // The asset at path (no extension) if it exists and is of that kind. Paths that would leave
+    // the asset folder (absolute ones, or with a ".." part) find nothing; so do such folders in List.
     std::optional<AssetEntry> Find(std::string_view path, AssetKind kind) const;
 
     // Parses a JSON asset. A malformed file reads as missing, with one error line naming file,

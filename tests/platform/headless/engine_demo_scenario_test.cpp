@@ -47,6 +47,7 @@ protected:
 };
 
 TEST_F(EngineDemoScenarioTest, ClickingTheButtonByPathRunsItsTask) {
+    fs::create_directories(dir / "shots");  // a script line makes only its file
     ASSERT_EQ(Script("at 0.5 click EngineDemo/Canvas/Button\n"
                      "at 0.8 dump early.json   # the task is still waiting\n"
                      "at 1.5 dump state.json\n"

@@ -71,5 +71,33 @@ TEST_F(StoresTest, PreferencesPersistAndABrokenFileIsKeptAside) {
     EXPECT_EQ(PreferenceStore(file).GetInt("version"), 3);
 }
 
+// A path from content or a caller never reaches outside the asset folder.
+TEST_F(StoresTest, PathsThatLeaveTheAssetFolderFindNothing) {
+    fs::create_directories(root / "assets" / "Generators");
+    Write("assets/Generators/Inside.json", "{}");
+    Write("Outside.json", "{}");
+    ResourceStore store(root / "assets");
+    EXPECT_TRUE(store.Find("Generators/Inside", AssetKind::Definition));
+    for (const std::string& path : {std::string("../Outside"), std::string("Generators/../../Outside"),
+                                    (root / "Outside").string()}) {
+        EXPECT_FALSE(store.Find(path, AssetKind::Definition)) << path;
+    }
+    EXPECT_TRUE(store.List("..", AssetKind::Definition).empty());
+    EXPECT_TRUE(store.List(root.string(), AssetKind::Definition).empty());
+}
+
+// A value past 32 bits was never written by the game; narrowing it would invent one
+// (4294967297 would read as 1).
+TEST_F(StoresTest, AnIntegerPast32BitsReadsAsAbsentWithAWarning) {
+    Write("prefs.json", R"({"Tutorial": 4294967297, "low": -2147483649, "edge": -2147483648})");
+    PreferenceStore prefs(root / "prefs.json");
+    EXPECT_EQ(prefs.GetInt("Tutorial", 7), 7);
+    EXPECT_EQ(prefs.GetInt("low", 7), 7);
+    EXPECT_EQ(prefs.GetInt("edge", 7), INT32_MIN);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("preference \"Tutorial\" holds 4294967297, which is not a 32-bit integer"), std::string::npos)
+        << lines[0];
+}
+
 }  // namespace
 }  // namespace ulvo
