@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/component_type.h"
 #include "platform/core/frame_loop.h"
 #include "platform/core/object_template.h"

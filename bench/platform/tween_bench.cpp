@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/anim/animator.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/core/frame_loop.h"

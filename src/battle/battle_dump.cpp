@@ -1,5 +1,7 @@
 #include "battle/battle_dump.h"
 
+#include <nlohmann/json.hpp>
+
 #include "battle/coin.h"
 #include "battle/game_manager.h"
 #include "platform/core/state_dump.h"

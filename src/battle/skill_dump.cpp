@@ -1,5 +1,7 @@
 #include "battle/skill_dump.h"
 
+#include <nlohmann/json.hpp>
+
 #include "battle/skill_button.h"
 #include "battle/skill_manager.h"
 #include "battle/skill_page.h"

@@ -6,6 +6,8 @@
 #include <set>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "persistence/nrbf_format.h"
 #include "util/quoted.h"
 

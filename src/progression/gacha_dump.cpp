@@ -1,5 +1,7 @@
 #include "progression/gacha_dump.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/game_object.h"
 #include "platform/ads/advert_settings.h"
 #include "platform/core/state_dump.h"

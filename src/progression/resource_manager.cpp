@@ -1,6 +1,7 @@
 #include "progression/resource_manager.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "battle/coin_cluster.h"
 #include "battle/diamond_cluster.h"

@@ -1,5 +1,7 @@
 #include "ui/ui_call.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/game_object.h"
 #include "platform/core/platform_log.h"
 #include "ui/currency_game_menu.h"

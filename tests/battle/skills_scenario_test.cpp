@@ -1,6 +1,8 @@
 // The five skills in the running game: learning, starting by key, effects, timers and the reset.
 #include "battle/menu_fixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include "battle/buff_effect_ulvo.h"
 #include "battle/doppelganger_ulvo.h"
 #include "battle/ulvo_actor.h"

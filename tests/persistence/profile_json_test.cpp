@@ -3,6 +3,7 @@
 #include "persistence/profile_json.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace ulvo {
 namespace {

@@ -1,5 +1,6 @@
 // Runs with and without --debug: debug commands, debug lines and the developer panel.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "scripted_run.h"
 

@@ -1,6 +1,8 @@
 // Taps, critical hits, coins, summoned heroes and pools, played in the real game scene.
 #include "game_fixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include "battle/coin.h"
 #include "battle/coin_cluster.h"
 #include "battle/hero_actor.h"

@@ -1,5 +1,7 @@
 #include "platform/anim/curve_field.h"
 
+#include <nlohmann/json.hpp>
+
 namespace ulvo {
 
 void FieldTraits<AnimationCurve>::Read(AnimationCurve& v, const nlohmann::json& j, FieldReadContext& ctx) {

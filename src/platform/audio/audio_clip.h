@@ -32,12 +32,9 @@ template <>
 struct FieldTraits<AudioClip> {
     static constexpr bool kHasReferences = false;
     static void Read(AudioClip& v, const nlohmann::json& j, FieldReadContext& ctx) {
-        if (j.is_null())
-            v = {};
-        else if (j.is_string())
-            v = AudioClip{j.get<std::string>(), nullptr, 0};
-        else
-            ctx.Error("expected an audio clip path");
+        if (IsNull(j)) v = {};
+        else if (std::optional<std::string> path = ReadText(j)) v = AudioClip{std::move(*path), nullptr, 0};
+        else ctx.Error("expected an audio clip path");
     }
 };
 

@@ -1,6 +1,50 @@
 #include "platform/core/field_traits.h"
 
+#include <nlohmann/json.hpp>
+
 namespace ulvo {
+
+bool ReadBool(const nlohmann::json& j, bool& out) {
+    if (j.is_boolean()) out = j.get<bool>();
+    else if (j.is_number()) out = j.get<double>() != 0;
+    else return false;
+    return true;
+}
+
+bool ReadInteger(const nlohmann::json& j, int64_t& out) {
+    if (!j.is_number()) return false;
+    out = j.get<int64_t>();
+    return true;
+}
+
+bool ReadWholeNumber(const nlohmann::json& j, int64_t& out) {
+    if (!j.is_number_integer()) return false;
+    out = j.get<int64_t>();
+    return true;
+}
+
+bool ReadNumber(const nlohmann::json& j, double& out) {
+    if (!j.is_number()) return false;
+    out = j.get<double>();
+    return true;
+}
+
+std::optional<std::string> ReadText(const nlohmann::json& j) {
+    if (!j.is_string()) return std::nullopt;
+    return j.get<std::string>();
+}
+
+bool IsNull(const nlohmann::json& j) { return j.is_null(); }
+
+std::string JsonText(const nlohmann::json& j) { return j.dump(); }
+
+bool ReadList(const nlohmann::json& j, const std::function<void(const nlohmann::json&)>& read) {
+    if (!j.is_array()) return false;
+    for (const nlohmann::json& item : j) read(item);
+    return true;
+}
+
+size_t ListSize(const nlohmann::json& j) { return j.is_array() ? j.size() : 0; }
 
 bool ReadFloats(const nlohmann::json& j, float* out, int n, const char* const* names) {
     if (j.is_array()) {

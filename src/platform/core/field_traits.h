@@ -1,7 +1,11 @@
 // How a component field of each C++ type is read from template JSON and re-pointed after a clone.
+// Only the JSON declarations are seen here: what reads a JSON value lives in field_traits.cpp, so
+// that component headers stay light.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/color.h"
 #include "platform/core/game_object.h"
@@ -48,13 +52,24 @@ struct RemapTable {
 template <typename T, typename Enable = void>
 struct FieldTraits;
 
+// The pieces that look inside a JSON value. Each returns false (or nothing) for a value of
+// another kind.
+bool ReadBool(const nlohmann::json& j, bool& out);  // true/false, or a number (non-zero is true)
+bool ReadInteger(const nlohmann::json& j, int64_t& out);  // any number, cut to a whole one
+bool ReadWholeNumber(const nlohmann::json& j, int64_t& out);  // a number written without a fraction
+bool ReadNumber(const nlohmann::json& j, double& out);
+std::optional<std::string> ReadText(const nlohmann::json& j);
+bool IsNull(const nlohmann::json& j);
+std::string JsonText(const nlohmann::json& j);
+// Calls read for every element of a list, in order.
+bool ReadList(const nlohmann::json& j, const std::function<void(const nlohmann::json&)>& read);
+size_t ListSize(const nlohmann::json& j);
+
 template <>
 struct FieldTraits<bool> {
     static constexpr bool kHasReferences = false;
     static void Read(bool& v, const nlohmann::json& j, FieldReadContext& ctx) {
-        if (j.is_boolean()) v = j.get<bool>();
-        else if (j.is_number()) v = j.get<double>() != 0;
-        else ctx.Error("expected a boolean");
+        if (!ReadBool(j, v)) ctx.Error("expected a boolean");
     }
 };
 
@@ -62,8 +77,15 @@ template <typename T>
 struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static constexpr bool kHasReferences = false;
     static void Read(T& v, const nlohmann::json& j, FieldReadContext& ctx) {
-        if (j.is_number()) v = j.get<T>();
-        else ctx.Error("expected a number");
+        if constexpr (std::is_integral_v<T>) {
+            int64_t number = 0;
+            if (ReadInteger(j, number)) v = static_cast<T>(number);
+            else ctx.Error("expected a number");
+        } else {
+            double number = 0;
+            if (ReadNumber(j, number)) v = static_cast<T>(number);
+            else ctx.Error("expected a number");
+        }
     }
     static float* FloatAt(T& v, int sub) {
         if constexpr (std::is_same_v<T, float>) return sub == 0 ? &v : nullptr;
@@ -78,14 +100,16 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     static constexpr bool kHasReferences = false;
     static void Read(E& v, const nlohmann::json& j, FieldReadContext& ctx) {
         std::optional<E> read;
+        int64_t number = 0;
+        const bool isNumber = ReadWholeNumber(j, number);
         if constexpr (NamedEnum<E>) {
-            if (j.is_number_integer()) read = EnumFromValue<E>(j.get<int64_t>());
-            else if (j.is_string()) read = ParseEnum<E>(j.get<std::string>());
-        } else if (j.is_number_integer()) {
-            read = static_cast<E>(j.get<int64_t>());
+            if (isNumber) read = EnumFromValue<E>(number);
+            else if (std::optional<std::string> name = ReadText(j)) read = ParseEnum<E>(*name);
+        } else if (isNumber) {
+            read = static_cast<E>(number);
         }
         if (read) v = *read;
-        else ctx.Error("unknown enumeration value " + j.dump());
+        else ctx.Error("unknown enumeration value " + JsonText(j));
     }
 };
 
@@ -93,11 +117,10 @@ template <>
 struct FieldTraits<std::string> {
     static constexpr bool kHasReferences = false;
     static void Read(std::string& v, const nlohmann::json& j, FieldReadContext& ctx) {
-        if (j.is_string()) v = j.get<std::string>();
+        if (std::optional<std::string> text = ReadText(j)) v = std::move(*text);
         else ctx.Error("expected a text");
     }
 };
-
 // Reads n numbers from [a, b, ...] or {"x": a, "y": b, ...}.
 bool ReadFloats(const nlohmann::json& j, float* out, int n, const char* const* names);
 
@@ -142,7 +165,7 @@ template <typename T>
 struct FieldTraits<Handle<T>> {
     static constexpr bool kHasReferences = true;
     static void Read(Handle<T>& v, const nlohmann::json& j, FieldReadContext& ctx) {
-        if (j.is_null()) {
+        if (IsNull(j)) {
             v.Reset();
             return;
         }
@@ -165,17 +188,15 @@ template <typename T>
 struct FieldTraits<std::vector<T>> {
     static constexpr bool kHasReferences = FieldTraits<T>::kHasReferences;
     static void Read(std::vector<T>& v, const nlohmann::json& j, FieldReadContext& ctx) {
-        if (!j.is_array()) {
-            ctx.Error("expected a list");
-            return;
-        }
-        v.clear();
-        v.reserve(j.size());
-        for (const auto& item : j) {
+        std::vector<T> read;
+        read.reserve(ListSize(j));
+        const bool isList = ReadList(j, [&](const nlohmann::json& item) {
             T element{};
             FieldTraits<T>::Read(element, item, ctx);
-            v.push_back(std::move(element));
-        }
+            read.push_back(std::move(element));
+        });
+        if (isList) v = std::move(read);
+        else ctx.Error("expected a list");
     }
     static void Remap(std::vector<T>& v, const RemapTable& table) {
         if constexpr (FieldTraits<T>::kHasReferences)

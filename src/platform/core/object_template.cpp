@@ -1,6 +1,7 @@
 #include "platform/core/object_template.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/component_type.h"
 #include "platform/core/platform_log.h"

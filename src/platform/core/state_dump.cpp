@@ -2,6 +2,7 @@
 #include "platform/core/state_dump.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/time.h"
 

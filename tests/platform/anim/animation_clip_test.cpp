@@ -1,10 +1,11 @@
 // Animation clips: reading and rejecting clip JSON, evaluating tracks, and clip definition files.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/anim/animation_clip_library.h"

@@ -1,6 +1,7 @@
 // State animation: playing states, boolean transitions, end-of-clip transitions and field tracks.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -1,6 +1,7 @@
 // Skeletal rigs: one-shot and looping animations, the end event, show and hide.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
