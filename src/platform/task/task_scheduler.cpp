@@ -1,26 +1,37 @@
 #include "platform/task/task_scheduler.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
 
 #include "platform/core/component.h"
+#include "platform/core/platform_log.h"
 
 namespace ulvo {
 
 TaskScheduler::~TaskScheduler() {
     // Coroutine frames still parked here belong to tasks whose hosts outlived the scheduler.
-    auto cancelAll = [this](std::vector<std::shared_ptr<TaskState>>& list) {
-        for (auto& s : list) Cancel(s);
-        list.clear();
-    };
-    cancelAll(nextFrame_);
-    cancelAll(afterFixed_);
-    cancelAll(conditions_);
-    cancelAll(ready_);
+    CancelAll(nextFrame_);
+    CancelAll(afterFixed_);
+    CancelAll(conditions_);
     for (TimedQueue* q : {&gameTimed_, &realTimed_}) {
         while (!q->empty()) {
-            Cancel(q->top().state);
+            std::shared_ptr<TaskState> state = q->top().state;
             q->pop();
+            Cancel(state);
         }
+    }
+    // Last, as every cancel above hands the cancelled task's waiters to the ready list.
+    CancelAll(ready_);
+}
+
+void TaskScheduler::CancelAll(std::vector<std::shared_ptr<TaskState>>& list) {
+    // Cancelling releases waiters into ready_, which may be this very list: walk a snapshot.
+    while (!list.empty()) {
+        std::vector<std::shared_ptr<TaskState>> batch;
+        batch.swap(list);
+        for (auto& s : batch) Cancel(s);
     }
 }
 
@@ -47,11 +58,23 @@ void TaskScheduler::Cancel(const std::shared_ptr<TaskState>& state) {
 }
 
 void TaskScheduler::ResumeAtGameTime(std::shared_ptr<TaskState> state, double seconds) {
-    gameTimed_.push({gameTime_ + seconds, order_++, std::move(state)});
+    gameTimed_.push({gameTime_ + UsableDelay(seconds), order_++, std::move(state)});
 }
 
 void TaskScheduler::ResumeAtRealTime(std::shared_ptr<TaskState> state, double seconds) {
-    realTimed_.push({realTime_ + seconds, order_++, std::move(state)});
+    realTimed_.push({realTime_ + UsableDelay(seconds), order_++, std::move(state)});
+}
+
+double TaskScheduler::UsableDelay(double seconds) {
+    // A NaN due time would break the queue's ordering and stall every wait behind it.
+    if (std::isfinite(seconds) && seconds >= 0) return seconds;
+    static bool logged = false;
+    if (!logged) {
+        logged = true;
+        PlatformLog::Write(LogSeverity::Warning, fmt::format("a task asked to wait {} seconds; it waits for the next "
+                                                             "frame instead (reported once)", seconds));
+    }
+    return 0;
 }
 
 void TaskScheduler::ResumeNextFrame(std::shared_ptr<TaskState> state) { nextFrame_.push_back(std::move(state)); }

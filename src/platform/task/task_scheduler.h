@@ -47,6 +47,9 @@ private:
     };
     using TimedQueue = std::priority_queue<Timed, std::vector<Timed>, std::greater<>>;
 
+    // Non-finite and negative delays become 0 (the next frame), with one warning per run.
+    static double UsableDelay(double seconds);
+    void CancelAll(std::vector<std::shared_ptr<TaskState>>& list);
     void Resume(const std::shared_ptr<TaskState>& state);
     void ResumeList(std::vector<std::shared_ptr<TaskState>>& list, std::vector<std::shared_ptr<TaskState>>& spare);
     void ResumeDue(TimedQueue& queue, double now);

@@ -1,6 +1,9 @@
-// Staged tasks: ordering, the kinds of waits, the time scale, hosts that end them.
+// Staged tasks: ordering, the kinds of waits, the time scale, hosts that end them, broken delays
+// and closing the scheduler with waiters pending.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,7 @@
 #include "platform/core/frame_loop.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/task/task_scheduler.h"
 
 namespace ulvo {
 namespace {
@@ -128,6 +132,58 @@ TEST_F(TaskTest, StoppedHandleAndWaitUntil) {
     Frames(1);
     EXPECT_TRUE(stopped.IsDone());
     EXPECT_EQ(log, (std::vector<std::string>{"stopped starts", "flag seen"}));
+}
+
+TEST_F(TaskTest, ABrokenDelayWaitsOneFrameAndHoldsUpNoOtherWait) {
+    auto realWait = [](std::vector<std::string>& log, std::string name, float seconds) -> Task {
+        co_await WaitForSecondsRealtime(seconds);
+        log.push_back(name);
+    };
+    for (float bad : {std::nanf(""), -1.0f, std::numeric_limits<float>::infinity()}) {
+        log.clear();
+        host->StartTask(Record(log, "bad", bad));
+        host->StartTask(realWait(log, "bad real", bad));
+        for (const char* name : {"a", "b", "c"}) host->StartTask(Record(log, name, 0.1f));
+        Frames(1);
+        EXPECT_EQ(log, (std::vector<std::string>{"bad starts", "a starts", "b starts", "c starts", "bad ends",
+                                                 "bad real"}))
+            << bad;
+        Frames(10);
+        EXPECT_EQ(log.back(), "c ends") << bad;
+    }
+}
+
+// Counts the coroutine frames that were destroyed.
+struct FrameGuard {
+    int& destroyed;
+    ~FrameGuard() { ++destroyed; }
+};
+
+Task WaitForever(int& destroyed) {
+    FrameGuard guard{destroyed};
+    for (;;) co_await NextFrame{};
+}
+
+Task WaitFor(TaskHandle target, int& destroyed) {
+    FrameGuard guard{destroyed};
+    co_await target;
+}
+
+TEST(TaskSchedulerTest, ClosingWithChainsOfWaitersCancelsEveryTaskOnce) {
+    // Cancelling the first task readies its waiters; cancelling those readies theirs while the
+    // ready list is being walked.
+    int destroyed = 0;
+    constexpr int kChains = 40;
+    {
+        TaskScheduler scheduler;
+        const TaskHandle root(scheduler.Start(WaitForever(destroyed)));
+        for (int i = 0; i < kChains; ++i) {
+            const TaskHandle middle(scheduler.Start(WaitFor(root, destroyed)));
+            scheduler.Start(WaitFor(middle, destroyed));
+        }
+        EXPECT_EQ(destroyed, 0);
+    }
+    EXPECT_EQ(destroyed, 1 + 2 * kChains);
 }
 
 }  // namespace
