@@ -1,6 +1,8 @@
 #include "util/chronos.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/core/soft_assert.h"
 #include "util/l_logger.h"
 
 namespace ulvo {
@@ -18,22 +20,22 @@ void Chronos::Awake() {
     instance_ = this;
 }
 
-void Chronos::EnsureHost() {
-    if (instance_) return;
+bool Chronos::EnsureHost() {
+    if (instance_) return true;
+    if (!ULVO_ASSERT(Scene::Active(), "a delayed action needs an active scene to host it")) return false;
     LLogger::Dc("Chronos usage detected!!");
     LLogger::Dc("Chronos Init...");
     GameObject* host = GameObject::Create("[UTILITY]Chronos");
     instance_ = host->AddComponent<Chronos>();
+    return true;
 }
 
 void Chronos::WaitOnSecond(std::function<void()> act, float delay) {
-    EnsureHost();
-    instance_->StartTask(instance_->Run(std::move(act), delay, false));
+    if (EnsureHost()) instance_->StartTask(instance_->Run(std::move(act), delay, false));
 }
 
 void Chronos::WaitOnRealtimeSecond(std::function<void()> act, float delay) {
-    EnsureHost();
-    instance_->StartTask(instance_->Run(std::move(act), delay, true));
+    if (EnsureHost()) instance_->StartTask(instance_->Run(std::move(act), delay, true));
 }
 
 Task Chronos::Run(std::function<void()> act, float delay, bool realtime) {

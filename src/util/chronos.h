@@ -27,7 +27,8 @@ protected:
     void Awake() override;
 
 private:
-    static void EnsureHost();
+    // False (and nothing is created) when there is no active scene to host the actions.
+    static bool EnsureHost();
     Task Run(std::function<void()> act, float delay, bool realtime);
 
     static inline Handle<Chronos> instance_;

@@ -1,10 +1,10 @@
 #include "platform/core/game_object.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "platform/core/component_type.h"
 #include "platform/core/scene.h"
+#include "platform/core/soft_assert.h"
 
 namespace ulvo {
 namespace {
@@ -21,7 +21,7 @@ GameObject::~GameObject() = default;
 GameObject* GameObject::Create(std::string objectName, GameObject* parent) {
     if (!parent) {
         Scene* scene = Scene::Active();
-        assert(scene && "no active scene to create an object in");
+        if (!ULVO_ASSERT(scene, "no active scene to create an object in")) return nullptr;
         parent = scene->Root();
     }
     auto object = std::make_unique<GameObject>(std::move(objectName));
@@ -156,13 +156,13 @@ std::unique_ptr<GameObject> GameObject::CloneDetached() const {
 }
 
 GameObject* GameObject::CloneUnder(GameObject* parent) const {
-    std::unique_ptr<GameObject> copy = CloneDetached();
-    GameObject* raw = copy.get();
     if (!parent) {
         Scene* scene = Scene::Active();
-        assert(scene && "no active scene to clone into");
+        if (!ULVO_ASSERT(scene, "no active scene to clone into")) return nullptr;
         parent = scene->Root();
     }
+    std::unique_ptr<GameObject> copy = CloneDetached();
+    GameObject* raw = copy.get();
     raw->AttachTo(parent, std::move(copy), parent->children_.size());
     return raw;
 }

@@ -21,7 +21,8 @@ public:
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject() override;
 
-    // Creates an object under parent, or at the top of the active scene when parent is null.
+    // Creates an object under parent, or at the top of the active scene when parent is null; with
+    // neither, nothing is created (null) and the fault is reported (ULVO_ASSERT).
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
 
     std::string name;

@@ -1,7 +1,8 @@
 #include "platform/core/object.h"
 
-#include <cassert>
 #include <vector>
+
+#include "platform/core/soft_assert.h"
 
 namespace ulvo {
 namespace {
@@ -56,8 +57,7 @@ void ObjectTable::Release(ObjectId id) {
     Table& t = TheTable();
     if (id.index == 0 || id.index >= t.slots.size()) return;
     Slot& slot = t.slots[id.index];
-    assert(slot.taken && "object released twice");
-    if (!slot.taken) return;
+    if (!ULVO_ASSERT(slot.taken, "object released twice")) return;
     ++slot.generation;
     slot.object = nullptr;
     slot.taken = false;
