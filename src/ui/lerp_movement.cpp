@@ -73,18 +73,27 @@ void LerpMovement::NewLeg(bool drawPoints) {
                   Axis(randomEndZ, endZ, minEndZ, maxEndZ)};
 }
 
-void LerpMovement::Start() { NewLeg(true); }
+void LerpMovement::Start() {
+    // The settings as the layout gave them are first seen here.
+    ValidateSettings();
+    NewLeg(true);
+}
+
+void LerpMovement::Place(float progress) {
+    const float t = Mathf::Clamp01(easeCurve.Evaluate(progress));
+    const Vec3 from = onPingPong ? realEndPos : realStartPos;
+    const Vec3 to = onPingPong ? realStartPos : realEndPos;
+    transform().SetPosition(Mathf::LerpUnclamped(from, to, t));
+}
 
 void LerpMovement::Update() {
     if (pingPongDone) return;
     elapsedTime += Time::deltaTime();
     if (elapsedTime < realDuration) {
-        const float t = Mathf::Clamp01(easeCurve.Evaluate(elapsedTime / realDuration));
-        const Vec3 from = onPingPong ? realEndPos : realStartPos;
-        const Vec3 to = onPingPong ? realStartPos : realEndPos;
-        transform().SetPosition(Mathf::LerpUnclamped(from, to, t));
+        Place(elapsedTime / realDuration);
         return;
     }
+    Place(1);  // a leg ends at its end point, whatever the last frame sampled
     if (pingPong && !onPingPong) {
         onPingPong = true;
         elapsedTime = 0;

@@ -39,7 +39,7 @@ public:
 
     static void DescribeFields(FieldList<LerpMovement>& fields);
 
-    // Applies the settings rules: durations stay positive and ordered.
+    // Applies the settings rules: durations stay positive and ordered. Runs when the mover starts.
     void ValidateSettings();
 
 protected:
@@ -48,6 +48,8 @@ protected:
 
 private:
     void NewLeg(bool drawPoints);
+    // Puts the object at this fraction (0..1) of the current leg, through the curve.
+    void Place(float progress);
     static float Axis(bool random, float fixed, float min, float max);
 };
 

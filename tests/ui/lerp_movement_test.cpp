@@ -1,4 +1,5 @@
-// The decoration mover: a ping-pong journey out and back, and the empty curve that never moves.
+// The decoration mover: a ping-pong journey out and back, legs that end at their end point, the
+// duration rules, and the empty curve that never moves.
 #include <gtest/gtest.h>
 
 #include "platform/core/frame_loop.h"
@@ -38,10 +39,34 @@ TEST_F(LerpMovementTest, PingPongWithoutLoopGoesOutAndBackThenStops) {
     EXPECT_TRUE(m->onPingPong) << "on the way back";
     Seconds(1.0f);
     EXPECT_TRUE(m->pingPongDone);
-    const float resting = m->transform().position().x;
-    EXPECT_NEAR(resting, 0, 0.3);
+    EXPECT_EQ(m->transform().position().x, 0) << "back at the start point";
     Seconds(1.0f);
-    EXPECT_EQ(m->transform().position().x, resting) << "stays where it is";
+    EXPECT_EQ(m->transform().position().x, 0) << "stays where it is";
+}
+
+TEST_F(LerpMovementTest, AShortLegRestsExactlyAtItsEndPoint) {
+    // 0.25 s at 60 frames a second: the last frame inside the leg samples 14/15 of the way.
+    LerpMovement* m = Mover(false, false, AnimationCurve::Linear());
+    m->duration = 0.25f;
+    Seconds(1.0f);
+    EXPECT_EQ(m->transform().position(), (Vec3{10, 0, 0}));
+}
+
+TEST_F(LerpMovementTest, StartingAppliesTheDurationRules) {
+    struct Case {
+        float min, max, wantMin, wantMax;
+    };
+    for (const Case& c : {Case{0, 0, 0.001f, 0.001f}, Case{5, 2, 2, 2}, Case{-1, 4, 0.001f, 4}, Case{1, 3, 1, 3}}) {
+        LerpMovement* m = Mover(false, true, AnimationCurve::Linear());
+        m->chooseBetween2Constant = true;
+        m->minDuration = c.min;
+        m->maxDuration = c.max;
+        Seconds(0.05f);
+        EXPECT_FLOAT_EQ(m->minDuration, c.wantMin) << c.min << ".." << c.max;
+        EXPECT_FLOAT_EQ(m->maxDuration, c.wantMax) << c.min << ".." << c.max;
+        EXPECT_GE(m->realDuration, c.wantMin);
+        EXPECT_LE(m->realDuration, c.wantMax);
+    }
 }
 
 TEST_F(LerpMovementTest, EmptyCurveNeverMoves) {
