@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/core/frame_clock.h"
 #include "platform/core/scene.h"
 
 namespace ulvo {
@@ -19,11 +20,6 @@ public:
 
 class FrameLoop {
 public:
-    // At most this many fixed steps per frame; a longer stall is dropped rather than caught up.
-    static constexpr int kMaxFixedStepsPerFrame = 8;
-    // Longest frame the game clock accepts, in seconds.
-    static constexpr float kMaxFrameTime = 0.25f;
-
     explicit FrameLoop(Scene& scene);
     ~FrameLoop();
 
@@ -31,17 +27,18 @@ public:
     void AddSystem(FrameSystem* system);
     void RemoveSystem(FrameSystem* system);
 
-    // Advances every clock by realSeconds of real time and runs one frame.
+    // Advances every clock by realSeconds of real time and runs one frame. A frame longer than
+    // FrameClock::kMaxFrameTime counts as that long for game time and fixed steps alike.
     void RunFrame(double realSeconds);
 
     Scene& scene() { return scene_; }
 
 private:
-    void RunFixedSteps();
+    void RunFixedSteps(int steps);
 
     Scene& scene_;
     std::vector<FrameSystem*> systems_;
-    double fixedAccumulator_ = 0;
+    FrameClock clock_;
 };
 
 }  // namespace ulvo

@@ -22,6 +22,9 @@ public:
     static float timeScale() { return timeScale_; }
     static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
     static uint64_t frameCount() { return frameCount_; }
+    // How far game time is past the last fixed step, in steps (0 to 1): where to draw a body
+    // between its last two physics poses.
+    static float fixedStepFraction() { return fixedStepFraction_; }
 
 private:
     friend class FrameLoop;
@@ -32,6 +35,7 @@ private:
     static inline float timeScale_ = 1;
     static inline uint64_t frameCount_ = 0;
     static inline bool inFixedStep_ = false;
+    static inline float fixedStepFraction_ = 0;
 };
 
 }  // namespace ulvo

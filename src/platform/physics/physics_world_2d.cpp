@@ -335,6 +335,11 @@ void PhysicsWorld2D::FixedStep() {
 
 void PhysicsWorld2D::Step(float dt) {
     SyncTransforms();
+    for (Rigidbody2D* rb : bodies_) {
+        const Transform& t = rb->transform();
+        rb->link_.previousPosition = t.position().xy();
+        rb->link_.previousRotation = t.rotation();
+    }
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     WriteBack();
 }

@@ -1,5 +1,6 @@
 #include "platform/physics/rigidbody_2d.h"
 
+#include <cmath>
 #include <numbers>
 
 #include <box2d/box2d.h>
@@ -153,6 +154,18 @@ void Rigidbody2D::ApplyMass() {
     data.I = centralInertia > 0 ? centralInertia * ratio + target * centreOffset : 0.0f;
     data.mass = target;
     body->SetMassData(&data);
+}
+
+bool Rigidbody2D::InterpolatedPose(float fraction, Vec2& position, float& rotation) const {
+    if (!link_.body) return false;
+    const Transform& t = transform();
+    if (t.position().xy() != link_.syncedPosition || t.rotation() != link_.syncedRotation) return false;
+    const Vec2 from = link_.previousPosition, to = link_.syncedPosition;
+    position = from + (to - from) * fraction;
+    // The short way round, for a body that crossed ±180 degrees during the step.
+    const float turn = std::remainder(link_.syncedRotation - link_.previousRotation, 360.0f);
+    rotation = link_.previousRotation + turn * fraction;
+    return true;
 }
 
 }  // namespace ulvo

@@ -76,6 +76,11 @@ public:
 
     // True while Box2D simulates this body.
     bool IsSimulated() const { return link_.body != nullptr; }
+
+    // Where to draw the body at this fraction (0..1) of the way from its pose before the last
+    // fixed step to its pose after it. False, and nothing is written, when the body is not
+    // simulated or its transform was moved since the physics wrote it: draw the transform then.
+    bool InterpolatedPose(float fraction, Vec2& position, float& rotation) const;
     // Colliders currently attached to the body.
     const std::vector<Collider2D*>& attachedColliders() const { return link_.colliders; }
 
@@ -95,6 +100,8 @@ private:
         Vec2 pendingForce{};
         Vec2 syncedPosition{};
         float syncedRotation = 0;
+        Vec2 previousPosition{};  // pose when the last fixed step began
+        float previousRotation = 0;
         Link() = default;
         Link(const Link&) {}
         Link& operator=(const Link&) { return *this; }

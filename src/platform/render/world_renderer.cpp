@@ -4,13 +4,30 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/physics/rigidbody_2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace ulvo {
+namespace {
+
+// A sprite on a physics body is drawn between the body's last two poses, so that it moves every
+// frame even when a frame runs no fixed step.
+void DrawnPose(const SpriteRenderer& sprite, Vec3& position, float& rotation) {
+    const auto* body = sprite.gameObject()->GetComponent<Rigidbody2D>();
+    Vec2 at;
+    if (body && body->InterpolatedPose(Time::fixedStepFraction(), at, rotation)) {
+        position.x = at.x;
+        position.y = at.y;
+    }
+}
+
+}  // namespace
 
 std::vector<SpriteRenderer*> WorldRenderer::DrawOrder(Scene& scene, const Camera& camera) {
     found_.clear();
@@ -44,7 +61,10 @@ void WorldRenderer::Draw(Scene& scene, const Camera& camera, Renderer& renderer)
         const Vec3 scale = t.lossyScale();
         const float w = s->size.x * scale.x * ppu, h = s->size.y * scale.y * ppu;
         if (w == 0 || h == 0) continue;
-        const Vec3 screen = camera.WorldToScreenPoint(t.position());
+        Vec3 position = t.position();
+        float rotation = t.rotation();
+        DrawnPose(*s, position, rotation);
+        const Vec3 screen = camera.WorldToScreenPoint(position);
         const float aw = std::fabs(w), ah = std::fabs(h);
         QuadCommand q;
         q.dest = {screen.x - s->pivot.x * aw, (viewH - screen.y) - (1 - s->pivot.y) * ah, aw, ah};
@@ -55,7 +75,7 @@ void WorldRenderer::Draw(Scene& scene, const Camera& camera, Renderer& renderer)
         q.texture = renderer.Picture(s->sprite, static_cast<int>(std::ceil(aw)), static_cast<int>(std::ceil(ah)));
         if (!q.texture) continue;
         q.pivot = {s->pivot.x, 1 - s->pivot.y};
-        q.rotation = t.rotation();
+        q.rotation = rotation;
         q.color = s->color;
         q.flipX = s->flipX != (w < 0);
         q.flipY = s->flipY != (h < 0);

@@ -1,8 +1,10 @@
-// Bodies following gravity and forces, the point and ray queries, and removal from live objects.
+// Bodies following gravity and forces, the point and ray queries, removal from live objects, and
+// the poses drawn between two steps.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/core/frame_loop.h"
@@ -336,6 +338,25 @@ TEST_F(PhysicsWorld2DTest, ABodyMovedByGameCodeReportsWhereItWasPutBeforeTheNext
     Steps(1);
     ball->transform.SetPosition({4, 2, 0});
     EXPECT_EQ(ball->GetComponent<Rigidbody2D>()->position(), (Vec2{4, 2}));
+}
+
+TEST_F(PhysicsWorld2DTest, ABodyIsDrawnBetweenItsLastTwoPosesUntilGameCodeMovesIt) {
+    GameObject* ball = Ball("ball", {0, 10, 0});
+    Steps(3);
+    auto* body = ball->GetComponent<Rigidbody2D>();
+    const Vec2 now = ball->transform.position().xy();
+    Steps(1);
+    const Vec2 after = ball->transform.position().xy();
+    ASSERT_LT(after.y, now.y) << "falling";
+    Vec2 drawn;
+    float rotation = 0;
+    for (float fraction : {0.0f, 0.25f, 1.0f}) {
+        ASSERT_TRUE(body->InterpolatedPose(fraction, drawn, rotation));
+        EXPECT_NEAR(drawn.y, now.y + (after.y - now.y) * fraction, 1e-5) << fraction;
+        EXPECT_FLOAT_EQ(drawn.x, 0);
+    }
+    ball->transform.SetPosition({5, 5, 0});
+    EXPECT_FALSE(body->InterpolatedPose(0.5f, drawn, rotation)) << "a moved transform is drawn as it is";
 }
 
 }  // namespace
