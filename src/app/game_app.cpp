@@ -18,14 +18,12 @@
 #include "platform/core/debug_commands.h"
 #include "platform/core/frame_loop.h"
 #include "platform/core/object_template.h"
-#include "platform/core/platform_log.h"
 #include "platform/core/random.h"
+#include "platform/core/scoped_install.h"
 #include "platform/core/time.h"
 #include "platform/haptics/vibration.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/physics/physics_world_2d.h"
-#include "platform/sdl/sdl_audio.h"
-#include "platform/sdl/sdl_haptics.h"
 #include "platform/sdl/window_backend.h"
 #include "platform/store/resource_store.h"
 #include "platform/tween/tween_manager.h"
@@ -82,9 +80,9 @@ int GameApp::Run(const AppSettings& settings) {
                   << fmt::format("{}", fmt::join(DemoRegistry::Names(), ", ")) << ")\n";
         return 2;
     }
-    ResourceStore::Install(&store);
+    const ScopedInstall<ResourceStore> storeInstalled(ResourceStore::Install, &store);
     TemplateLibrary templates(store);
-    TemplateLibrary::Install(&templates);
+    const ScopedInstall<TemplateLibrary> templatesInstalled(TemplateLibrary::Install, &templates);
     Random::InitState(Seed(settings));
     AdvertSettings::Install(settings.adverts);
     Application::ResetQuit();
@@ -97,24 +95,18 @@ int GameApp::Run(const AppSettings& settings) {
     std::string error;
     if (!backend->Open(error)) {
         std::cerr << "ulvo: " << error << "\n";
-        TemplateLibrary::Install(nullptr);
-        ResourceStore::Install(nullptr);
         return 2;
     }
-    std::string audioError;
-    std::unique_ptr<SdlAudioOutput> audio = SdlAudioOutput::Open(audioError);
-    if (audio) AudioOutput::Install(audio.get());
-    else PlatformLog::Write(LogSeverity::Info, "no audio device (" + audioError + "); the game runs silently");
-    SdlHaptics haptics;
-    Vibration::Install(&haptics);
+    const ScopedInstall<AudioOutput> audioInstalled(AudioOutput::Install, backend->Audio());
+    const ScopedInstall<VibrationDevice> hapticsInstalled(Vibration::Install, backend->Haptics());
 
     int exitCode = 0;
     {
         Scene scene;
-        Scene::SetActive(&scene);
+        const ScopedInstall<Scene> sceneActive(Scene::SetActive, &scene);
         FrameLoop loop(scene);
         TweenManager tweens;
-        TweenManager::Install(&tweens);
+        const ScopedInstall<TweenManager> tweensInstalled(TweenManager::Install, &tweens);
         PhysicsWorld2D physics;
         loop.AddSystem(&physics);
         loop.AddSystem(&tweens);
@@ -129,15 +121,7 @@ int GameApp::Run(const AppSettings& settings) {
         // The scene's objects leave before the systems they use.
         for (size_t i = scene.Root()->childCount(); i > 0; --i) Destroy(scene.Root()->GetChild(i - 1));
         scene.EndOfFrame(Time::time());
-        TweenManager::Install(nullptr);
-        Scene::SetActive(nullptr);
     }
-    Vibration::Install(nullptr);
-    AudioOutput::Install(nullptr);
-    audio.reset();
-    backend.reset();
-    TemplateLibrary::Install(nullptr);
-    ResourceStore::Install(nullptr);
     return exitCode;
 }
 

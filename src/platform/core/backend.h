@@ -5,7 +5,9 @@
 
 namespace ulvo {
 
+class AudioOutput;
 class FrameLoop;
+class VibrationDevice;
 
 // Chosen once at start-up by the app (platform/sdl, platform/headless; platform/README.md tells
 // how to add one). A backend installs a Renderer, sets the Screen size, feeds Input, calls
@@ -19,6 +21,11 @@ public:
     // Plays frames until the game quits (Application::Quit, the window closing, the end of the
     // run); returns the process exit code.
     virtual int Run(FrameLoop& loop) = 0;
+    // The platform's sound output and vibration motor, owned by the backend and valid from a
+    // successful Open while it lives; null when it has none (the game is then silent, or does not
+    // vibrate).
+    virtual AudioOutput* Audio() = 0;
+    virtual VibrationDevice* Haptics() = 0;
 };
 
 }  // namespace ulvo

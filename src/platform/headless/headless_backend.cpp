@@ -9,7 +9,9 @@
 #include <fstream>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
+#include "platform/audio/null_audio_output.h"
 #include "platform/core/application.h"
 #include "platform/core/debug_commands.h"
 #include "platform/core/frame_loop.h"
@@ -39,9 +41,8 @@ public:
     }
 
     bool Open(std::string& error) override {
-        // No window and no sound device: whatever starts SDL video or audio later uses these.
+        // No window: whatever starts SDL video later draws offscreen.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         sdlStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         if (!options_.script.empty()) {
             script_ = ScenarioScript::Load(options_.script, options_.debug);
@@ -53,6 +54,10 @@ public:
         target_ = OffscreenTarget::Create(options_.width, options_.height, error);
         return target_ != nullptr;
     }
+
+    // A headless run is silent and never vibrates, whatever devices the machine has.
+    AudioOutput* Audio() override { return &silence_; }
+    VibrationDevice* Haptics() override { return nullptr; }
 
     int Run(FrameLoop& loop) override {
         Renderer& renderer = target_->renderer();
@@ -206,6 +211,7 @@ private:
     }
 
     HeadlessOptions options_;
+    NullAudioOutput silence_;
     ScenarioScript script_;
     std::unique_ptr<OffscreenTarget> target_;
     size_t next_ = 0;

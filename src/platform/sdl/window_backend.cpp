@@ -11,7 +11,10 @@
 
 #include "platform/core/application.h"
 #include "platform/core/frame_loop.h"
+#include "platform/core/platform_log.h"
 #include "platform/render/screen.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_haptics.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/ui/event_system.h"
@@ -71,8 +74,14 @@ public:
         vsynced_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         IMG_Init(IMG_INIT_PNG);
         renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+        std::string audioError;
+        audio_ = SdlAudioOutput::Open(audioError);
+        if (!audio_) PlatformLog::Write(LogSeverity::Info, "no audio device (" + audioError + "); the game runs silently");
         return true;
     }
+
+    AudioOutput* Audio() override { return audio_.get(); }
+    VibrationDevice* Haptics() override { return &haptics_; }
 
     int Run(FrameLoop& loop) override {
         Renderer::Install(renderer_.get());
@@ -120,6 +129,7 @@ private:
     }
 
     void Close() {
+        audio_.reset();
         renderer_.reset();
         if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -133,6 +143,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SdlAudioOutput> audio_;
+    SdlHaptics haptics_;
     SdlInput input_;
     bool sdlStarted_ = false;
     bool vsynced_ = false;
