@@ -93,5 +93,35 @@ TEST_F(PreLoaderTest, RawHandsOverTheTemplateWithoutInstantiating) {
     EXPECT_EQ(scene.Root()->childCount(), 1u) << "only the host";
 }
 
+TEST_F(PreLoaderTest, LoadAudioHandsOverTheClipAfterOneStepOrNothingForAMissingOrWrongKind) {
+    std::filesystem::create_directories(root / "Audios");
+    std::ofstream(root / "Audios" / "Beep.wav") << "RIFF";
+    struct Case {
+        const char* path;
+        bool found;
+    };
+    for (const Case& c : {Case{"Audios/Beep", true}, Case{"Audios/Nope", false}, Case{"Prefabs/Box", false}}) {
+        lines.clear();
+        int calls = 0;
+        AudioClip got;
+        host->StartTask(PreLoader::LoadAudio(c.path, [&](AudioClip clip) {
+            ++calls;
+            got = std::move(clip);
+        }));
+        EXPECT_EQ(calls, 0) << c.path << ": the callback waits one fixed step";
+        Frames(3);
+        EXPECT_EQ(calls, 1) << c.path;
+        EXPECT_EQ(static_cast<bool>(got), c.found) << c.path;
+        if (c.found) {
+            EXPECT_EQ(got.path, c.path);
+            EXPECT_TRUE(lines.empty()) << lines.front();
+        } else {
+            ASSERT_EQ(lines.size(), 1u) << c.path;
+            EXPECT_NE(lines[0].find(std::string("This Path: ") + c.path + " may not be found"), std::string::npos)
+                << lines[0];
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ulvo

@@ -1,0 +1,59 @@
+// SDL pointer events land in screen space through the letterbox, also after the window changed
+// shape and on outputs denser than the window's points.
+#include "platform/sdl/sdl_input.h"
+
+#include <gtest/gtest.h>
+
+namespace ulvo {
+namespace {
+
+struct Geometry {
+    int windowW, windowH, outputW, outputH;
+};
+
+// A window point, given as a fraction of the game viewport inside the window, and where it lands.
+struct Case {
+    Geometry geometry;
+    float u, v;  // 0..1 across the viewport from its top-left corner (window orientation)
+};
+
+TEST(SdlInputTest, WindowPointsMapIntoTheViewportAfterAResize) {
+    const Case cases[] = {
+        {{540, 960, 540, 960}, 0.5f, 0.5f},     // the window is the viewport
+        {{1200, 900, 1200, 900}, 0.25f, 0.1f},  // resized wider: bars left and right
+        {{600, 1500, 600, 1500}, 0.9f, 0.75f},  // resized taller: bars above and below
+        {{800, 600, 1600, 1200}, 0.0f, 1.0f},   // a dense output: two pixels per point
+    };
+    for (const Case& c : cases) {
+        const Geometry& g = c.geometry;
+        const PixelRect viewport = Letterbox::Fit(g.outputW, g.outputH);
+        SdlInput input;
+        input.SetGeometry(g.windowW, g.windowH, g.outputW, g.outputH, viewport);
+        const float pointsPerPixel = static_cast<float>(g.windowW) / static_cast<float>(g.outputW);
+        const float windowX = (static_cast<float>(viewport.x) + c.u * static_cast<float>(viewport.w)) * pointsPerPixel;
+        const float windowY = (static_cast<float>(viewport.y) + c.v * static_cast<float>(viewport.h)) * pointsPerPixel;
+        const Vec2 screen = input.ToScreen(windowX, windowY);
+        EXPECT_NEAR(screen.x, c.u * static_cast<float>(viewport.w), 1e-3) << g.windowW << "x" << g.windowH;
+        EXPECT_NEAR(screen.y, (1 - c.v) * static_cast<float>(viewport.h), 1e-3) << g.windowW << "x" << g.windowH;
+    }
+}
+
+TEST(SdlInputTest, AClickInTheLeftBarLiesLeftOfTheViewport) {
+    const PixelRect viewport = Letterbox::Fit(1200, 900);
+    SdlInput input;
+    input.SetGeometry(1200, 900, 1200, 900, viewport);
+    Input::Reset();
+    Input::BeginFrame();
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = viewport.x / 2;
+    press.button.y = 450;
+    EXPECT_FALSE(input.Handle(press));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_LT(Input::mousePosition().x, 0);
+    EXPECT_NEAR(Input::mousePosition().y, viewport.h / 2.0f, 1e-3);
+}
+
+}  // namespace
+}  // namespace ulvo
