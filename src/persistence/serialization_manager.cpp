@@ -11,6 +11,8 @@
 #include <iterator>
 #include <system_error>
 
+#include <fmt/format.h>
+
 #include "persistence/profile_check.h"
 #include "platform/store/app_paths.h"
 #include "platform/store/atomic_file.h"
@@ -29,7 +31,7 @@ bool IsPlainName(std::string_view name) {
 // A writer killed between creating its temporary file and renaming it leaves that file behind
 // (".SAVEDATA.save.XXXXXX"); with one writer per save, any such file is debris of an earlier run.
 void RemoveStaleTemporaries(const std::filesystem::path& path) {
-    const std::string prefix = "." + path.filename().string() + ".";
+    const std::string prefix = fmt::format(".{}.", path.filename().string());
     constexpr size_t RANDOM_PART = 6;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), ec)) {

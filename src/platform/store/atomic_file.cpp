@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include <fmt/format.h>
+
 namespace ulvo {
 namespace {
 
@@ -42,7 +44,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     std::filesystem::create_directories(folder, ec);
     if (ec) return fail("cannot make the folder " + folder.string(), ec.value());
 
-    std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string temp = (folder / fmt::format(".{}.XXXXXX", path.filename().string())).string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return fail("cannot create a file in " + folder.string(), errno);
     int error = 0;
