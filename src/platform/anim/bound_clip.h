@@ -18,7 +18,7 @@ public:
     BoundClip() = default;
     // Copies start unbound: their addresses would point into the original's tree.
     BoundClip(const BoundClip&) {}
-    BoundClip& operator=(const BoundClip&) {
+    BoundClip& operator=(const BoundClip&) {  // NOLINT(bugprone-unhandled-self-assignment): unbinding is the copy
         Unbind();
         return *this;
     }

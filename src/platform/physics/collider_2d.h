@@ -82,7 +82,7 @@ private:
         float syncedRotation = 0;
         Link() = default;
         Link(const Link&) {}
-        Link& operator=(const Link&) { return *this; }
+        Link& operator=(const Link&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment): keeps its own ties
     };
 
     // The live, simulated Rigidbody2D that should carry this collider.
