@@ -1,6 +1,7 @@
 #include "persistence/roster_json.h"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "persistence/roster_letters.h"
 

@@ -1,5 +1,7 @@
 #include "progression/roster_dump.h"
 
+#include <nlohmann/json.hpp>
+
 #include "battle/hero_actor.h"
 #include "platform/core/game_object.h"
 #include "platform/core/state_dump.h"

@@ -1,6 +1,7 @@
 // Summoned heroes played through scripts: shards from the debug command, summons and levels
 // bought on the heroes page, heroes fighting.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "scripted_run.h"
 

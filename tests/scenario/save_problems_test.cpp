@@ -5,6 +5,7 @@
 #include <chrono>
 #include <climits>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "numbers/game_formulas.h"
 #include "persistence/nrbf_reader.h"
