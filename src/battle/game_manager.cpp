@@ -12,6 +12,7 @@
 #include "platform/task/wait_cache.h"
 #include "platform/tween/tween.h"
 #include "progression/resource_manager.h"
+#include "progression/stage_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/in_game_ui_bottom.h"
 #include "ui/in_game_ui_top.h"
@@ -228,10 +229,18 @@ Task GameManager::ie_DefeatBoss(int wait) {
     ++level;
     if (playerData) playerData->currentLevel = level;
     enemiesKilled = 0;
+    if (level % SCENERY_STEP == 0) ChangeScenery(false);
     GetEnemy(wait, true, false);
     if (UlvoPage* page = MainHeroPage()) page->IsPrestigeAvailable();
     co_await WaitMilliseconds(wait);
-    if (InGameUI_Top* hud = UIManager::Hud()) hud->ChangeBossButton(bossSession);
+    if (InGameUI_Top* hud = UIManager::Hud()) {
+        if (StageIndicator* indicator = hud->stageIndicator.Get()) indicator->SwitchStage(level);
+        hud->ChangeBossButton(bossSession);
+    }
+}
+
+void GameManager::ChangeScenery(bool onInit) {
+    if (StageManager* stages = StageManager::Instance()) stages->StartChangeStage(level, onInit);
 }
 
 void GameManager::CancelBoss() {
@@ -269,6 +278,9 @@ void GameManager::ResetProgress() {
     playerHero = Hero{};
     level = 1;
     if (playerData) playerData->currentLevel = 1;
+    if (InGameUI_Top* hud = UIManager::Hud())
+        if (StageIndicator* indicator = hud->stageIndicator.Get()) indicator->StartTask(indicator->Init(1));
+    ChangeScenery(true);
     enemiesKilled = 0;
     enemiesRequired = 6;
     bossSession = BossSession::AUTO;

@@ -24,6 +24,8 @@ class GameManager : public Component, public SceneSingleton<GameManager> {
     ULVO_COMPONENT(GameManager)
 public:
     static constexpr float AUTOSAVE_INTERVAL = 45.0f;
+    // The scenery is asked to change at every stage that is a multiple of this.
+    static constexpr int32_t SCENERY_STEP = 11;
 
     bool localSaveEnabled = true;  // true: the local save file; false: the server
     bool onDebugBuild = false;     // debug lines and the developer panel; copied into the logger's switch at start-up
@@ -105,6 +107,8 @@ private:
     // player once.
     void ReportSaveProblem(const std::string& reason);
     void TellPlayerOnce(const std::string& text);
+    // The stage manager shows the scenery of the current level.
+    void ChangeScenery(bool onInit);
 
     std::string saveRefusal_;  // why this run must not write the save; empty while it may
     bool toldPlayer_ = false;

@@ -11,6 +11,8 @@
 #include "platform/core/platform_log.h"
 #include "platform/store/resource_store.h"
 #include "progression/resource_manager.h"
+#include "progression/stage_info.h"
+#include "progression/stage_manager.h"
 
 namespace ulvo {
 namespace {
@@ -29,6 +31,7 @@ constexpr TemplateFolder TEMPLATE_FOLDERS[] = {
     {ResourceManager::BOSS_GO_PATH, "no boss template"},
     {"Prefabs", ""},  // effects, shots, the UI layouts
     {"Scenes", ""},
+    {StageManager::STAGE_PATH, "no stage scenery"},
 };
 
 // Templates the game loads by path.
@@ -126,12 +129,41 @@ void PoolDeclarations(const CheckedContent& c, Problems& problems) {
     }
 }
 
+// Every scenery names itself with a StageInfo, and the stage set is not empty.
+void Sceneries(const CheckedContent& c, Problems& problems) {
+    bool stageScenery = false;
+    for (const TemplateRef& t : c.TemplatesIn(StageManager::STAGE_PATH)) {
+        const StageInfo* info = t->prototype().GetComponent<StageInfo>();
+        if (!info) problems.push_back(fmt::format("{}: no StageInfo component", t->path()));
+        stageScenery |= info && !info->isDungeon;
+    }
+    if (!c.TemplatesIn(StageManager::STAGE_PATH).empty() && !stageScenery)
+        problems.push_back(fmt::format("{}: no stage scenery (every one is a dungeon's)", StageManager::STAGE_PATH));
+}
+
+// Dungeon cards are made for ids 1, 2, ... in file order; quests are paid in file order.
+void DungeonsAndQuests(const CheckedContent& c, Problems& problems) {
+    const auto& dungeons = c.definitions.dungeons;
+    for (size_t i = 0; i < dungeons.size(); ++i) {
+        const std::string file = c.FileOf(ContentLoader::DUNGEON_PATH, i);
+        if (dungeons[i].id != static_cast<int32_t>(i + 1))
+            problems.push_back(fmt::format("{}: field \"id\": must be {} (ids run from 1 in file order)", file, i + 1));
+        if (dungeons[i].baseRewards < 0)
+            problems.push_back(fmt::format("{}: field \"baseRewards\": must not be negative", file));
+    }
+    const auto& quests = c.definitions.quests;
+    for (size_t i = 1; i < quests.size(); ++i)
+        if (quests[i].requiredLevel <= quests[i - 1].requiredLevel)
+            problems.push_back(fmt::format("{}: field \"requiredLevel\": must be above the previous quest's ({})",
+                                           c.FileOf(ContentLoader::QUEST_PATH, i), quests[i - 1].requiredLevel));
+}
+
 // The checks across the loaded content, in the order their problems are listed. A new check is a
 // function above and a row here.
 using Rule = void (*)(const CheckedContent&, Problems&);
 constexpr Rule RULES[] = {NamedGenerators,         HeroOwnership,     DefinitionGenerators,
                           ListsThatMustNotBeEmpty, HeroTemplateNames, HeroBattleTemplates,
-                          PoolDeclarations};
+                          PoolDeclarations,        Sceneries,         DungeonsAndQuests};
 
 CheckedContent Load(const ResourceStore& store, TemplateLibrary& library, Problems& problems) {
     CheckedContent content;

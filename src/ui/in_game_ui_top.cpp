@@ -31,6 +31,7 @@ void InGameUI_Top::DescribeFields(FieldList<InGameUI_Top>& f) {
     f("enemyHealthText", &InGameUI_Top::enemyHealthText);
     f("currencySide", &InGameUI_Top::currencySide);
     f("popUpSide", &InGameUI_Top::popUpSide);
+    f("stageIndicator", &InGameUI_Top::stageIndicator);
 }
 
 void InGameUI_Top::Start() {

@@ -14,6 +14,7 @@
 #include "platform/ui/text.h"
 #include "ui/currency_side_in_game_top.h"
 #include "ui/side_pop_up_in_game_top.h"
+#include "ui/stage_indicator.h"
 
 namespace ulvo {
 
@@ -39,6 +40,7 @@ public:
     Handle<Text> enemyHealthText;
     Handle<CurrencySide_InGameTop> currencySide;
     Handle<SidePopUp_InGameTop> popUpSide;  // the advert offers
+    Handle<StageIndicator> stageIndicator;
     float lerpTimer = 0;
     BossTimeState bossTime = BossTimeState::NORMAL;
 

@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "ui/eased_leg.h"
 
 namespace ulvo {
 
@@ -79,31 +80,8 @@ void LerpMovement::Start() {
     NewLeg(true);
 }
 
-void LerpMovement::Place(float progress) {
-    const float t = Mathf::Clamp01(easeCurve.Evaluate(progress));
-    const Vec3 from = onPingPong ? realEndPos : realStartPos;
-    const Vec3 to = onPingPong ? realStartPos : realEndPos;
-    transform().SetPosition(Mathf::LerpUnclamped(from, to, t));
-}
-
 void LerpMovement::Update() {
-    if (pingPongDone) return;
-    elapsedTime += Time::deltaTime();
-    if (elapsedTime < realDuration) {
-        Place(elapsedTime / realDuration);
-        return;
-    }
-    Place(1);  // a leg ends at its end point, whatever the last frame sampled
-    if (pingPong && !onPingPong) {
-        onPingPong = true;
-        elapsedTime = 0;
-    } else if (pingPong) {
-        onPingPong = false;
-        if (looping) NewLeg(advancedOption);
-        else pingPongDone = true;
-    } else if (looping) {
-        NewLeg(advancedOption);
-    }
+    StepEasedLeg(*this, transform(), Time::deltaTime(), [this] { NewLeg(advancedOption); });
 }
 
 }  // namespace ulvo

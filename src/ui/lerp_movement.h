@@ -48,8 +48,6 @@ protected:
 
 private:
     void NewLeg(bool drawPoints);
-    // Puts the object at this fraction (0..1) of the current leg, through the curve.
-    void Place(float progress);
     static float Axis(bool random, float fixed, float min, float max);
 };
 

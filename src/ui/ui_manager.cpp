@@ -30,6 +30,8 @@
 #include "ui/in_game_ui_bottom.h"
 #include "ui/helpers.h"
 #include "ui/in_game_ui_top.h"
+#include "ui/stage_transition_overlay.h"
+#include "progression/stage_manager.h"
 #include "util/l_logger.h"
 #include "util/pre_loader.h"
 
@@ -124,6 +126,18 @@ void UIManager::AddItemShopCard(const ShopItem& item) {
     StartTask(card->Init(item));
     itemShopCardList.push_back(card);
     RefreshShopLayouts();
+void UIManager::ActivateStageTransition(int stageId) {
+    StageTransitionOverlay* overlay = stageTransition.Get();
+    if (!overlay) return;
+    overlay->ShowTransition(stageId);
+    overlay->gameObject()->SetActive(true);
+}
+
+void UIManager::ActivateDungeonTransition(int dungeonId) {
+    StageTransitionOverlay* overlay = stageTransition.Get();
+    if (!overlay) return;
+    overlay->ShowDungeonTransition(dungeonId);
+    overlay->gameObject()->SetActive(true);
 }
 
 void UIManager::BringToFront(GameObject* object) {
@@ -171,6 +185,12 @@ Task UIManager::Init() {
     BringLoadingToFront();
     co_await Helpers::WaitForFixedUpdate();
 
+    co_await PreLoader::Load(std::string(UI_PATH) + "Particles/StageTransition_16Dec",
+                             [this](GameObject* root) { _StageTransition = root; }, masterCanvas.Get(), false);
+    if (GameObject* root = _StageTransition.Get()) stageTransition = root->GetComponent<StageTransitionOverlay>();
+    BringLoadingToFront();
+    co_await Helpers::WaitForFixedUpdate();
+
     co_await PreLoader::Load(std::string(UI_PATH) + "Gacha_Result", [this](GameObject* root) { _GachaResult = root; },
                              masterCanvas.Get(), false);
     if (GameObject* root = _GachaResult.Get()) gachaResult = root->GetComponent<GachaResult>();
@@ -182,6 +202,7 @@ Task UIManager::Init() {
 
     if (ResourceManager* registry = ResourceManager::Instance()) co_await registry->Init();
     if (game) co_await game->Init();
+    if (StageManager* stages = StageManager::Instance()) co_await stages->Init();
     co_await Helpers::WaitForFixedUpdate();
     ShopManager* shop = ShopManager::Instance();
     if (shop) co_await shop->Init();
@@ -199,6 +220,8 @@ Task UIManager::Init() {
         if (game->playerData) hud->ChangeMoneyText(BigInteger::Parse(game->playerData->money));
     }
     co_await Helpers::WaitForFixedUpdate();
+    if (StageIndicator* indicator = hud ? hud->stageIndicator.Get() : nullptr)
+        co_await indicator->Init(game ? game->level : 1);
     if (InGameUI_Bottom* menu = gameMenu.Get()) co_await menu->Init();
     if (hud) co_await hud->Init();
     co_await Helpers::WaitForFixedUpdate();
@@ -221,6 +244,7 @@ Task UIManager::Init() {
     }
 
     BringLoadingToFront();
+    BringToFront(_StageTransition.Get());
     GameFormulas::buyMultiplier = 1;
     GameFormulas::onMaxBuy = false;
     _onInit = true;

@@ -27,6 +27,7 @@ class InGameUI_Top;
 class LegendarySummonEffect;
 class UnlockedCard_Hero;
 struct VARNHero;
+class StageTransitionOverlay;
 
 class UIManager : public Component, public SceneSingleton<UIManager> {
     ULVO_COMPONENT(UIManager)
@@ -72,6 +73,8 @@ public:
     Handle<GachaResult> gachaResult;
     Handle<GameObject> _UiGame;
     Handle<GameObject> _UIGameMenu;
+    Handle<StageTransitionOverlay> stageTransition;
+    Handle<GameObject> _StageTransition;
     Handle<GameObject> _GachaResult;
     TemplateRef shopLayoutCard;  // a shop row of two item slots
     TemplateRef itemShopCard;
@@ -99,6 +102,10 @@ public:
     static Currency_GameMenu* MenuCurrency();
     // Prices and price buttons follow the gold, in the purchase mode in force.
     static void RefreshPricesForGold(const BigInteger& gold);
+    // Shows the stage transition overlay with the plate of stageId (1-based).
+    void ActivateStageTransition(int stageId);
+    // Shows the stage transition overlay with the plate of dungeon scenery dungeonId (1-based).
+    void ActivateDungeonTransition(int dungeonId);
 
     // The gacha result screen: one hero with one shard, one hero with a shard count, or the
     // ten-hero plate.
