@@ -239,6 +239,11 @@ Task GameManager::ie_DefeatBoss(int wait) {
     }
 }
 
+void GameManager::RestartIndicator() {
+    if (InGameUI_Top* hud = UIManager::Hud())
+        if (StageIndicator* indicator = hud->stageIndicator.Get()) indicator->StartTask(indicator->Init(level));
+}
+
 void GameManager::ChangeScenery(bool onInit) {
     if (StageManager* stages = StageManager::Instance()) stages->StartChangeStage(level, onInit);
 }
@@ -272,14 +277,16 @@ void GameManager::JumpToStage(int32_t newLevel) {
     PlayMusicUnlessShopping(BGM::MAIN);
     GetEnemy(0, false, true);
     if (UlvoPage* page = MainHeroPage()) page->IsPrestigeAvailable();
+    // A jump is no journey: the strip and the scenery are set for the new stage at once.
+    RestartIndicator();
+    ChangeScenery(true);
 }
 
 void GameManager::ResetProgress() {
     playerHero = Hero{};
     level = 1;
     if (playerData) playerData->currentLevel = 1;
-    if (InGameUI_Top* hud = UIManager::Hud())
-        if (StageIndicator* indicator = hud->stageIndicator.Get()) indicator->StartTask(indicator->Init(1));
+    RestartIndicator();
     ChangeScenery(true);
     enemiesKilled = 0;
     enemiesRequired = 6;

@@ -109,6 +109,8 @@ private:
     void TellPlayerOnce(const std::string& text);
     // The stage manager shows the scenery of the current level.
     void ChangeScenery(bool onInit);
+    // The stage indicator starts over at the current level.
+    void RestartIndicator();
 
     std::string saveRefusal_;  // why this run must not write the save; empty while it may
     bool toldPlayer_ = false;
