@@ -12,6 +12,7 @@ ASSETS = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__fi
 from layout_nodes import *
 import gacha_layout
 import shop_layout
+import journey_layout
 
 # ---- paths -------------------------------------------------------------------------------------
 MENU = "Menu"
@@ -242,7 +243,7 @@ def header():
         pill("Prestige", "Art/UI/PrestigeIcon", 16, [0.8, 0.66, 1, 1]),
         pill("Diamonds", "Art/UI/DiamondIcon", 224, [0.6, 0.9, 1, 1]),
         pill("Keys", "Art/UI/KeyIcon", 432, GOLD),
-        label("Quest", "", (648, -39), (300, 64), 22, SOFT, "MiddleLeft", False, True, amin=(0, 1), pivot=(0, 0.5)),
+        journey_layout.quest_line(),
         node("Expander", [rt((1, 1), (1, 1), (1, 1), (-14, -8), (100, 62)), img("Art/UI/MultiBuyButton", ray=True),
                           {"type": "Button"},
                           {"type": "ButtonCalls", "onClick": [{"target": ref(""), "call": "ToggleExpander"}]}], [
@@ -374,8 +375,7 @@ def menu():
         roster_layout.hero_page(UI),
         holder_page("ArtifactPage", "ArtifactPage", "Artifacts", "Relics that strengthen every hit",
                     [("contentTransform", "Content")]),
-        holder_page("DungeonPage", "DungeonPage", "Dungeons", "Spend keys to raid dungeons",
-                    [("contentTransform", "Content")]),
+        journey_layout.dungeon_page(PAGES),
         shop_layout.shop_page(),
         settings_page(),
     ])
@@ -425,4 +425,5 @@ write_json(os.path.join(ASSETS, "Prefabs/UI/BarrackCard.tpl.json"), roster_layou
 write_json(os.path.join(ASSETS, "Prefabs/Effects/SkillAuras.tpl.json"), auras())
 gacha_layout.write_layouts(ASSETS)
 shop_layout.write_layouts(ASSETS)
+journey_layout.write_layouts(ASSETS)
 print("ok")

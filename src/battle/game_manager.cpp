@@ -11,6 +11,7 @@
 #include "platform/core/time.h"
 #include "platform/task/wait_cache.h"
 #include "platform/tween/tween.h"
+#include "progression/dungeon_manager.h"
 #include "progression/resource_manager.h"
 #include "progression/stage_manager.h"
 #include "ui/audio/audio_manager.h"
@@ -190,6 +191,10 @@ Task GameManager::ie_GetEnemy(int wait, bool defeated, bool updateBtn) {
 }
 
 Task GameManager::ie_GetBoss(int wait) {
+    if (onDungeon) {
+        co_await ie_GetDungeonBoss(wait);
+        co_return;
+    }
     bossTime = 30;
     if (InGameUI_Top* hud = UIManager::Hud()) hud->UpdateBossTime(bossTime);
     if (currentEnemy) {
@@ -208,10 +213,15 @@ Task GameManager::ie_GetBoss(int wait) {
         ShowKillCount();
         co_await WaitCache::FixedUpdate();
     }
-    if (currentEnemy) co_return;
+    // A dungeon entered while this boss was on its way has ended the stage's fight.
+    if (currentEnemy || onDungeon) co_return;
+    SpawnBoss(GameFormulas::GetEnemyHealth(level, true));
+}
+
+void GameManager::SpawnBoss(const BigInteger& hp) {
     PlaySound(SFX::MONSTER_BOSS_SPAWN);
-    Enemy* boss = SpawnCurrent(true, bossPos, GameFormulas::GetEnemyHealth(level, true));
-    if (!boss) co_return;
+    Enemy* boss = SpawnCurrent(true, bossPos, hp);
+    if (!boss) return;
     if (InGameUI_Top* hud = UIManager::Hud()) {
         hud->UpdateEnemyHealth(boss->health, boss->maxHealth);
         hud->ChangeMonsterName(boss->enemyName);
@@ -226,17 +236,22 @@ Task GameManager::ie_DefeatBoss(int wait) {
     bossStart = false;
     PlaySound(SFX::MONSTER_BOSS_DIE);
     PlayMusicUnlessShopping(BGM::MAIN);
+    if (onDungeon) WinDungeon(wait);
+    else AdvanceStage(wait);
+    co_await WaitMilliseconds(wait);
+    if (InGameUI_Top* hud = UIManager::Hud()) {
+        if (StageIndicator* indicator = hud->stageIndicator.Get()) indicator->SwitchStage(level);
+        hud->ChangeBossButton(bossSession);
+    }
+}
+
+void GameManager::AdvanceStage(int wait) {
     ++level;
     if (playerData) playerData->currentLevel = level;
     enemiesKilled = 0;
     if (level % SCENERY_STEP == 0) ChangeScenery(false);
     GetEnemy(wait, true, false);
     if (UlvoPage* page = MainHeroPage()) page->IsPrestigeAvailable();
-    co_await WaitMilliseconds(wait);
-    if (InGameUI_Top* hud = UIManager::Hud()) {
-        if (StageIndicator* indicator = hud->stageIndicator.Get()) indicator->SwitchStage(level);
-        hud->ChangeBossButton(bossSession);
-    }
 }
 
 void GameManager::RestartIndicator() {
@@ -249,6 +264,10 @@ void GameManager::ChangeScenery(bool onInit) {
 }
 
 void GameManager::CancelBoss() {
+    if (onDungeon) {
+        LeaveDungeon();
+        return;
+    }
     if (bossSession != BossSession::ON_FIGHT) return;
     bossSession = BossSession::WAIT;
     PlayMusicUnlessShopping(BGM::MAIN);
@@ -401,6 +420,61 @@ Task GameManager::Init() {
             if (InGameUI_Top* hud = UIManager::Hud()) hud->ChangeMonsterName(enemy->enemyName);
     }
     co_await WaitCache::FixedUpdate();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dungeon runs
+
+void GameManager::StartDungeon(int32_t killsRequired) {
+    onDungeon = true;
+    // A stage boss fight, or a boss on its way, ends here: its timer stops and its boss goes.
+    bossSession = BossSession::AUTO;
+    bossStart = false;
+    damageQueue.clear();
+    DestroyCurrentEnemy();
+    enemiesKilled = 0;
+    enemiesRequired = killsRequired;
+    ShowKillCount();
+    if (InGameUI_Top* hud = UIManager::Hud()) hud->ChangeBossButton(bossSession);
+    GetNewEnemy(200);
+}
+
+Task GameManager::ie_GetDungeonBoss(int wait) {
+    bossTime = DUNGEON_BOSS_TIME;
+    if (InGameUI_Top* hud = UIManager::Hud()) hud->UpdateBossTime(bossTime);
+    bossSession = BossSession::ON_FIGHT;
+    PlayMusicUnlessShopping(BGM::DUNGEON);
+    DestroyCurrentEnemy();
+    co_await WaitMilliseconds(wait);
+    if (currentEnemy || !onDungeon) co_return;
+    DungeonManager* dungeons = DungeonManager::Instance();
+    const int32_t dungeonLevel = dungeons ? dungeons->dungeonLevel : level;
+    SpawnBoss(BigInteger(2) * GameFormulas::GetEnemyHealth(dungeonLevel + enemiesRequired / 2, true));
+}
+
+void GameManager::EndDungeonRun() {
+    onDungeon = false;
+    bossStart = false;
+    bossSession = BossSession::AUTO;
+    enemiesKilled = 0;
+    enemiesRequired = 6;
+    ChangeScenery(false);
+}
+
+void GameManager::WinDungeon(int wait) {
+    // Back on the stage, its own music plays under the returning scenery.
+    EndDungeonRun();
+    if (DungeonManager* dungeons = DungeonManager::Instance()) dungeons->GetRewards();
+    GetEnemy(wait, true, false);
+}
+
+void GameManager::LeaveDungeon() {
+    EndDungeonRun();
+    ShowKillCount();
+    DestroyCurrentEnemy();
+    PlayMusicUnlessShopping(BGM::MAIN);
+    if (InGameUI_Top* hud = UIManager::Hud()) hud->ChangeBossButton(bossSession);
+    GetNewEnemy(200);
 }
 
 }  // namespace ulvo

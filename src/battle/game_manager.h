@@ -26,6 +26,8 @@ public:
     static constexpr float AUTOSAVE_INTERVAL = 45.0f;
     // The scenery is asked to change at every stage that is a multiple of this.
     static constexpr int32_t SCENERY_STEP = 11;
+    // Seconds a dungeon's boss gives the player.
+    static constexpr float DUNGEON_BOSS_TIME = 60;
 
     bool localSaveEnabled = true;  // true: the local save file; false: the server
     bool onDebugBuild = false;     // debug lines and the developer panel; copied into the logger's switch at start-up
@@ -64,6 +66,9 @@ public:
     // Starts stage newLevel afresh: no kills, no boss fight, a new ordinary monster.
     void JumpToStage(int32_t newLevel);
     void ResetProgress();
+    // Turns the fight into a dungeon run of killsRequired monsters and a boss; a stage boss fight
+    // under way ends, and the stage's boss can be called again after the dungeon.
+    void StartDungeon(int32_t killsRequired);
     void SaveProfile();
     // Writes the profile now, as the periodic save does, when local saving is on and start-up
     // has loaded it; the program calls it when it closes. False when that save failed.
@@ -74,6 +79,7 @@ public:
     Task ie_GetEnemy(int waitMiliseconds, bool defeated, bool updateBtn);
     Task ie_GetBoss(int waitMiliseconds);
     Task ie_DefeatBoss(int waitMiliseconds);
+    Task ie_GetDungeonBoss(int waitMiliseconds);
     Task ie_SaveProfile();
 
     // The save file: the persistent data folder + "/saves/SAVEDATA.save".
@@ -107,6 +113,13 @@ private:
     // player once.
     void ReportSaveProblem(const std::string& reason);
     void TellPlayerOnce(const std::string& text);
+    void SpawnBoss(const BigInteger& hp);
+    void AdvanceStage(int waitMiliseconds);
+    // The dungeon ends, won or lost: kills back to 0 of 6, the stage's scenery again.
+    void EndDungeonRun();
+    void WinDungeon(int waitMiliseconds);
+    // A dungeon boss out of time: no reward; the stage scenery and the stage's monsters return.
+    void LeaveDungeon();
     // The stage manager shows the scenery of the current level.
     void ChangeScenery(bool onInit);
     // The stage indicator starts over at the current level.

@@ -31,7 +31,10 @@
 #include "ui/helpers.h"
 #include "ui/in_game_ui_top.h"
 #include "ui/stage_transition_overlay.h"
+#include "progression/dungeon_card_dungeon.h"
+#include "progression/dungeon_manager.h"
 #include "progression/stage_manager.h"
+#include "ui/dungeon_page.h"
 #include "util/l_logger.h"
 #include "util/pre_loader.h"
 
@@ -204,6 +207,7 @@ Task UIManager::Init() {
     if (game) co_await game->Init();
     if (StageManager* stages = StageManager::Instance()) co_await stages->Init();
     co_await Helpers::WaitForFixedUpdate();
+    if (DungeonManager* dungeons = DungeonManager::Instance()) co_await dungeons->Init();
     ShopManager* shop = ShopManager::Instance();
     if (shop) co_await shop->Init();
     AudioManager* audio = AudioManager::Instance();
@@ -237,6 +241,7 @@ Task UIManager::Init() {
     }
     co_await Helpers::WaitForFixedUpdate();
     co_await CreateBarrackCards();
+    co_await CreateDungeonCards();
 
     for (int k = 0; shop && k < shop->GetItemShopCount(); ++k) {
         AddItemShopCard(*shop->GetShopItem(k));
@@ -316,6 +321,28 @@ Task UIManager::CreateBarrackCards() {
     for (int i = 0; i < count; ++i) {
         if (const VARNHero* hero = registry->GetRawVARNHero(i)) AddBarrackCard(*hero);
         if (i % 3 == 0) co_await Helpers::WaitForFixedUpdate();
+    }
+    co_await Helpers::WaitForFixedUpdate();
+}
+
+DungeonCard_Dungeon* UIManager::AddDungeonCard(const Dungeon& dungeon) {
+    InGameUI_Bottom* menu = gameMenu.Get();
+    DungeonPage* page = menu ? menu->dungeonPage.Get() : nullptr;
+    DungeonCard_Dungeon* card =
+        CreateCard<DungeonCard_Dungeon>(DUNGEON_CARD_PATH, page ? page->contentTransform.Get() : nullptr);
+    if (!card) return nullptr;
+    card->gameObject()->name = "Dungeon" + std::to_string(dungeon.id);  // scripts reach a card by its id
+    StartTask(card->Init(dungeon, DungeonCard_Dungeon::DAILY_ENTRIES));
+    dungeonCardList.push_back(card);
+    return card;
+}
+
+Task UIManager::CreateDungeonCards() {
+    DungeonManager* dungeons = DungeonManager::Instance();
+    const int count = dungeons ? dungeons->GetDungeonCount() : 0;
+    for (int j = 0; j < count; ++j) {
+        if (const Dungeon* dungeon = dungeons->GetDungeon(j + 1)) AddDungeonCard(*dungeon);
+        if (j % 3 == 0) co_await Helpers::WaitForFixedUpdate();
     }
     co_await Helpers::WaitForFixedUpdate();
 }

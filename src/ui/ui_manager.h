@@ -28,6 +28,8 @@ class LegendarySummonEffect;
 class UnlockedCard_Hero;
 struct VARNHero;
 class StageTransitionOverlay;
+class DungeonCard_Dungeon;
+struct Dungeon;
 
 class UIManager : public Component, public SceneSingleton<UIManager> {
     ULVO_COMPONENT(UIManager)
@@ -35,6 +37,7 @@ public:
     static constexpr std::string_view UI_PATH = "Prefabs/UI/";
     static constexpr std::string_view HERO_CARD_PATH = "Prefabs/UI/HeroCard";
     static constexpr std::string_view BARRACK_CARD_PATH = "Prefabs/UI/BarrackCard";
+    static constexpr std::string_view DUNGEON_CARD_PATH = "Prefabs/UI/DungeonCard";
 
     using OnMaxBuyMultiplier = std::function<void(const BigInteger& money)>;
     using OnBuyMultiplierUpdate = std::function<void()>;
@@ -84,6 +87,7 @@ public:
     Broadcast<OnBuyMultiplierUpdate> BuyMultiplierUpdateHandler;
     std::vector<Handle<UnlockedCard_Hero>> varnHeroCardList;
     std::vector<Handle<BarrackCard_Hero>> barrackCardList;
+    std::vector<Handle<DungeonCard_Dungeon>> dungeonCardList;
 
     static void DescribeFields(FieldList<UIManager>& fields);
 
@@ -116,6 +120,8 @@ public:
     UnlockedCard_Hero* AddVARNHeroesCard(const VARNHero& hero, int32_t level);
     // The barracks card of a definition, owned or not.
     BarrackCard_Hero* AddBarrackCard(const VARNHero& hero);
+    // The card of a dungeon on the dungeons page, with 3 entries; its set-up runs as a task.
+    DungeonCard_Dungeon* AddDungeonCard(const Dungeon& dungeon);
     // The first card of this id and rarity; none (a debug line unless the list is empty).
     UnlockedCard_Hero* GetVARNHeroCard(int32_t id, HeroRarity rarity) const;
     BarrackCard_Hero* GetBarrackHeroCard(int32_t id, HeroRarity rarity) const;
@@ -146,6 +152,7 @@ private:
     bool RefuseBrokenContent();
     // Start-up: one barracks card per hero definition, a fixed step after every third.
     Task CreateBarrackCards();
+    Task CreateDungeonCards();
     LegendarySummonEffect* LegendaryEffect() const;
 
     bool _onInit = false;

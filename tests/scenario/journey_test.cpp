@@ -1,6 +1,11 @@
 // The journey in the real game scene: sceneries and the indicator as stages fall, dungeons, quests.
 #include "game_fixture.h"
 
+#include "numbers/game_formulas.h"
+
+#include "ui/barrack_card_hero.h"
+#include "progression/dungeon_card_dungeon.h"
+#include "progression/dungeon_manager.h"
 #include "progression/stage_info.h"
 #include "progression/stage_manager.h"
 #include "ui/in_game_ui_top.h"
@@ -24,6 +29,27 @@ protected:
     std::string SceneryName() {
         StageInfo* shown = StageManager::Instance()->ShownScene();
         return shown ? shown->stageName : "";
+    }
+    DungeonCard_Dungeon& Card(int id) { return *UIManager::Instance()->dungeonCardList[static_cast<size_t>(id - 1)].Get(); }
+    // Enters dungeon id from a stage high enough for it; true when the run has begun.
+    bool Enter(int id) {
+        if (Game().level < Card(id).levelRequired) Game().JumpToStage(Card(id).levelRequired);
+        Seconds(0.1);
+        Card(id).EnterDungeon();
+        return Game().onDungeon;
+    }
+    // Beats every monster the dungeon asks for and plays until its boss is on screen.
+    bool ReachDungeonBoss() {
+        while (Game().enemiesKilled < Game().enemiesRequired) {
+            if (!Until([&] { return Current() && Current()->health.Sign() > 0; }, 3)) return false;
+            Game().DamageEnemy(Current()->health);
+        }
+        return Until([&] { return Current() && Current()->isBoss && Game().bossStart; }, 3);
+    }
+    int BarrackShards() {
+        int all = 0;
+        for (const auto& card : UIManager::Instance()->barrackCardList) all += card->shards;
+        return all;
     }
     StageIndicator& Indicator() { return *UIManager::Instance()->uiGame->stageIndicator.Get(); }
     std::string Labels() {
@@ -54,6 +80,82 @@ TEST_F(JourneyTest, TheBossOfStageTenOpensTheNextAreaBehindItsPlate) {
     EXPECT_EQ(SceneryName(), "Ash Woods") << "stage 12 keeps the scenery";
     EXPECT_FALSE(overlay->gameObject()->activeSelf());
     EXPECT_EQ(Labels(), "11 12 13");
+}
+
+TEST_F(JourneyTest, ADungeonRefusesLockedStagesARunUnderWayAndAFourthEntry) {
+    StartGame();
+    DungeonCard_Dungeon& card = Card(2);
+    Game().JumpToStage(card.levelRequired - 1);
+    Seconds(0.1);
+    card.EnterDungeon();
+    EXPECT_FALSE(Game().onDungeon) << "one stage short";
+    for (int run = 0; run < 3; ++run) {
+        ASSERT_TRUE(Enter(2)) << "run " << run;
+        Card(1).EnterDungeon();
+        EXPECT_EQ(DungeonManager::Instance()->activeDungeonId, 2) << "another dungeon while one is under way";
+        Game().CancelBoss();  // leave, as a boss out of time would
+        Seconds(0.5);
+    }
+    EXPECT_FALSE(Enter(2)) << "the fourth entry";
+    EXPECT_EQ(card.entryText->text, "0/3");
+    EXPECT_EQ(Card(1).entryText->text, "3/3");
+}
+
+TEST_F(JourneyTest, AHardDungeonNeedsAHundredKillsAndItsBossHasTwiceTheHitPoints) {
+    StartGame();
+    ASSERT_TRUE(Enter(3));
+    EXPECT_EQ(Game().enemiesRequired, 100);
+    EXPECT_EQ(UIManager::Instance()->uiGame->enemyReqText->text, "100");
+    EXPECT_EQ(SceneryName().empty(), false);
+    EXPECT_TRUE(StageManager::Instance()->DungeonSceneShown());
+    const int32_t dungeonLevel = Card(3).levelRequired;
+    ASSERT_TRUE(ReachDungeonBoss());
+    EXPECT_EQ(Current()->maxHealth, BigInteger(2) * GameFormulas::GetEnemyHealth(dungeonLevel + 50, true));
+    EXPECT_EQ(Game().bossTime, GameManager::DUNGEON_BOSS_TIME);
+}
+
+TEST_F(JourneyTest, WinningADungeonPaysItsShardsAndBringsTheStageBack) {
+    StartGame();
+    DungeonManager::Instance()->dungeonList[0].baseRewards = 5;
+    ASSERT_TRUE(Enter(1));
+    const int stage = Game().level;
+    const int shardsBefore = BarrackShards();
+    ASSERT_TRUE(ReachDungeonBoss());
+    Game().DamageEnemy(Current()->health);
+    ASSERT_TRUE(Until([&] { return !Game().onDungeon; }, 2));
+    EXPECT_EQ(BarrackShards(), shardsBefore + 5) << "five single shards";
+    EXPECT_EQ(Game().level, stage);
+    EXPECT_EQ(Game().enemiesRequired, 6);
+    Seconds(1.5);
+    EXPECT_FALSE(StageManager::Instance()->DungeonSceneShown());
+    EXPECT_EQ(SceneryName(), "Ash Woods");
+
+    Game().ResetProgress();
+    Seconds(0.2);
+    EXPECT_EQ(SceneryName(), "Sunny Meadows") << "after a prestige";
+}
+
+TEST_F(JourneyTest, EnteringDuringAStageBossFightEndsItAndTheBossCanBeCalledAfterwards) {
+    StartGame();
+    Game().JumpToStage(Card(1).levelRequired);
+    Seconds(0.3);
+    Game().enemiesKilled = 6;
+    Game().GetBoss(700);
+    ASSERT_TRUE(Until([&] { return Current() && Current()->isBoss && Game().bossStart; }, 3));
+    const int shardsBefore = BarrackShards();
+    ASSERT_TRUE(Enter(1));
+    EXPECT_FALSE(Game().bossStart) << "the stage boss's timer stops";
+    ASSERT_TRUE(ReachDungeonBoss());
+    Game().bossTime = 0.01f;  // the dungeon boss runs out of time
+    ASSERT_TRUE(Until([&] { return !Game().onDungeon; }, 1));
+    ASSERT_TRUE(Until([&] { return Current() && !Current()->isBoss; }, 2)) << "the stage's own monsters";
+    EXPECT_EQ(BarrackShards(), shardsBefore) << "no reward";
+    Seconds(1.5);
+    EXPECT_EQ(SceneryName(), "Ash Woods");
+    Game().enemiesKilled = 6;
+    Game().GetBoss(700);
+    ASSERT_TRUE(Until([&] { return Current() && Current()->isBoss && Game().bossStart; }, 3));
+    EXPECT_EQ(Current()->maxHealth, GameFormulas::GetEnemyHealth(Game().level, true)) << "the stage's boss again";
 }
 
 }  // namespace

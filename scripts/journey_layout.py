@@ -1,0 +1,80 @@
+# The journey's parts of the game menu: the dungeons page, the dungeon card template
+# (Prefabs/UI/DungeonCard) and the quest line of the menu header. Used by
+# gen_menu_layout.py, which writes every layout.
+import json, os
+
+from layout_nodes import *
+
+CARD = "Prefabs/UI/DungeonCard"
+CARD_HEIGHT = 236
+
+# A tap on a locked card rattles its chain.
+LOCK_RATTLE = {"name": "LockedFX", "length": 0.5, "tracks": [
+    {"path": "Chain", "property": "rotation", "keys": [[0, 0], [0.06, 9], [0.14, -9], [0.22, 6], [0.3, -6], [0.4, 2], [0.5, 0]]},
+    {"path": "Padlock", "property": "positionY", "keys": [[0, 0], [0.1, 6], [0.25, -3], [0.5, 0]]}]}
+
+
+def quest_line():
+    """The header's quest text: the goal in progress, hidden once every quest is done."""
+    return label("Quest", "", (640, -39), (360, 72), 22, GOLD, "MiddleLeft", True, True, amin=(0, 1), pivot=(0, 0.5))
+
+
+def dungeon_page(path):
+    me = path + "/DungeonPage"
+    return node("DungeonPage", [stretch(), {"type": "DungeonPage", "contentTransform": ref(me + "/Content")}], [
+        label("Title", "Dungeons", (30, -34), (700, 56), 40, WHITE, "MiddleLeft", True, amin=(0, 1)),
+        label("Hint", "Beat a dungeon's monsters and its boss for hero shards. 3 entries each per run.",
+              (30, -84), (1000, 40), 24, DIM, "MiddleLeft", amin=(0, 1)),
+        node("Content", [rt((0, 0), (1, 1), (0.5, 1), (0, -110), (-24, -120)),
+                         {"type": "VerticalLayoutGroup", "spacing": 14, "childControlHeight": True}]),
+    ], active=False)
+
+
+def caption(name, t, pos, size=(200, 36)):
+    return label(name, t, pos, size, 24, DIM, "MiddleLeft", amin=(0, 0.5))
+
+
+def value(name, pos, size=(260, 40), color=WHITE):
+    return label(name, "", pos, size, 28, color, "MiddleLeft", True, amin=(0, 0.5))
+
+
+def dungeon_card():
+    return {"components": [
+        rt((0, 1), (1, 1), (0.5, 1), (0, 0), (0, CARD_HEIGHT)),
+        {"type": "LayoutElement", "preferredHeight": CARD_HEIGHT},
+        img("Art/UI/Panel", [0.23, 0.2, 0.35, 1]),
+        {"type": "DungeonCard_Dungeon", "dungeonNameTab": ref("Tab/Name"), "dungeonNameCard": ref("Name"),
+         "levelText": ref("Level"), "rewardText": ref("Reward"), "entryText": ref("Entries"),
+         "diffText": ref("Difficulty"), "dungeonThumbnail": ref("Thumbnail"), "enterDungeon": ref("Enter"),
+         "lockCover": ref("Lock")}],
+        "children": [
+            node("Thumbnail", [rt((0, 0.5), None, (0, 0.5), (22, 0), (320, 192)), img()]),
+            node("Tab", [rt((0, 1), None, (0, 0.5), (34, -30), (290, 44)), img("Art/UI/CurrencyPill", [0.1, 0.09, 0.16, 0.9])], [
+                node("Name", [stretch((16, 16, 0, 0)), text("", 22, GOLD, "MiddleLeft", True)])]),
+            label("Name", "", (366, 70), (660, 56), 40, WHITE, "MiddleLeft", True, amin=(0, 0.5)),
+            label("Difficulty", "", (366, 26), (400, 36), 26, SOFT, "MiddleLeft", amin=(0, 0.5)),
+            caption("LevelCaption", "Opens at stage", (366, -22)),
+            value("Level", (560, -22), (160, 40), GOLD),
+            caption("RewardCaption", "Reward", (366, -66)),
+            value("Reward", (560, -66), (260, 40), GOLD),
+            caption("EntriesCaption", "Entries", (830, 70), (180, 36)),
+            label("Entries", "", (830, 30), (180, 44), 32, WHITE, "MiddleLeft", True, amin=(0, 0.5)),
+            node("Enter", [rt((1, 0), None, (1, 0), (-22, 22), (200, 88)), img("Art/UI/Button", ray=True), {"type": "Button"}], [
+                node("Label", [stretch((0, 0, 0, 8)), text("ENTER", 30, WHITE, "MiddleCenter", True)])]),
+            node("Lock", [stretch(), img("Art/UI/Panel", [0.04, 0.03, 0.08, 0.7], True),
+                          {"type": "Animator", "states": [{"name": "LockedFX", "clip": LOCK_RATTLE}]},
+                          {"type": "LockChainEffect", "lockAnim": ref("Lock")}], [
+                node("Chain", [rt((1, 0.5), None, (0.5, 0.5), (-122, 10), (130, 130)), img("Art/Effects/LockChain")]),
+                node("Padlock", [rt((1, 0.5), None, (0.5, 0.5), (-122, 10), (64, 64)), img("Art/Effects/Lock")]),
+                label("Caption", "LOCKED", (-122, -70), (200, 36), 26, GOLD, "MiddleCenter", True, amin=(1, 0.5),
+                      pivot=(0.5, 0.5)),
+            ], active=False),
+        ]}
+
+
+def write_layouts(assets):
+    path = os.path.join(assets, CARD + ".tpl.json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(dungeon_card(), f, indent=1)
+        f.write("\n")
