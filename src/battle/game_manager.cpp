@@ -12,6 +12,7 @@
 #include "platform/task/wait_cache.h"
 #include "platform/tween/tween.h"
 #include "progression/dungeon_manager.h"
+#include "progression/quest_manager.h"
 #include "progression/resource_manager.h"
 #include "progression/stage_manager.h"
 #include "ui/audio/audio_manager.h"
@@ -250,6 +251,7 @@ void GameManager::AdvanceStage(int wait) {
     if (playerData) playerData->currentLevel = level;
     enemiesKilled = 0;
     if (level % SCENERY_STEP == 0) ChangeScenery(false);
+    if (QuestManager* quests = QuestManager::Instance()) quests->CheckQuest();
     GetEnemy(wait, true, false);
     if (UlvoPage* page = MainHeroPage()) page->IsPrestigeAvailable();
 }

@@ -6,6 +6,10 @@
 #include "platform/core/state_dump.h"
 #include "progression/dungeon_card_dungeon.h"
 #include "progression/dungeon_manager.h"
+#include "progression/quest_manager.h"
+#include "ui/in_game_ui_bottom.h"
+#include "ui/in_game_ui_top.h"
+#include "ui/stage_indicator_bubble.h"
 #include "ui/ui_manager.h"
 #include "progression/stage_info.h"
 #include "progression/stage_manager.h"
@@ -13,7 +17,7 @@
 namespace ulvo {
 namespace {
 
-constexpr const char* kSections[] = {"stage", "onDungeon", "dungeon", "dungeons"};
+constexpr const char* kSections[] = {"stage", "onDungeon", "dungeon", "dungeons", "quest", "stageIndicator"};
 
 nlohmann::json Stage() {
     StageManager* stages = StageManager::Instance();
@@ -56,6 +60,30 @@ nlohmann::json DungeonCards() {
     return list;
 }
 
+nlohmann::json Quest() {
+    QuestManager* quests = QuestManager::Instance();
+    if (!quests || quests->requiredQuestLevel == InGameUI_Bottom::NO_QUEST_LEVEL || quests->activeQuestId.empty())
+        return nullptr;
+    for (const QuestStage& q : quests->questList)
+        if (q.id == quests->activeQuestId)
+            return {{"id", q.id}, {"detail", q.questDetail}, {"requiredLevel", q.requiredLevel}};
+    return nullptr;
+}
+
+nlohmann::json IndicatorLabels() {
+    UIManager* ui = UIManager::Instance();
+    InGameUI_Top* hud = ui ? ui->uiGame.Get() : nullptr;
+    StageIndicator* indicator = hud ? hud->stageIndicator.Get() : nullptr;
+    if (!indicator) return nullptr;
+    nlohmann::json labels = nlohmann::json::array();
+    for (const auto* bubble : {&indicator->previous, &indicator->current, &indicator->next, &indicator->nextAfter}) {
+        const StageIndicator_Bubble* b = bubble->Get();
+        const Text* text = b ? b->stageText.Get() : nullptr;
+        labels.push_back({{"text", text ? text->text : ""}, {"shown", b && b->gameObject()->activeInHierarchy()}});
+    }
+    return labels;
+}
+
 }  // namespace
 
 void StageDump::Register() {
@@ -63,6 +91,8 @@ void StageDump::Register() {
     StateDump::AddSection("onDungeon", OnDungeon);
     StateDump::AddSection("dungeon", ActiveDungeon);
     StateDump::AddSection("dungeons", DungeonCards);
+    StateDump::AddSection("quest", Quest);
+    StateDump::AddSection("stageIndicator", IndicatorLabels);
 }
 
 void StageDump::Unregister() {

@@ -5,6 +5,7 @@
 #include "battle/ulvo_page.h"
 #include "model/quest_stage.h"
 #include "platform/core/game_object.h"
+#include "progression/quest_manager.h"
 #include "ui/artifact_page.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/currency_game_menu.h"
@@ -57,13 +58,16 @@ Task InGameUI_Bottom::Init() {
 
 void InGameUI_Bottom::ChangeQuestText(const QuestStage* quest) {
     Text* label = questText.Get();
+    if (label) label->gameObject()->SetActive(quest != nullptr);
+    QuestManager* quests = QuestManager::Instance();
     if (!quest) {
-        if (label) label->gameObject()->SetActive(false);
+        if (quests) quests->requiredQuestLevel = NO_QUEST_LEVEL;
         return;
     }
-    if (label) {
-        label->gameObject()->SetActive(true);
-        label->text = quest->questDetail;
+    if (label) label->text = quest->questDetail;
+    if (quests) {
+        quests->activeQuestId = quest->id;
+        quests->requiredQuestLevel = quest->requiredLevel;
     }
 }
 

@@ -33,6 +33,7 @@
 #include "ui/stage_transition_overlay.h"
 #include "progression/dungeon_card_dungeon.h"
 #include "progression/dungeon_manager.h"
+#include "progression/quest_manager.h"
 #include "progression/stage_manager.h"
 #include "ui/dungeon_page.h"
 #include "util/l_logger.h"
@@ -213,6 +214,7 @@ Task UIManager::Init() {
     AudioManager* audio = AudioManager::Instance();
     if (audio) co_await audio->Init();
     co_await Helpers::WaitForFixedUpdate();
+    if (QuestManager* quests = QuestManager::Instance()) co_await quests->Init();
     if (audio) audio->PlayBGM(BGM::MAIN);
     co_await Helpers::WaitForFixedUpdate();
 

@@ -6,7 +6,11 @@
 #include "ui/barrack_card_hero.h"
 #include "progression/dungeon_card_dungeon.h"
 #include "progression/dungeon_manager.h"
+#include "progression/quest_manager.h"
 #include "progression/stage_info.h"
+#include "ui/gacha_effect.h"
+#include "ui/gacha_result.h"
+#include "ui/in_game_ui_bottom.h"
 #include "progression/stage_manager.h"
 #include "ui/in_game_ui_top.h"
 #include "ui/stage_indicator_bubble.h"
@@ -51,6 +55,18 @@ protected:
         for (const auto& card : UIManager::Instance()->barrackCardList) all += card->shards;
         return all;
     }
+    QuestManager& Quests() { return *QuestManager::Instance(); }
+    // Quests at stages 10 (Vorel's shards) and 20 (no reward), checked afresh from stage.
+    void QuestsFrom(int stage) {
+        Quests().questList = {{"get_vorel", "Reach stage 10", 10}, {"reach_20", "Reach stage 20", 20}};
+        Quests().activeQuestId.clear();
+        Quests().requiredQuestLevel = -1;
+        Game().JumpToStage(stage);
+        Seconds(0.3);
+        Quests().CheckQuest();
+    }
+    GachaEffect& Capsule() { return *UIManager::Instance()->gameMenu->gachaAnimation->GetComponent<GachaEffect>(); }
+    Text& QuestLine() { return *UIManager::Instance()->gameMenu->questText.Get(); }
     StageIndicator& Indicator() { return *UIManager::Instance()->uiGame->stageIndicator.Get(); }
     std::string Labels() {
         StageIndicator& s = Indicator();
@@ -156,6 +172,36 @@ TEST_F(JourneyTest, EnteringDuringAStageBossFightEndsItAndTheBossCanBeCalledAfte
     Game().GetBoss(700);
     ASSERT_TRUE(Until([&] { return Current() && Current()->isBoss && Game().bossStart; }, 3));
     EXPECT_EQ(Current()->maxHealth, GameFormulas::GetEnemyHealth(Game().level, true)) << "the stage's boss again";
+}
+
+TEST_F(JourneyTest, AQuestPaysItsHerosShardsThroughTheCapsuleAndTheNextOneShows) {
+    StartGame();
+    QuestsFrom(5);
+    EXPECT_EQ(QuestLine().text, "Reach stage 10");
+    EXPECT_EQ(Capsule().State(), "closed") << "the first check pays nothing";
+    Game().JumpToStage(9);
+    Seconds(0.3);
+    ASSERT_TRUE(BeatBoss());
+    EXPECT_EQ(QuestLine().text, "Reach stage 20");
+    EXPECT_EQ(Capsule().State(), "waiting");
+    EXPECT_EQ(Registry().GetVARNHero(1, HeroRarity::Normal), nullptr) << "nothing before the capsule opens";
+    for (int tap = 0; tap < 5; ++tap) Capsule().Tap();
+    Seconds(2.5);
+    EXPECT_NE(Registry().GetVARNHero(1, HeroRarity::Normal), nullptr) << "ten shards unlock Vorel";
+    EXPECT_TRUE(UIManager::Instance()->gachaResult->gameObject()->activeSelf());
+
+    Game().JumpToStage(19);
+    Seconds(0.3);
+    ASSERT_TRUE(BeatBoss());
+    EXPECT_FALSE(QuestLine().gameObject()->activeSelf()) << "the last quest is done";
+    EXPECT_EQ(Capsule().State(), "closed") << "an id outside the reward table pays nothing";
+}
+
+TEST_F(JourneyTest, QuestsAtOrBelowTheStageAtStartUpCountAsDone) {
+    StartGame();
+    QuestsFrom(15);
+    EXPECT_EQ(QuestLine().text, "Reach stage 20");
+    EXPECT_EQ(Capsule().State(), "closed");
 }
 
 }  // namespace
