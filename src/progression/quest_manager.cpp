@@ -61,20 +61,31 @@ const QuestStage* QuestManager::GetQuest(int32_t level) const {
 }
 
 void QuestManager::GetReward(const std::string& id) {
-    const std::optional<Reward> reward = RewardOf(id);
+    if (const std::optional<Reward> reward = RewardOf(id))
+        if (!OpenReward(*reward)) waitingRewards_.push_back(*reward);
+}
+
+void QuestManager::Update() {
+    if (!waitingRewards_.empty() && OpenReward(waitingRewards_.front())) waitingRewards_.pop_front();
+}
+
+bool QuestManager::OpenReward(const Reward& reward) {
     InGameUI_Bottom* menu = Menu();
     GameObject* capsule = menu ? menu->gachaAnimation.Get() : nullptr;
     GachaEffect* effect = capsule ? capsule->GetComponent<GachaEffect>() : nullptr;
-    if (!reward || !effect) return;
-    const int32_t heroId = reward->heroId;
-    const HeroRarity rarity = reward->heroRarity;
-    effect->Open(reward->capsule, [heroId, rarity] {
+    if (!effect) return true;  // no capsule to show it in: the reward is dropped, as with no menu
+    const std::string_view state = effect->State();
+    if (state == "waiting" || state == "burst") return false;
+    const int32_t heroId = reward.heroId;
+    const HeroRarity rarity = reward.heroRarity;
+    effect->Open(reward.capsule, [heroId, rarity] {
         ResourceManager* registry = ResourceManager::Instance();
         const VARNHero* hero = registry ? registry->GetRawVARNHero(heroId, rarity) : nullptr;
         if (!hero) return;
         registry->AddActiveVARNHeroes(heroId, rarity, 0, REWARD_SHARDS, false);
         if (UIManager* ui = UIManager::Instance()) ui->ShowGachaResult(*hero, REWARD_SHARDS);
     });
+    return true;
 }
 
 }  // namespace ulvo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,7 +40,8 @@ public:
     // When the stage has reached the quest in progress: pays its reward and shows the next quest.
     void CheckQuest();
     // Shows the capsule of a known reward id; once it is tapped open, grants the hero's shards and
-    // shows them. Any other id gives nothing.
+    // shows them. Any other id gives nothing. While the capsule still waits for another draw, the
+    // reward waits its turn instead of replacing that draw.
     void GetReward(const std::string& id);
     // The first quest whose required stage is above level, or nullptr.
     const QuestStage* GetQuest(int32_t level) const;
@@ -48,6 +50,14 @@ public:
 
 protected:
     void Awake() override;
+    // Opens the next waiting reward once the capsule is free.
+    void Update() override;
+
+private:
+    // Opens the capsule for a known reward; false while the capsule is busy with another draw.
+    bool OpenReward(const Reward& reward);
+
+    std::deque<Reward> waitingRewards_;
 };
 
 }  // namespace ulvo

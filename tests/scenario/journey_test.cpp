@@ -204,5 +204,24 @@ TEST_F(JourneyTest, QuestsAtOrBelowTheStageAtStartUpCountAsDone) {
     EXPECT_EQ(Capsule().State(), "closed");
 }
 
+TEST_F(JourneyTest, ARewardDueWhileTheCapsuleStillWaitsComesNextInsteadOfReplacingIt) {
+    StartGame();
+    Quests().questList = {{"get_vorel", "Reach stage 10", 10}, {"get_zemrik", "Reach stage 11", 11}};
+    Quests().activeQuestId.clear();
+    Quests().requiredQuestLevel = -1;
+    Game().JumpToStage(9);
+    Seconds(0.3);
+    Quests().CheckQuest();
+    ASSERT_TRUE(BeatBoss());
+    ASSERT_TRUE(BeatBoss()) << "the heroes fight on while the capsule waits";
+    for (int draw = 0; draw < 2; ++draw) {
+        ASSERT_EQ(Capsule().State(), "waiting") << "draw " << draw;
+        for (int tap = 0; tap < 5; ++tap) Capsule().Tap();
+        Seconds(2.5);
+    }
+    EXPECT_NE(Registry().GetVARNHero(1, HeroRarity::Normal), nullptr);
+    EXPECT_NE(Registry().GetVARNHero(2, HeroRarity::Normal), nullptr) << "the second reward was kept";
+}
+
 }  // namespace
 }  // namespace ulvo
