@@ -16,7 +16,7 @@ LOCK_RATTLE = {"name": "LockedFX", "length": 0.5, "tracks": [
 
 def quest_line():
     """The header's quest text: the goal in progress, hidden once every quest is done."""
-    return label("Quest", "", (640, -39), (360, 72), 22, GOLD, "MiddleLeft", True, True, amin=(0, 1), pivot=(0, 0.5))
+    return label("Quest", "", (642, -40), (320, 76), 20, GOLD, "MiddleLeft", True, True, amin=(0, 1), pivot=(0, 0.5))
 
 
 def dungeon_page(path):
