@@ -130,6 +130,8 @@ void UIManager::AddItemShopCard(const ShopItem& item) {
     StartTask(card->Init(item));
     itemShopCardList.push_back(card);
     RefreshShopLayouts();
+}
+
 void UIManager::ActivateStageTransition(int stageId) {
     StageTransitionOverlay* overlay = stageTransition.Get();
     if (!overlay) return;
