@@ -3,6 +3,8 @@
 #include "battle/game_manager.h"
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/state_dump.h"
 #include "progression/dungeon_card_dungeon.h"
 #include "progression/dungeon_manager.h"
