@@ -10,6 +10,7 @@ import roster_layout
 ASSETS = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
 
 from layout_nodes import *
+import artifact_layout
 import gacha_layout
 import shop_layout
 import journey_layout
@@ -373,8 +374,7 @@ def menu():
     pages = node("Pages", [rt((0, 0), (1, 1), (0.5, 0.5), (0, -5), (0, -290))], [
         ulvo_page(),
         roster_layout.hero_page(UI),
-        holder_page("ArtifactPage", "ArtifactPage", "Artifacts", "Relics that strengthen every hit",
-                    [("contentTransform", "Content")]),
+        artifact_layout.artifact_page(),
         journey_layout.dungeon_page(PAGES),
         shop_layout.shop_page(),
         settings_page(),
@@ -391,13 +391,15 @@ def layout():
          "dungeonPage": ref(PAGES + "/DungeonPage"), "shopPage": ref(PAGES + "/ShopPage"),
          "menuAnim": ref(MENU), "currencySide": ref(HEADER), "questText": ref(HEADER + "/Quest"),
          "mainModalWindow": ref("MainModalWindow"), "gachaAnimation": ref("MainModalWindow/GachaAnimation"),
-         "legendarySummon": ref("MainModalWindow/LegendarySummon"), "startTab": ref(TABS + "/TabUlvo")},
+         "legendarySummon": ref("MainModalWindow/LegendarySummon"), "prestigeBox": ref(artifact_layout.PRESTIGE),
+         "startTab": ref(TABS + "/TabUlvo")},
         {"type": "MenuKeys"}],
         "children": [menu(),
                      node("MainModalWindow", [stretch(), img("Art/UI/Dim", [0, 0, 0, 0.62], True),
                                               {"type": "MainModalWindow"}],
                           [gacha_layout.capsule("MainModalWindow/GachaAnimation"),
-                           roster_layout.legendary_summon(UI, ASSETS)])]}
+                           roster_layout.legendary_summon(UI, ASSETS), artifact_layout.prestige_modal()]),
+                     artifact_layout.ui_prestige_panel()]}
     return root
 
 # ---- auras around ULVO ---------------------------------------------------------------------------
@@ -426,4 +428,5 @@ write_json(os.path.join(ASSETS, "Prefabs/Effects/SkillAuras.tpl.json"), auras())
 gacha_layout.write_layouts(ASSETS)
 shop_layout.write_layouts(ASSETS)
 journey_layout.write_layouts(ASSETS)
+artifact_layout.write_layouts(ASSETS)
 print("ok")

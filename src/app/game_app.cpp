@@ -27,6 +27,7 @@
 #include "platform/sdl/window_backend.h"
 #include "platform/store/resource_store.h"
 #include "platform/tween/tween_manager.h"
+#include "progression/artifact_debug_commands.h"
 #include "progression/roster_debug_commands.h"
 #include "util/l_logger.h"
 
@@ -57,6 +58,7 @@ void RegisterDebugCommands() {
     BattleDebugCommands::Register();
     RosterDebugCommands::Register();
     ShopDebugCommands::Register();
+    ArtifactDebugCommands::Register();
 }
 
 uint64_t Seed(const AppSettings& s) {

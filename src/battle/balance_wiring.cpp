@@ -3,6 +3,7 @@
 #include "battle/game_manager.h"
 #include "battle/skill_manager.h"
 #include "numbers/balance_inputs.h"
+#include "progression/artifact_manager.h"
 #include "progression/resource_manager.h"
 
 namespace ulvo {
@@ -13,6 +14,19 @@ void BalanceWiring::Install() {
         GameManager* game = GameManager::Instance();
         return game && game->playerHero ? &*game->playerHero : nullptr;
     };
+    // Each artifact factor through the manager; the fresh game's value while there is none.
+    const auto artifactFactor = [](float ArtifactManager::*factor, float none) {
+        return [factor, none] {
+            ArtifactManager* artifacts = ArtifactManager::Instance();
+            return artifacts ? artifacts->*factor : none;
+        };
+    };
+    inputs.artifactCritChance = artifactFactor(&ArtifactManager::critChance, 0.0f);
+    inputs.artifactCritDmgMultiplier = artifactFactor(&ArtifactManager::critDmgMultiplier, 1.0f);
+    inputs.artifactTapDmgMultiplier = artifactFactor(&ArtifactManager::tapDmgMultiplier, 1.0f);
+    inputs.artifactHeroDmgMultiplier = artifactFactor(&ArtifactManager::heroDmgMultiplier, 1.0f);
+    inputs.artifactAllDmgMultiplier = artifactFactor(&ArtifactManager::allDmgMultiplier, 1.0f);
+    inputs.artifactGoldMultiplier = artifactFactor(&ArtifactManager::goldMultiplier, 1.0f);
     inputs.bullsEyeMultiplier = [] {
         SkillManager* skills = SkillManager::Instance();
         return skills ? skills->GetBullsEyeMultiplier() : 1.0f;

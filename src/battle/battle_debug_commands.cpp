@@ -5,6 +5,7 @@
 
 #include "battle/game_manager.h"
 #include "platform/core/debug_commands.h"
+#include "progression/prestige_points.h"
 #include "ui/currency_game_menu.h"
 #include "ui/currency_side_in_game_top.h"
 #include "ui/in_game_ui_top.h"
@@ -62,8 +63,7 @@ std::string SetPrestigePoints(const DebugCommands::Args& args) {
     if (!points) return "prestige-points needs one whole number, 0 or more";
     GameManager* game = StartedGame();
     if (!game) return NOT_STARTED;
-    game->playerData->prestigePoints = points->ToString();
-    if (Currency_GameMenu* currency = UIManager::MenuCurrency()) currency->ChangePrestigePointText(*points);
+    PrestigePoints::Set(*points);
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/balance_wiring.h"
 #include "battle/battle_dump.h"
+#include "battle/coin_cluster.h"
 #include "battle/skill_manager.h"
 #include "battle/ulvo_actor.h"
 #include "battle/ulvo_page.h"
@@ -11,6 +12,7 @@
 #include "platform/core/time.h"
 #include "platform/task/wait_cache.h"
 #include "platform/tween/tween.h"
+#include "progression/artifact_manager.h"
 #include "progression/dungeon_manager.h"
 #include "progression/quest_manager.h"
 #include "progression/resource_manager.h"
@@ -315,13 +317,27 @@ void GameManager::ResetProgress() {
     bossStart = false;
     if (playerData) playerData->money = "0";
     if (InGameUI_Top* hud = UIManager::Hud()) hud->ChangeMoneyText(BigInteger(0));
+    RemoveUnpaidCoins();
     DestroyCurrentEnemy();
     if (ResourceManager* registry = ResourceManager::Instance()) registry->ResetHero();
     if (SkillManager* skills = SkillManager::Instance()) skills->ResetSkills();
-    if (UlvoPage* page = MainHeroPage()) page->ResetUlvo();
+    // The fresh hero's values come from the formulas, with the artifacts that are kept.
+    if (ArtifactManager* artifacts = ArtifactManager::Instance()) artifacts->UpdateMultiplier();
+    if (UlvoPage* page = MainHeroPage()) {
+        page->ResetUlvo();
+        page->IsPrestigeAvailable();  // grey again below the prestige stage
+    }
     PlayMusicUnlessShopping(BGM::MAIN);
     GetNewEnemy(200);
     if (playerData) WriteSave();
+}
+
+void GameManager::RemoveUnpaidCoins() {
+    ResourceManager* registry = ResourceManager::Instance();
+    GameObject* field = registry ? registry->poolParent.Get() : nullptr;
+    if (!field) return;
+    for (size_t i = field->childCount(); i > 0; --i)
+        if (GameObject* burst = field->GetChild(i - 1); burst->GetComponent<CoinCluster>()) Destroy(burst);
 }
 
 void GameManager::SaveProfile() { StartTask(ie_SaveProfile()); }

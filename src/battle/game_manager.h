@@ -100,6 +100,8 @@ private:
     // Makes a fresh monster or boss from the registry current at pos with hp hit points.
     Enemy* SpawnCurrent(bool boss, Vec3 pos, const BigInteger& hp);
     void DestroyCurrentEnemy();
+    // Coins of the run that is ending would pay into the new one: they go unpaid.
+    void RemoveUnpaidCoins();
     void ShowKillCount();
     void PlayMusicUnlessShopping(BGM track);
     void CopyLiveLevelsIntoProfile();

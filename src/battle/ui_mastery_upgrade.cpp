@@ -7,9 +7,9 @@
 #include "battle/ulvo_page.h"
 #include "numbers/game_formulas.h"
 #include "platform/core/game_object.h"
+#include "progression/ui_prestige.h"
 #include "ui/button_courser.h"
 #include "ui/in_game_ui_bottom.h"
-#include "ui/main_modal_window.h"
 #include "ui/ui_manager.h"
 #include "util/l_logger.h"
 
@@ -100,10 +100,10 @@ void UIMasteryUpgrade::FreeLuck() {
 
 void UIMasteryUpgrade::OpenPrestige() {
     UIManager* ui = UIManager::Instance();
-    InGameUI_Bottom* menu = ui ? ui->gameMenu.Get() : nullptr;
-    if (!menu || !menu->prestigeBox) return;
-    if (MainModalWindow* modal = menu->mainModalWindow.Get()) modal->gameObject()->SetActive(true);
-    if (GameObject* box = menu->prestigeBox.Get()) box->SetActive(true);
+    if (UIPrestige* panel = ui ? ui->uiPrestige.Get() : nullptr) {
+        panel->gameObject()->SetAsLastSibling();
+        panel->gameObject()->SetActive(true);
+    }
 }
 
 std::string UIMasteryUpgrade::Status(const Hero& hero) {

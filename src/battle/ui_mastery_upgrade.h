@@ -28,6 +28,7 @@ public:
     void FreeSlash();
     void FreeCritical();
     void FreeLuck();
+    // Shows the prestige panel (UIPrestige).
     void OpenPrestige();
 
     // The six status lines for a hero.

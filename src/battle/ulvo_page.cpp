@@ -8,6 +8,7 @@
 #include "numbers/game_formulas.h"
 #include "platform/core/game_object.h"
 #include "platform/task/wait_cache.h"
+#include "progression/prestige_modal.h"
 #include "progression/resource_manager.h"
 #include "ui/button_courser.h"
 #include "ui/expand_button.h"
@@ -184,7 +185,7 @@ void UlvoPage::OnPrestige() {
     // Without a prestige box the backdrop alone would cover the screen with nothing to close.
     if (!menu || !menu->prestigeBox) return;
     if (MainModalWindow* modal = menu->mainModalWindow.Get()) modal->gameObject()->SetActive(true);
-    if (GameObject* box = menu->prestigeBox.Get()) box->SetActive(true);
+    if (Prestige_Modal* box = menu->prestigeBox.Get()) box->gameObject()->SetActive(true);
 }
 
 void UlvoPage::IsPrestigeAvailable() {

@@ -1,13 +1,11 @@
 #include "battle/upgrade_skill_button.h"
 
-#include <algorithm>
-#include <fmt/format.h>
-
 #include "battle/skill_manager.h"
 #include "battle/skill_page.h"
 #include "battle/ulvo_page.h"
 #include "numbers/big_int_postfix.h"
 #include "numbers/game_formulas.h"
+#include "numbers/single_precision.h"
 #include "platform/task/wait_cache.h"
 #include "ui/button_courser.h"
 #include "ui/in_game_ui_bottom.h"
@@ -25,29 +23,18 @@ void UpgradeSkill_Button::DescribeFields(FieldList<UpgradeSkill_Button>& f) {
     f("skillLevel", &UpgradeSkill_Button::skillLevel);
 }
 
-namespace {
-
-// A single as its shortest text of up to seven significant digits (2.56, 1.5625, 9.313226).
-std::string Single(float value) {
-    std::string text = fmt::format("{:.7g}", value);
-    std::replace(text.begin(), text.end(), 'e', 'E');
-    return text;
-}
-
-}  // namespace
-
 std::string UpgradeSkill_Button::Description(ULVOSkill skill, int32_t level) {
     switch (skill) {
         case ULVOSkill::SUPERIOR_STRIKE: {
             const float percent = (static_cast<float>(level) * 0.5f + 3.0f) * 100.0f;
-            return "One big slash based on " + Single(percent) + "% tap damage";
+            return "One big slash based on " + SinglePrecision::ToText(percent) + "% tap damage";
         }
         case ULVOSkill::BULLS_EYE:
-            return "Increase tap damage by " + Single(SkillManager::GetBullsEyeMultiplier(level)) + "x for 30 seconds";
+            return "Increase tap damage by " + SinglePrecision::ToText(SkillManager::GetBullsEyeMultiplier(level)) + "x for 30 seconds";
         case ULVOSkill::MAKE_IT_RAIN:
-            return "Increase gold gain by " + Single(SkillManager::GetMakeItRainMultiplier(level)) + "x for 30 seconds";
+            return "Increase gold gain by " + SinglePrecision::ToText(SkillManager::GetMakeItRainMultiplier(level)) + "x for 30 seconds";
         case ULVOSkill::WAR_CRY:
-            return "Increase VARN Heroes attack by " + Single(SkillManager::GetWarCryMultiplier(level)) +
+            return "Increase VARN Heroes attack by " + SinglePrecision::ToText(SkillManager::GetWarCryMultiplier(level)) +
                    "x for 60 seconds";
         case ULVOSkill::DOPPELGANGER: return "Spawn shadow that slash 20times/sec for 25 seconds";
         case ULVOSkill::NULL_: break;

@@ -15,6 +15,7 @@ BalanceInputs WithDefaults(BalanceInputs inputs) {
     Default(inputs.artifactTapDmgMultiplier, [] { return 1.0f; });
     Default(inputs.artifactHeroDmgMultiplier, [] { return 1.0f; });
     Default(inputs.artifactAllDmgMultiplier, [] { return 1.0f; });
+    Default(inputs.artifactGoldMultiplier, [] { return 1.0f; });
     Default(inputs.bullsEyeMultiplier, [] { return 1.0f; });
     Default(inputs.warCryMultiplier, [] { return 1.0f; });
     Default(inputs.makeItRainMultiplier, [] { return 1.0f; });

@@ -14,7 +14,7 @@ namespace ulvo {
 // game layer, which numbers/ does not see; so the game layer installs these hooks once at start-up
 // (BalanceInputs::Install) and the formulas call them. Every hook that is left empty keeps its
 // default, the value of a fresh game:
-//   artifactCritChance 0; the four artifact multipliers 1; the three skill multipliers 1;
+//   artifactCritChance 0; the five artifact multipliers 1; the three skill multipliers 1;
 //   playerHero a process-wide default Hero; ownershipMultiplier finds nothing.
 // Main thread only, like the formulas themselves.
 struct BalanceInputs {
@@ -23,6 +23,7 @@ struct BalanceInputs {
     std::function<float()> artifactTapDmgMultiplier;   // ArtifactManager.tapDmgMultiplier
     std::function<float()> artifactHeroDmgMultiplier;  // ArtifactManager.heroDmgMultiplier
     std::function<float()> artifactAllDmgMultiplier;   // ArtifactManager.allDmgMultiplier
+    std::function<float()> artifactGoldMultiplier;     // ArtifactManager.goldMultiplier
     std::function<float()> bullsEyeMultiplier;         // SkillManager.GetBullsEyeMultiplier()
     std::function<float()> warCryMultiplier;           // SkillManager.GetWarCryMultiplier()
     std::function<float()> makeItRainMultiplier;       // SkillManager.GetMakeItRainMultiplier()

@@ -309,8 +309,11 @@ BigInteger GameFormulas::GetEnemyHealth(int32_t level, bool isBoss) {
 }
 
 BigInteger GameFormulas::GetEnemyGold(const BigInteger& maxHp) {
+    const BalanceInputs& in = BalanceInputs::Current();
     const Rational share = Rational(maxHp) / Rational(25);
-    const BigInteger gold = (share * Rational::FromSingle(BalanceInputs::Current().makeItRainMultiplier())).Floor();
+    const BigInteger gold = (share * Rational::FromSingle(in.makeItRainMultiplier()) *
+                             Rational::FromSingle(in.artifactGoldMultiplier()))
+                                .Floor();
     return gold < BigInteger(3) ? BigInteger(3) : gold;
 }
 

@@ -60,7 +60,8 @@ public:
     // Product of the growing per-level factors (0.001 x k + 1.145) from index to dest; 0 when
     // dest < index, and 0 for an index below 2, which defines no factor.
     static Rational GetEnemyHPProductValue(int32_t index, int32_t dest);
-    // Gold dropped by an enemy: maxHp / 25 x make-it-rain multiplier, at least 3.
+    // Gold dropped by an enemy: maxHp / 25 x make-it-rain multiplier x artifact gold multiplier,
+    // at least 3.
     static BigInteger GetEnemyGold(const BigInteger& maxHp);
 
     // level + level / 2, the quotient cut toward zero.

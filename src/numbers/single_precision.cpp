@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -105,6 +106,12 @@ BigInteger SinglePrecision::WholePart(float value) {
     if (std::isnan(value)) return BigInteger(0);
     if (std::isinf(value)) value = std::copysign(FLT_MAX, value);
     return BigInteger(WholeTerm(value));  // mpz_set_d cuts toward zero
+}
+
+std::string SinglePrecision::ToText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7G", static_cast<double>(value));
+    return text;
 }
 
 }  // namespace ulvo

@@ -1,6 +1,8 @@
 // The single-precision rules of the balance: powers, single to exact fraction, and fraction to single.
 #pragma once
 
+#include <string>
+
 #include "numbers/big_integer.h"
 #include "numbers/rational.h"
 
@@ -28,6 +30,10 @@ public:
     // The whole part cut toward zero, exactly, however large. An infinity stands for the largest
     // finite single of its sign; NaN gives 0.
     static BigInteger WholePart(float value);
+
+    // The shortest general text of up to seven significant digits, as shown to the player
+    // (2.56, 1.5625, 9.313226, 6; 1E+08 past seven whole digits).
+    static std::string ToText(float value);
 };
 
 }  // namespace ulvo

@@ -4,6 +4,7 @@
 #include "battle/skill_page.h"
 #include "battle/ulvo_page.h"
 #include "model/quest_stage.h"
+#include "progression/prestige_modal.h"
 #include "platform/core/game_object.h"
 #include "progression/quest_manager.h"
 #include "ui/artifact_page.h"

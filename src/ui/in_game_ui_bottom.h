@@ -14,6 +14,7 @@ class Currency_GameMenu;
 class DungeonPage;
 class HeroPage;
 class MainModalWindow;
+class Prestige_Modal;
 class ShopPage;
 class SkillPage;
 class TabButton;
@@ -36,7 +37,7 @@ public:
     Handle<Currency_GameMenu> currencySide;
     Handle<Text> questText;
     Handle<MainModalWindow> mainModalWindow;
-    Handle<GameObject> prestigeBox;      // the prestige confirmation shown in the modal window
+    Handle<Prestige_Modal> prestigeBox;  // the prestige confirmation shown in the modal window
     Handle<GameObject> gachaAnimation;   // the gacha effect shown in the modal window
     Handle<GameObject> legendarySummon;  // the legendary summon effect shown in the modal window
     Handle<TabButton> startTab;          // selected once the start-up is done

@@ -1,6 +1,7 @@
 #include "ui/menu_keys.h"
 
 #include "battle/skill_page.h"
+#include "battle/ulvo_page.h"
 #include "platform/input/input.h"
 #include "ui/in_game_ui_bottom.h"
 #include "ui/main_modal_window.h"
@@ -34,6 +35,8 @@ void MenuKeys::Update() {
     constexpr Key kSkillKeys[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5};
     for (int i = 0; i < 5; ++i)
         if (Input::GetKeyDown(kSkillKeys[i])) PressSkill(*menu, i);
+    if (Input::GetKeyDown(Key::P))
+        if (UlvoPage* page = menu->ulvoPage.Get()) page->OnPrestige();
     if (Input::GetKeyDown(Key::Escape)) Close(*menu);
 }
 

@@ -1,4 +1,5 @@
-// Keyboard play of the game menu: keys 1 to 5 press the skill bar's buttons, Escape closes.
+// Keyboard play of the game menu: keys 1 to 5 press the skill bar's buttons, P the prestige
+// button, Escape closes.
 #pragma once
 
 #include "platform/core/component.h"

@@ -10,9 +10,13 @@
 #include "platform/core/platform_log.h"
 #include "platform/haptics/vibration.h"
 #include "platform/store/resource_store.h"
+#include "progression/artifact_card_artifact.h"
 #include "progression/content_check.h"
+#include "progression/prestige_points.h"
 #include "progression/resource_manager.h"
 #include "progression/shop_manager.h"
+#include "progression/ui_prestige.h"
+#include "ui/artifact_page.h"
 #include "ui/audio/audio_manager.h"
 #include "battle/ulvo_page.h"
 #include "ui/barrack_card_hero.h"
@@ -50,6 +54,7 @@ void UIManager::DescribeFields(FieldList<UIManager>& f) {
     f("loadingPanel", &UIManager::loadingPanel);
     f("blackscreen", &UIManager::blackscreen);
     f("apiLoadingDim", &UIManager::apiLoadingDim);
+    f("artifactCard", &UIManager::artifactCard);
     f("splashSeconds", &UIManager::splashSeconds);
     f("shopLayoutCard", &UIManager::shopLayoutCard);
     f("itemShopCard", &UIManager::itemShopCard);
@@ -146,6 +151,18 @@ void UIManager::ActivateDungeonTransition(int dungeonId) {
     overlay->gameObject()->SetActive(true);
 }
 
+void UIManager::AddArtifactCard(const Artifact& artifact, int32_t level) {
+    InGameUI_Bottom* menu = gameMenu.Get();
+    ArtifactPage* page = menu ? menu->artifactPage.Get() : nullptr;
+    if (!artifactCard || !page) return;
+    GameObject* card = artifactCard->Instantiate(page->contentTransform.Get());
+    ArtifactCard_Artifact* component = card->GetComponent<ArtifactCard_Artifact>();
+    if (!component) return;
+    // Hosted here: the card may sit on a hidden page, where it cannot run tasks of its own.
+    StartTask(component->Init(artifact, level));
+    artifactCardList.push_back(component);
+}
+
 void UIManager::BringToFront(GameObject* object) {
     if (object) object->SetAsLastSibling();
 }
@@ -187,7 +204,10 @@ Task UIManager::Init() {
 
     co_await PreLoader::Load(std::string(UI_PATH) + "GameMenu_20DecNEW",
                              [this](GameObject* root) { _UIGameMenu = root; }, masterCanvas.Get(), true);
-    if (GameObject* root = _UIGameMenu.Get()) gameMenu = root->GetComponent<InGameUI_Bottom>();
+    if (GameObject* root = _UIGameMenu.Get()) {
+        gameMenu = root->GetComponent<InGameUI_Bottom>();
+        uiPrestige = root->GetComponentInChildren<UIPrestige>(true);
+    }
     BringLoadingToFront();
     co_await Helpers::WaitForFixedUpdate();
 
@@ -238,8 +258,7 @@ Task UIManager::Init() {
         if (Currency_GameMenu* currency = menu->currencySide.Get()) {
             currency->Init();
             if (game && game->playerData)
-                currency->ChangePrestigePointText(
-                    BigInteger::TryParse(game->playerData->prestigePoints).value_or(BigInteger(0)));
+                currency->ChangePrestigePointText(PrestigePoints::Get());
         }
         if (UlvoPage* page = menu->ulvoPage.Get()) page->IsPrestigeAvailable();
     }

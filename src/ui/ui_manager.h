@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/artifact.h"
 #include "model/varn_hero.h"
 #include "model/hero_rarity.h"
 #include "numbers/big_integer.h"
@@ -15,6 +16,7 @@
 
 namespace ulvo {
 
+class ArtifactCard_Artifact;
 class BarrackCard_Hero;
 class CameraShake;
 class Currency_GameMenu;
@@ -25,6 +27,7 @@ class ShopLayout_Shop;
 struct ShopItem;
 class InGameUI_Top;
 class LegendarySummonEffect;
+class UIPrestige;
 class UnlockedCard_Hero;
 struct VARNHero;
 class StageTransitionOverlay;
@@ -73,6 +76,7 @@ public:
     bool onShop = false;
     Handle<InGameUI_Top> uiGame;
     Handle<InGameUI_Bottom> gameMenu;
+    Handle<UIPrestige> uiPrestige;  // the developer's prestige panel, found in the game menu
     Handle<GachaResult> gachaResult;
     Handle<GameObject> _UiGame;
     Handle<GameObject> _UIGameMenu;
@@ -88,6 +92,8 @@ public:
     std::vector<Handle<UnlockedCard_Hero>> varnHeroCardList;
     std::vector<Handle<BarrackCard_Hero>> barrackCardList;
     std::vector<Handle<DungeonCard_Dungeon>> dungeonCardList;
+    TemplateRef artifactCard;
+    std::vector<Handle<ArtifactCard_Artifact>> artifactCardList;  // in creation order
 
     static void DescribeFields(FieldList<UIManager>& fields);
 
@@ -110,6 +116,8 @@ public:
     void ActivateStageTransition(int stageId);
     // Shows the stage transition overlay with the plate of dungeon scenery dungeonId (1-based).
     void ActivateDungeonTransition(int dungeonId);
+    // A card for an acquired artifact under the artifact page's list, set up for level.
+    void AddArtifactCard(const Artifact& artifact, int32_t level);
 
     // The gacha result screen: one hero with one shard, one hero with a shard count, or the
     // ten-hero plate.

@@ -1,0 +1,33 @@
+#include "progression/prestige_points.h"
+
+#include "battle/game_manager.h"
+#include "progression/artifact_card_artifact.h"
+#include "ui/currency_game_menu.h"
+#include "ui/ui_manager.h"
+
+namespace ulvo {
+
+BigInteger PrestigePoints::Get() {
+    GameManager* game = GameManager::Instance();
+    if (!game || !game->playerData) return BigInteger(0);
+    return BigInteger::TryParse(game->playerData->prestigePoints).value_or(BigInteger(0));
+}
+
+void PrestigePoints::Set(const BigInteger& points) {
+    GameManager* game = GameManager::Instance();
+    if (!game || !game->playerData) return;
+    game->playerData->prestigePoints = points.ToString();
+    if (Currency_GameMenu* currency = UIManager::MenuCurrency()) currency->ChangePrestigePointText(points);
+    ArtifactCard_Artifact::RefreshShownPrices();
+}
+
+bool PrestigePoints::Spend(const BigInteger& price) {
+    GameManager* game = GameManager::Instance();
+    if (!game || !game->playerData) return false;
+    const BigInteger points = Get();
+    if (points < price) return false;
+    Set(points - price);
+    return true;
+}
+
+}  // namespace ulvo
