@@ -88,6 +88,10 @@ void AppSettings::ApplyToml(std::string_view text, const std::string& origin) {
             adverts.countdownSeconds = static_cast<float>(*seconds);
         else warnType("advert_countdown");
     }
+    if (auto* v = table.get("roster_passphrase")) {
+        if (auto text = v->value<std::string>(); text && !text->empty()) rosterPassphrase = *text;
+        else warnType("roster_passphrase");
+    }
 }
 
 std::optional<int> AppSettings::Parse(int argc, char** argv) {
@@ -124,6 +128,9 @@ std::optional<int> AppSettings::Parse(int argc, char** argv) {
         ->check(CLI::Range(0.0f, 600.0f));
     bool debugFlag = false;
     cli.add_flag("--debug", debugFlag, "Debug lines, the developer panel and debug commands for this run");
+    std::optional<std::string> passphraseFlag;
+    cli.add_option("--roster-passphrase", passphraseFlag, "The key of the roster codes in the save")
+        ->check([](const std::string& v) { return v.empty() ? std::string("must not be empty") : std::string(); });
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -153,6 +160,7 @@ std::optional<int> AppSettings::Parse(int argc, char** argv) {
     if (advertsFlag) adverts.enabled = *advertsFlag;
     if (advertFailureFlag) adverts.failure = *ParseAdvertFailure(*advertFailureFlag);
     if (advertCountdownFlag) adverts.countdownSeconds = *advertCountdownFlag;
+    if (passphraseFlag) rosterPassphrase = *passphraseFlag;
     assetRoots = AssetRoots::For(argc > 0 ? argv[0] : "ulvo", assets);
     // A script only makes sense on the virtual clock.
     if (!script.empty()) headless = true;

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include "persistence/roster_passphrase.h"
 #include <vector>
 
 #include "platform/ads/advert_settings.h"
@@ -23,6 +25,9 @@ struct AppSettings {
     AdvertSettings adverts;             // [adverts] on or off, [advert_failure] none|load|show|no_reward,
                                         // [advert_countdown] seconds before an advert may be closed
     bool debug = false;                 // [debug] debug lines, the developer panel and debug commands
+    // [roster_passphrase] the key of the roster codes in the save; codes made under another
+    // passphrase cannot be read (docs/content.md, "Saves and roster codes").
+    std::string rosterPassphrase{DEFAULT_ROSTER_PASSPHRASE};
 
     // Run options (flags only).
     bool headless = false;

@@ -114,6 +114,7 @@ int GameApp::Run(const AppSettings& settings) {
         loop.AddSystem(&tweens);
         GameScene::localSaveEnabled = settings.localSaveEnabled;
         GameScene::debug = settings.debug;
+        GameScene::rosterPassphrase = settings.rosterPassphrase;
         if (demo(scene)) exitCode = backend->Run(loop);
         else exitCode = 2;
         // Progress since the last periodic save is not lost when the player closes the game; when

@@ -1,6 +1,7 @@
 #include "app/game_scene.h"
 
 #include "battle/game_manager.h"
+#include "persistence/rest_manager.h"
 #include "platform/core/object_template.h"
 #include "platform/core/platform_log.h"
 #include "platform/core/scene.h"
@@ -19,6 +20,7 @@ bool GameScene::Build(Scene& scene) {
         manager->localSaveEnabled = localSaveEnabled;
         manager->onDebugBuild = debug;
     }
+    if (RestManager* rest = root->GetComponentInChildren<RestManager>(true)) rest->rosterPassphrase = rosterPassphrase;
     return true;
 }
 

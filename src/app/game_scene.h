@@ -1,6 +1,10 @@
 // The game itself: the scene every player plays.
 #pragma once
 
+#include <string>
+
+#include "persistence/roster_passphrase.h"
+
 namespace ulvo {
 
 class Scene;
@@ -12,6 +16,7 @@ public:
     // The settings the scene takes from the command line and ulvo.toml.
     static inline bool localSaveEnabled = true;
     static inline bool debug = false;
+    static inline std::string rosterPassphrase{DEFAULT_ROSTER_PASSPHRASE};
 };
 
 }  // namespace ulvo

@@ -7,6 +7,7 @@
 #include "battle/ulvo_actor.h"
 #include "battle/ulvo_page.h"
 #include "numbers/game_formulas.h"
+#include "persistence/rest_manager.h"
 #include "persistence/serialization_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
@@ -329,7 +330,11 @@ void GameManager::ResetProgress() {
     }
     PlayMusicUnlessShopping(BGM::MAIN);
     GetNewEnemy(200);
-    if (playerData) WriteSave();
+    // The save left behind restarts into the reset run: the heroes' levels are written afresh.
+    if (playerData) {
+        EncodeRostersNow();
+        WriteSave();
+    }
 }
 
 void GameManager::RemoveUnpaidCoins() {
@@ -345,6 +350,7 @@ void GameManager::SaveProfile() { StartTask(ie_SaveProfile()); }
 bool GameManager::SaveBeforeQuit() {
     UIManager* ui = UIManager::Instance();
     if (!playerData || !localSaveEnabled || !ui || !ui->OnInit()) return true;
+    EncodeRostersNow();
     const bool saved = WriteSave();
     LLogger::D(saved ? "Save on quit complete!" : "Save on quit failed!");
     return saved;
@@ -400,7 +406,23 @@ void GameManager::CopyLiveLevelsIntoProfile() {
 
 Task GameManager::ie_SaveProfile() {
     if (!playerData || !localSaveEnabled) co_return;
+    // The rosters are encoded only once start-up has restored them; before that the stored codes
+    // are the rosters and are written back as they are.
+    RestManager* rest = RestManager::Instance();
+    UIManager* ui = UIManager::Instance();
+    if (rest && ui && ui->OnInit()) {
+        co_await rest->LocalSaveHero();
+        co_await rest->LocalSaveBarrack();
+        co_await rest->LocalSaveArtifact();
+    }
+    if (!playerData) co_return;
     LLogger::D(WriteSave() ? "Auto save complete!" : "Auto save failed!");
+}
+
+void GameManager::EncodeRostersNow() {
+    RestManager* rest = RestManager::Instance();
+    UIManager* ui = UIManager::Instance();
+    if (rest && ui && ui->OnInit()) rest->EncodeAllNow();
 }
 
 std::string GameManager::SaveFilePath() { return SerializationManager::SavePath().string(); }

@@ -108,6 +108,8 @@ private:
     // Copies the live levels into the profile and writes the save. A failure is always logged
     // with the path and the reason, and told on screen once per run.
     bool WriteSave();
+    // The three roster codes rebuilt at once from the live rosters, once start-up restored them.
+    void EncodeRostersNow();
     // Takes the start-up's note of a save that could not be used: tells the player, and when
     // the file could not be kept aside, keeps this run from saving over it.
     void HandleDamagedSave(const DamagedSave& damaged);

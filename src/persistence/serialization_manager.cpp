@@ -63,9 +63,9 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path, std::uin
     return bytes;
 }
 
-// path + ".bad", else path + ".bad.1", ".bad.2", ...: the first name nothing holds yet.
-std::filesystem::path FreeAsideName(const std::filesystem::path& path) {
-    const std::string base = path.string() + std::string(SerializationManager::BAD_SUFFIX);
+// path + suffix, else path + suffix + ".1", ".2", ...: the first name nothing holds yet.
+std::filesystem::path FreeAsideName(const std::filesystem::path& path, std::string_view suffix) {
+    const std::string base = path.string() + std::string(suffix);
     std::filesystem::path aside = base;
     // A name that cannot even be looked at ends the search; keeping the file under it then fails.
     std::error_code ec;
@@ -78,7 +78,7 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& path) {
 // Keeps the damaged file aside: a copy of bytes when the file could be read (it stays until the
 // next save replaces it), else the file itself, renamed. The name kept, or empty and why not.
 std::filesystem::path KeepAside(const std::filesystem::path& path, const std::string* bytes, std::string& why) {
-    const std::filesystem::path aside = FreeAsideName(path);
+    const std::filesystem::path aside = FreeAsideName(path, SerializationManager::BAD_SUFFIX);
     if (bytes) {
         if (WriteFileAtomically(aside, *bytes, &why)) return aside;
     } else if (std::rename(path.c_str(), aside.c_str()) == 0) {
@@ -165,6 +165,19 @@ std::optional<PlayerProfile> SerializationManager::Load(const std::filesystem::p
     Report(path, damaged, whyNotKept);
     if (damagedOut) *damagedOut = std::move(damaged);
     return std::nullopt;
+}
+
+std::filesystem::path SerializationManager::KeepCopyAside(const std::filesystem::path& path, std::string_view suffix,
+                                                          std::string* why) {
+    std::string reason;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    std::optional<std::string> bytes = ec ? std::nullopt : ReadWhole(path, size, reason);
+    if (ec) reason = "cannot read it: " + ec.message();
+    const std::filesystem::path aside = bytes ? FreeAsideName(path, suffix) : std::filesystem::path();
+    if (bytes && WriteFileAtomically(aside, *bytes, &reason)) return aside;
+    if (why) *why = reason;
+    return {};
 }
 
 bool SerializationManager::Delete(const std::filesystem::path& path) {

@@ -23,6 +23,8 @@ public:
     static constexpr std::string_view SAVE_NAME = "SAVEDATA";
     // Appended to an unreadable save's path for the copy kept aside: ".bad", then ".bad.1", ...
     static constexpr std::string_view BAD_SUFFIX = ".bad";
+    // Appended to a save whose roster codes could not be read, for the copy kept aside.
+    static constexpr std::string_view UNDECODABLE_SUFFIX = ".undecodable";
 
     // The persistent data folder + "/saves".
     static std::filesystem::path SavesFolder();
@@ -43,6 +45,10 @@ public:
     // ".bad.1", ... (renamed when it cannot even be read, else copied, the file staying until the
     // next save), gives nothing and, when damaged is given, fills it.
     static std::optional<PlayerProfile> Load(const std::filesystem::path& path, DamagedSave* damaged = nullptr);
+    // Copies the file at path to the first free name of path + suffix, then path + suffix + ".1",
+    // ... (never replacing an earlier copy). The name used, or empty and, when given, why not.
+    static std::filesystem::path KeepCopyAside(const std::filesystem::path& path, std::string_view suffix,
+                                               std::string* why = nullptr);
     // Deletes the file at path when it exists; false only when the deletion fails.
     static bool Delete(const std::filesystem::path& path);
     // A fresh serializer, as Save and Load use.

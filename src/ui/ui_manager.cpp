@@ -5,6 +5,7 @@
 #include "battle/game_manager.h"
 #include "battle/hero_actor.h"
 #include "numbers/game_formulas.h"
+#include "persistence/rest_manager.h"
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
 #include "platform/core/platform_log.h"
@@ -265,6 +266,7 @@ Task UIManager::Init() {
     co_await Helpers::WaitForFixedUpdate();
     co_await CreateBarrackCards();
     co_await CreateDungeonCards();
+    co_await RestoreStoredRosters();
 
     for (int k = 0; shop && k < shop->GetItemShopCount(); ++k) {
         AddItemShopCard(*shop->GetShopItem(k));
@@ -336,6 +338,18 @@ BarrackCard_Hero* UIManager::AddBarrackCard(const VARNHero& hero) {
     StartTask(owned ? card->Init(hero, true, owned->starRating, owned->shards) : card->Init(hero, false, 0, 0));
     barrackCardList.push_back(card);
     return card;
+}
+
+// The rosters of the save, once their card lists exist: heroes first, since the barrack entries
+// update the heroes they create.
+Task UIManager::RestoreStoredRosters() {
+    GameManager* game = GameManager::Instance();
+    RestManager* rest = RestManager::Instance();
+    if (!game || !game->playerData || !rest) co_return;
+    const PlayerProfile& profile = *game->playerData;
+    if (!profile.heroCode.empty()) co_await rest->DecodeHeroCode(profile.heroCode, profile.h_code);
+    if (!profile.barrackCode.empty()) co_await rest->DecodeBarrackCode(profile.barrackCode, profile.b_code);
+    if (!profile.artifactCode.empty()) co_await rest->DecodeArtifactCode(profile.artifactCode, profile.a_code);
 }
 
 Task UIManager::CreateBarrackCards() {

@@ -161,6 +161,8 @@ private:
     // Start-up: one barracks card per hero definition, a fixed step after every third.
     Task CreateBarrackCards();
     Task CreateDungeonCards();
+    // Start-up: the hero, barrack and artifact rosters from the save's roster codes.
+    Task RestoreStoredRosters();
     LegendarySummonEffect* LegendaryEffect() const;
 
     bool _onInit = false;

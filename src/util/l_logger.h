@@ -30,6 +30,9 @@ public:
     // whatever the debug switch says, with the warning prefix.
     template <typename T>
     static void WarnAlways(const T& msg) { WriteAlways(LogSeverity::Warning, "[L >> WARNING]: ", msg); }
+    // An error about the player's progress (stored data that cannot be read), written likewise.
+    template <typename T>
+    static void ErrorAlways(const T& msg) { WriteAlways(LogSeverity::Error, "[L >> ERROR]: ", msg); }
     // Notes of the delayed-action service about itself.
     template <typename T>
     static void Dc(const T& msg) { Write(LogSeverity::Info, "[L >> CHRONOS >> UTILITY]: ", msg); }
