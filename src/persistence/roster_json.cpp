@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "persistence/aes_encryption_base.h"
 #include "persistence/roster_letters.h"
 
 namespace ulvo {
@@ -104,6 +105,66 @@ std::optional<std::vector<RosterCodeEntry>> RosterJson::FromJson(RosterKind kind
         return std::nullopt;
     }
     return entries;
+}
+
+const std::vector<RosterJson::Stored>& RosterJson::StoredRosters() {
+    static const std::vector<Stored> rosters{
+        {RosterKind::Hero, "heroes", &PlayerProfile::heroCode, &PlayerProfile::h_code},
+        {RosterKind::Barrack, "barracks", &PlayerProfile::barrackCode, &PlayerProfile::b_code},
+        {RosterKind::Artifact, "artifacts", &PlayerProfile::artifactCode, &PlayerProfile::a_code},
+    };
+    return rosters;
+}
+
+void RosterJson::AddDecodedRosters(const PlayerProfile& profile, std::string_view passphrase,
+                                   nlohmann::ordered_json& json, std::vector<std::string>& problems) {
+    for (const Stored& roster : StoredRosters()) {
+        const std::string& code = profile.*roster.code;
+        if (code.empty()) continue;
+        const AESEncryption_Base::Decrypted plain = AESEncryption_Base::Decrypt(code, profile.*roster.iv, passphrase);
+        if (!plain) {
+            problems.push_back(std::string(roster.listKey) + ": " + plain.error);
+            continue;
+        }
+        const RosterCode::Parsed parsed = RosterCode::Parse(*plain.text, roster.kind);
+        for (const std::string& problem : parsed.problems) problems.push_back(std::string(roster.listKey) + ": " + problem);
+        json[roster.listKey] = ToJson(roster.kind, parsed.entries);
+    }
+}
+
+nlohmann::json RosterJson::TakePlainRosters(nlohmann::json& json) {
+    nlohmann::json rosters = nlohmann::json::object();
+    if (!json.is_object()) return rosters;
+    for (const Stored& roster : StoredRosters()) {
+        const auto it = json.find(roster.listKey);
+        if (it == json.end()) continue;
+        rosters[roster.listKey] = std::move(*it);
+        json.erase(roster.listKey);
+    }
+    return rosters;
+}
+
+bool RosterJson::EncodePlainRosters(const nlohmann::json& rosters, std::string_view passphrase,
+                                    PlayerProfile& profile, std::string& error) {
+    for (const Stored& roster : StoredRosters()) {
+        const auto it = rosters.find(roster.listKey);
+        if (it == rosters.end()) continue;
+        const auto entries = FromJson(roster.kind, *it, error);
+        if (!entries) {
+            error = std::string("\"") + roster.listKey + "\" " + error;
+            return false;
+        }
+        profile.*roster.code = "";
+        if (entries->empty()) continue;
+        const auto encrypted = AESEncryption_Base::Encrypt(RosterCode::Build(*entries), passphrase);
+        if (!encrypted) {
+            error = "the cipher failed";
+            return false;
+        }
+        profile.*roster.code = encrypted->EncryptedText;
+        profile.*roster.iv = encrypted->IV;
+    }
+    return true;
 }
 
 }  // namespace ulvo

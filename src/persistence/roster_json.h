@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/player_profile.h"
 #include "persistence/roster_code.h"
 
 namespace ulvo {
@@ -23,6 +24,27 @@ public:
                                                                 std::string& error);
     // "hero", "barrack", "artifact".
     static std::optional<RosterKind> KindFromName(std::string_view name);
+
+    // A roster as the profile stores it: its code and IV members, and the list key under which
+    // `ulvo-tool save` shows it in plain ("heroes", "barracks", "artifacts").
+    struct Stored {
+        RosterKind kind;
+        const char* listKey;
+        std::string PlayerProfile::*code;
+        std::string PlayerProfile::*iv;
+    };
+    static const std::vector<Stored>& StoredRosters();
+
+    // Adds the decoded rosters of profile to json under their list keys (codes left empty add
+    // nothing); a code that does not decode with the passphrase is named in problems instead.
+    static void AddDecodedRosters(const PlayerProfile& profile, std::string_view passphrase, nlohmann::ordered_json& json,
+                                  std::vector<std::string>& problems);
+    // Moves the plain roster lists out of a profile's JSON into an object of their own.
+    static nlohmann::json TakePlainRosters(nlohmann::json& json);
+    // Encodes such lists into profile's code members; false, with the reason in error, for a list
+    // that is not a roster. A list given empty stores an empty code.
+    static bool EncodePlainRosters(const nlohmann::json& rosters, std::string_view passphrase, PlayerProfile& profile,
+                                   std::string& error);
 };
 
 }  // namespace ulvo
