@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,8 @@
 #include "persistence/nrbf_writer.h"
 #include "persistence/profile_check.h"
 #include "persistence/profile_json.h"
+#include "persistence/roster_json.h"
+#include "persistence/roster_passphrase.h"
 #include "platform/store/atomic_file.h"
 #include "tool_command.h"
 
@@ -35,22 +38,30 @@ std::string ReadWholeFile(const std::string& file) {
 }
 
 // Prints the profile in a save file: the 20 members by name, null records as null and empty
-// string records as "".
-void Dump(const std::string& file) {
+// string records as "", then the rosters its codes hold ("heroes", "barracks", "artifacts")
+// when they decode with the passphrase; those that do not are named on standard error.
+void Dump(const std::string& file, const std::string& passphrase) {
     const NrbfReadResult result = NrbfReader::Read(ReadWholeFile(file));
     if (!result) throw ToolError(file + ": " + result.error);
-    std::cout << ProfileJson::ToJson(*result.profile, result.info.emptyStrings).dump(2) << "\n";
+    nlohmann::ordered_json json = ProfileJson::ToJson(*result.profile, result.info.emptyStrings);
+    std::vector<std::string> problems;
+    RosterJson::AddDecodedRosters(*result.profile, passphrase, json, problems);
+    std::cout << json.dump(2) << "\n";
+    for (const std::string& problem : problems) std::cerr << "ulvo-tool: " << file << ": " << problem << "\n";
 }
 
 // Writes a save file from a JSON profile; members it leaves out keep the fresh-profile defaults.
 // The profile must pass the checks the game makes when it loads a save.
-void Write(const std::string& jsonFile, const std::string& outFile) {
+// Plain "heroes", "barracks" and "artifacts" lists are encoded into their codes.
+void Write(const std::string& jsonFile, const std::string& outFile, const std::string& passphrase) {
     std::string error;
-    const std::optional<nlohmann::json> json = ProfileJson::Parse(ReadWholeFile(jsonFile), error);
+    std::optional<nlohmann::json> json = ProfileJson::Parse(ReadWholeFile(jsonFile), error);
     if (!json) throw ToolError(jsonFile + ": " + error);
+    const nlohmann::json rosters = RosterJson::TakePlainRosters(*json);
     NrbfWriteOptions options;
-    const std::optional<PlayerProfile> profile = ProfileJson::FromJson(*json, error, &options.emptyStrings);
+    std::optional<PlayerProfile> profile = ProfileJson::FromJson(*json, error, &options.emptyStrings);
     if (!profile) throw ToolError(jsonFile + ": " + error);
+    if (!RosterJson::EncodePlainRosters(rosters, passphrase, *profile, error)) throw ToolError(jsonFile + ": " + error);
     if (const std::string problem = ProfileCheck::Problem(*profile); !problem.empty()) {
         throw ToolError(jsonFile + ": " + problem + "; the game would refuse this save");
     }
@@ -61,17 +72,20 @@ void AddSaveCommand(CLI::App& app, ToolContext&) {
     CLI::App* save = app.add_subcommand("save", "Inspect and convert save files");
     save->require_subcommand(1);
 
-    CLI::App* dump = save->add_subcommand("dump", "Print a save file's profile as JSON");
+    auto passphrase = std::make_shared<std::string>(DEFAULT_ROSTER_PASSPHRASE);
+    CLI::App* dump = save->add_subcommand("dump", "Print a save file's profile as JSON, with its decoded rosters");
     auto dumpFile = std::make_shared<std::string>();
     dump->add_option("FILE", *dumpFile, "the save file")->required();
-    dump->callback([dumpFile] { Dump(*dumpFile); });
+    dump->add_option("--passphrase", *passphrase, "the roster passphrase (default: the shipped one)");
+    dump->callback([dumpFile, passphrase] { Dump(*dumpFile, *passphrase); });
 
     CLI::App* write = save->add_subcommand("write", "Write a save file from a JSON profile");
     auto jsonFile = std::make_shared<std::string>();
     auto outFile = std::make_shared<std::string>();
     write->add_option("JSON_FILE", *jsonFile, "the profile as JSON (missing members keep their defaults)")->required();
     write->add_option("OUT_FILE", *outFile, "the save file to write")->required();
-    write->callback([jsonFile, outFile] { Write(*jsonFile, *outFile); });
+    write->add_option("--passphrase", *passphrase, "the roster passphrase (default: the shipped one)");
+    write->callback([jsonFile, outFile, passphrase] { Write(*jsonFile, *outFile, *passphrase); });
 }
 
 const CommandRegistration registration{"save", &AddSaveCommand};

@@ -143,5 +143,31 @@ TEST_F(SaveCommandTest, OutputThatCannotBeWrittenIsAFailure) {
     EXPECT_NE(full.errors.find("cannot write the output"), std::string::npos) << full.errors;
 }
 
+TEST_F(SaveCommandTest, PlainRostersAreEncodedIntoTheCodesAndDumpedBackBesideThem) {
+    std::ofstream(dir / "in.json") << R"({"currentLevel": 5,
+        "heroes": [{"rarity": "Normal", "id": 3, "level": 12}, {"rarity": "Rare", "id": 1, "level": 5}],
+        "barracks": [{"rarity": "Normal", "id": 3, "stars": 2, "shards": 40}],
+        "artifacts": [{"class": "CLASS_B", "id": 2, "level": 7}]})";
+    const ToolRun write = Tool("write " + Path("in.json") + " " + Path("out.save"));
+    ASSERT_EQ(write.exitCode, 0) << write.errors;
+    const ToolRun dump = Tool("dump " + Path("out.save"));
+    ASSERT_EQ(dump.exitCode, 0) << dump.errors;
+    const nlohmann::json json = nlohmann::json::parse(dump.output);
+    EXPECT_TRUE(json["heroCode"].is_string() && json["h_code"].is_string());
+    EXPECT_EQ(json["heroes"][1], (nlohmann::json{{"rarity", "Rare"}, {"id", 1}, {"level", 5}}));
+    EXPECT_EQ(json["barracks"][0]["shards"], 40);
+    EXPECT_EQ(json["artifacts"][0], (nlohmann::json{{"class", "CLASS_B"}, {"id", 2}, {"level", 7}}));
+
+    const ToolRun other = Tool("dump --passphrase another " + Path("out.save"));
+    EXPECT_EQ(other.exitCode, 0);
+    EXPECT_FALSE(nlohmann::json::parse(other.output).contains("heroes"));
+    EXPECT_NE(other.errors.find("heroes: the code does not decrypt"), std::string::npos) << other.errors;
+
+    std::ofstream(dir / "bad.json") << R"({"heroes": [{"rarity": "Normal", "id": 3, "level": 2000000}]})";
+    const ToolRun refused = Tool("write " + Path("bad.json") + " " + Path("bad.save"));
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.errors.find("\"heroes\""), std::string::npos) << refused.errors;
+}
+
 }  // namespace
 }  // namespace ulvo
