@@ -266,12 +266,11 @@ Task UIManager::Init() {
     co_await Helpers::WaitForFixedUpdate();
     co_await CreateBarrackCards();
     co_await CreateDungeonCards();
-    co_await RestoreStoredRosters();
-
     for (int k = 0; shop && k < shop->GetItemShopCount(); ++k) {
         AddItemShopCard(*shop->GetShopItem(k));
         if (k % 3 == 0) co_await Helpers::WaitForFixedUpdate();
     }
+    co_await RestoreStoredRosters();
 
     BringLoadingToFront();
     BringToFront(_StageTransition.Get());
