@@ -7,7 +7,8 @@
 #include "persistence/nrbf_writer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const ulvo::NrbfReadResult result = ulvo::NrbfReader::Read(std::string_view(reinterpret_cast<const char*>(data), size));
+    const ulvo::NrbfReadResult result =
+        ulvo::NrbfReader::Read(std::string_view(reinterpret_cast<const char*>(data), size));
     // A profile and a reason never come together, and what reads back writes and reads back the same.
     if (result.profile.has_value() == !result.error.empty()) __builtin_trap();
     // Empty string records stay empty strings and nulls stay nulls.

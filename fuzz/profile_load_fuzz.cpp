@@ -35,7 +35,8 @@ using namespace ulvo;
 const std::map<std::string, Generator>& Curves() {
     static const std::map<std::string, Generator> curves = [] {
         std::map<std::string, Generator> found;
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ULVO_ASSETS_DIR) / "Generators")) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(ULVO_ASSETS_DIR) / "Generators")) {
             const nlohmann::json j = nlohmann::json::parse(std::ifstream(entry.path()), nullptr, false);
             if (!j.is_object() || !j.contains("generatorName")) continue;
             Generator g;
@@ -45,8 +46,8 @@ const std::map<std::string, Generator>& Curves() {
             g.initialRevenue = j.value("initialRevenue", "0");
             found[g.generatorName] = g;
         }
-        for (const char* name : {"Hero", "HeroCritical", "HeroLuck", "SuperiorStrike", "BullsEye", "MakeItRain", "WarCry",
-                                 "Doppelganger"}) {
+        for (const char* name : {"Hero", "HeroCritical", "HeroLuck", "SuperiorStrike", "BullsEye", "MakeItRain",
+                                 "WarCry", "Doppelganger"}) {
             if (!found.count(name)) std::abort();  // the fuzzer must price what the game prices
         }
         return found;

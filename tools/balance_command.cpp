@@ -29,7 +29,8 @@ constexpr double MAX_TABLE_DIGITS = 20e6;
 int32_t ParseWhole(const std::string& text, const char* what, int64_t low, int64_t high) {
     const auto parsed = BigInteger::TryParse(text);
     if (!parsed || !parsed->FitsInt64() || parsed->ToInt64() < low || parsed->ToInt64() > high) {
-        if (low <= INT32_MIN) throw ToolError(fmt::format("{} must be a whole number up to {}: \"{}\"", what, high, text));
+        if (low <= INT32_MIN)
+            throw ToolError(fmt::format("{} must be a whole number up to {}: \"{}\"", what, high, text));
         throw ToolError(fmt::format("{} must be a whole number from {} to {}: \"{}\"", what, low, high, text));
     }
     return static_cast<int32_t>(parsed->ToInt64());
@@ -63,9 +64,7 @@ std::string Single(float value) { return fmt::format("{:.9g}", value); }
 
 // Digits that GetEnemyHealth(level) will have, roughly: at most 223 up to level 3500, then
 // log10(1.545) more per level.
-double EstimatedDigits(int32_t level) {
-    return level <= 3500 ? 223.0 : 468.0 + 0.18893 * (level - 3501);
-}
+double EstimatedDigits(int32_t level) { return level <= 3500 ? 223.0 : 468.0 + 0.18893 * (level - 3501); }
 
 struct HealthArgs {
     std::string level;
@@ -87,8 +86,10 @@ void RunHealth(const HealthArgs& a) {
     double digits = 0;
     for (int32_t level = from; level <= to; ++level) digits += EstimatedDigits(level);
     if (digits > MAX_TABLE_DIGITS) {
-        throw ToolError(fmt::format("the table from {} to {} would print about {:.0f} million digits; "
-                                    "ask for a narrower range", from, to, digits / 1e6));
+        throw ToolError(
+            fmt::format("the table from {} to {} would print about {:.0f} million digits; "
+                        "ask for a narrower range",
+                        from, to, digits / 1e6));
     }
     std::string out;
     if (a.csv) out = "level,health\n";
@@ -142,7 +143,8 @@ void AddCost(CLI::App& balance, ToolContent& content) {
     auto args = std::make_shared<CostArgs>();
     CLI::App* cmd = balance.add_subcommand(
         "cost", "Upgrade cost: GENERATOR LEVEL on the shipped content, or --initial-cost C --coefficient K LEVEL");
-    cmd->add_option("ARGS", args->positional, "GENERATOR LEVEL, or only LEVEL for an ad-hoc curve (LEVEL up to 1000000)")
+    cmd->add_option("ARGS", args->positional,
+                    "GENERATOR LEVEL, or only LEVEL for an ad-hoc curve (LEVEL up to 1000000)")
         ->expected(1, 2);
     cmd->add_option("--initial-cost", args->initialCost, "Cost of the first level of an ad-hoc curve");
     cmd->add_option("--coefficient", args->coefficient, "Growth per level of an ad-hoc curve (single)");
@@ -160,7 +162,8 @@ void AddCost(CLI::App& balance, ToolContent& content) {
             curve.initialCost = ParseAmount(args->initialCost, "--initial-cost").ToString();
             curve.coefficient = ParseSingle(args->coefficient, "--coefficient");
         } else {
-            if (args->positional.size() != 2) throw ToolError("give GENERATOR LEVEL, or --initial-cost and --coefficient");
+            if (args->positional.size() != 2)
+                throw ToolError("give GENERATOR LEVEL, or --initial-cost and --coefficient");
             gen = &content.GetGenerator(args->positional[0]);
         }
         const int32_t level = ParseCurveLevel(args->positional.back());
@@ -182,7 +185,8 @@ void AddHeroDamage(CLI::App& balance, ToolContent& content) {
         if (!known) throw ToolError(fmt::format("no hero named \"{}\"", *name));
         const Generator& gen = content.GetGenerator(*name);
         std::cout << GameFormulas::GetHeroDamage(ParseCurveLevel(*level), gen,
-                                                 ParseWhole(*stars, "--stars", INT32_MIN, 1000)) << "\n";
+                                                 ParseWhole(*stars, "--stars", INT32_MIN, 1000))
+                  << "\n";
     });
 }
 
@@ -196,7 +200,8 @@ void AddMainHero(CLI::App& balance, ToolContent& content) {
     });
     CLI::App* chance = balance.add_subcommand("crit-chance", "Critical chance in percent at a luck level");
     chance->add_option("LEVEL", *level, "Luck level (0 to 1000000)")->required();
-    chance->callback([level] { std::cout << Single(GameFormulas::GetHeroCritChance(ParseMasteryLevel(*level))) << "\n"; });
+    chance->callback(
+        [level] { std::cout << Single(GameFormulas::GetHeroCritChance(ParseMasteryLevel(*level))) << "\n"; });
     CLI::App* damage = balance.add_subcommand("crit-damage", "Critical damage in percent of a tap at a critical level");
     damage->add_option("LEVEL", *level, "Critical level (0 to 1000000)")->required();
     damage->callback(

@@ -35,7 +35,8 @@ void Decode(const CodeOptions& options, const std::string& code, const std::stri
     out["roster"] = RosterJson::ToJson(kind, parsed.entries);
     out["problems"] = parsed.problems;
     std::cout << out.dump(2) << "\n";
-    if (!parsed.problems.empty()) throw ToolError(std::to_string(parsed.problems.size()) + " entries could not be read");
+    if (!parsed.problems.empty())
+        throw ToolError(std::to_string(parsed.problems.size()) + " entries could not be read");
 }
 
 // Prints "CODE IV" for a roster given as JSON text.

@@ -29,7 +29,8 @@ constexpr std::uintmax_t MAX_INPUT_BYTES = 64u * 1024 * 1024;
 std::string ReadWholeFile(const std::string& file) {
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(file, ec);
-    if (status.type() == std::filesystem::file_type::not_found) throw ToolError("cannot read " + file + ": no such file");
+    if (status.type() == std::filesystem::file_type::not_found)
+        throw ToolError("cannot read " + file + ": no such file");
     if (!std::filesystem::is_regular_file(status)) throw ToolError("cannot read " + file + ": not a regular file");
     if (std::filesystem::file_size(file, ec) > MAX_INPUT_BYTES) throw ToolError(file + " is too large");
     std::ifstream in(file, std::ios::binary);

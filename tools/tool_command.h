@@ -66,9 +66,7 @@ inline std::vector<RegisteredCommand>& CommandRegistry() {
 
 // Registers a command when constructed; define one at namespace scope per command file.
 struct CommandRegistration {
-    CommandRegistration(std::string name, CommandSetup setup) {
-        CommandRegistry().push_back({std::move(name), setup});
-    }
+    CommandRegistration(std::string name, CommandSetup setup) { CommandRegistry().push_back({std::move(name), setup}); }
 };
 
 }  // namespace ulvo::tool

@@ -28,7 +28,8 @@ AESEncryption_Base::AESEncryptedText HeroCode(ResourceManager& registry, int cou
 
 AESEncryption_Base::AESEncryptedText ArtifactCode(int count, const std::string& passphrase) {
     std::vector<RosterCodeEntry> entries;
-    for (int i = 0; i < count; ++i) entries.push_back({std::string(CLASS_LETTERS.Name(ArtifactClass::CLASS_C)), {1 + i % 4, 1 + i}});
+    for (int i = 0; i < count; ++i)
+        entries.push_back({std::string(CLASS_LETTERS.Name(ArtifactClass::CLASS_C)), {1 + i % 4, 1 + i}});
     return *AESEncryption_Base::Encrypt(RosterCode::Build(entries), passphrase);
 }
 
@@ -65,7 +66,8 @@ void BM_RosterCodesReadAndWritten(benchmark::State& state) {
         const auto artifacts = ArtifactCode(50, rest.rosterPassphrase);
         const auto start = Clock::now();
         double longest = LongestFrameOf(game, rest, rest.DecodeHeroCode(heroes.EncryptedText, heroes.IV));
-        longest = std::max(longest, LongestFrameOf(game, rest, rest.DecodeArtifactCode(artifacts.EncryptedText, artifacts.IV)));
+        longest = std::max(longest,
+                           LongestFrameOf(game, rest, rest.DecodeArtifactCode(artifacts.EncryptedText, artifacts.IV)));
         longest = std::max(longest, LongestFrameOf(game, rest, rest.LocalSaveHero()));
         longest = std::max(longest, LongestFrameOf(game, rest, rest.LocalSaveBarrack()));
         longest = std::max(longest, LongestFrameOf(game, rest, rest.LocalSaveArtifact()));

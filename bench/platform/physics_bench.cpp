@@ -42,10 +42,8 @@ struct Arena {
             go->transform.SetPosition(
                 {static_cast<float>(i % 20) * 0.35f - 3.3f, 2.5f + static_cast<float>(i / 20) * 0.35f, 0});
             auto* rb = go->AddComponent<Rigidbody2D>();
-            if (i % 2)
-                go->AddComponent<CircleCollider2D>()->SetRadius(0.15f);
-            else
-                go->AddComponent<BoxCollider2D>()->SetSize({0.3f, 0.3f});
+            if (i % 2) go->AddComponent<CircleCollider2D>()->SetRadius(0.15f);
+            else go->AddComponent<BoxCollider2D>()->SetSize({0.3f, 0.3f});
             const float angle = static_cast<float>(i) * 2.39996f;  // golden angle: an even spread
             rb->AddForce({std::cos(angle) * 4, std::sin(angle) * 4 + 2}, ForceMode2D::Impulse);
         }

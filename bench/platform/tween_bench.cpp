@@ -29,15 +29,9 @@ void BM_Step1000Tweens(benchmark::State& state) {
         GameObject* go = GameObject::Create("t" + std::to_string(i));
         // A mix of what the game runs: rises, scales and shakes, kept alive by endless loops.
         switch (i % 3) {
-            case 0:
-                Tween::MoveY(go, 3, 1.25f).SetLoops(-1, LoopType::Yoyo);
-                break;
-            case 1:
-                Tween::Scale(go, 0.01f, 0.1f).SetLoops(-1, LoopType::Restart).SetSnapping(i % 2 == 0);
-                break;
-            default:
-                Tween::ShakeScale(go, 0.25f, 1, 10, 90, true).SetLoops(-1);
-                break;
+            case 0: Tween::MoveY(go, 3, 1.25f).SetLoops(-1, LoopType::Yoyo); break;
+            case 1: Tween::Scale(go, 0.01f, 0.1f).SetLoops(-1, LoopType::Restart).SetSnapping(i % 2 == 0); break;
+            default: Tween::ShakeScale(go, 0.25f, 1, 10, 90, true).SetLoops(-1); break;
         }
     }
     for (auto _ : state) tweens.Step(kFrame, kFrame);
@@ -81,9 +75,6 @@ void BM_Frame200Animators100Rigs(benchmark::State& state) {
     state.SetLabel("target <= 100 us");
     Scene::SetActive(nullptr);
 }
-BENCHMARK(BM_Frame200Animators100Rigs)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Frame200Animators100Rigs)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

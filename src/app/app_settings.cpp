@@ -1,8 +1,8 @@
 // The program's settings from ulvo.toml and the command line.
 #include "app/app_settings.h"
 
-#include <CLI/CLI.hpp>
 #include <toml++/toml.h>
+#include <CLI/CLI.hpp>
 
 #include <fstream>
 #include <iostream>
@@ -48,7 +48,8 @@ void AppSettings::ApplyToml(std::string_view text, const std::string& origin) {
         return;
     }
     auto warnType = [&](std::string_view key) {
-        PlatformLog::Write(LogSeverity::Warning, fmt::format("{}: setting {} has the wrong type; ignored", origin, key));
+        PlatformLog::Write(LogSeverity::Warning,
+                           fmt::format("{}: setting {} has the wrong type; ignored", origin, key));
     };
     if (auto* v = table.get("assets")) {
         if (auto s = v->value<std::string>()) assets = *s;

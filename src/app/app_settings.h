@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "persistence/roster_passphrase.h"
 #include <vector>
+#include "persistence/roster_passphrase.h"
 
 #include "platform/ads/advert_settings.h"
 
@@ -15,26 +15,26 @@ namespace ulvo {
 
 struct AppSettings {
     // Settings (ulvo.toml keys in brackets; flags of the same name with dashes).
-    std::filesystem::path assets;       // [assets] the content folder instead of the default
-    std::string demo = "game";          // [demo] the scene to play: the game, or a demo
-    int windowWidth = 540;              // [window_width] points
-    int windowHeight = 960;             // [window_height]
-    bool vsync = true;                  // [vsync]
-    bool fullscreen = false;            // [fullscreen]
-    bool localSaveEnabled = true;       // [local_saving] progress in the local save file (else the server)
-    AdvertSettings adverts;             // [adverts] on or off, [advert_failure] none|load|show|no_reward,
-                                        // [advert_countdown] seconds before an advert may be closed
-    bool debug = false;                 // [debug] debug lines, the developer panel and debug commands
+    std::filesystem::path assets;  // [assets] the content folder instead of the default
+    std::string demo = "game";     // [demo] the scene to play: the game, or a demo
+    int windowWidth = 540;         // [window_width] points
+    int windowHeight = 960;        // [window_height]
+    bool vsync = true;             // [vsync]
+    bool fullscreen = false;       // [fullscreen]
+    bool localSaveEnabled = true;  // [local_saving] progress in the local save file (else the server)
+    AdvertSettings adverts;        // [adverts] on or off, [advert_failure] none|load|show|no_reward,
+                                   // [advert_countdown] seconds before an advert may be closed
+    bool debug = false;            // [debug] debug lines, the developer panel and debug commands
     // [roster_passphrase] the key of the roster codes in the save; codes made under another
     // passphrase cannot be read (docs/content.md, "Saves and roster codes").
     std::string rosterPassphrase{DEFAULT_ROSTER_PASSPHRASE};
 
     // Run options (flags only).
     bool headless = false;
-    double seconds = 0;                 // headless: virtual seconds to run
-    std::optional<uint64_t> seed;       // random seed; headless runs default to 1
-    std::filesystem::path script;       // headless scenario script
-    std::filesystem::path dataDir;      // overrides the data and config folders
+    double seconds = 0;             // headless: virtual seconds to run
+    std::optional<uint64_t> seed;   // random seed; headless runs default to 1
+    std::filesystem::path script;   // headless scenario script
+    std::filesystem::path dataDir;  // overrides the data and config folders
 
     // The folders the assets are read from, first match first (AssetRoots::For).
     std::vector<std::filesystem::path> assetRoots;

@@ -93,7 +93,8 @@ void EngineDemo::SpawnTap(Vec3 at) {
 }
 
 void EngineDemo::Update() {
-    if (Image* fill = radial.Get()) fill->fillAmount = std::fmod(static_cast<float>(Time::time()), fillSeconds) / fillSeconds;
+    if (Image* fill = radial.Get())
+        fill->fillAmount = std::fmod(static_cast<float>(Time::time()), fillSeconds) / fillSeconds;
     if (Text* t = timerLabel.Get()) t->text = std::to_string(static_cast<int>(Time::time()) % 60);
     if (Input::GetKeyDown(Key::Escape)) Application::Quit(0);
     if (!Input::GetMouseButtonDown(0) || EventSystem::current().IsPointerOverGameObject()) return;

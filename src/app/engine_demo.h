@@ -25,11 +25,11 @@ public:
     Handle<Image> radial;
     Handle<Text> timerLabel;
     Handle<GameObject> burstPoint;
-    Handle<GameObject> effects;      // parent of spawned coins and tap effects
+    Handle<GameObject> effects;  // parent of spawned coins and tap effects
     TemplateRef coinTemplate;
     TemplateRef tapTemplate;
-    float fillSeconds = 3;           // one turn of the radial fill
-    float burstEvery = 4;            // seconds between coin bursts
+    float fillSeconds = 3;  // one turn of the radial fill
+    float burstEvery = 4;   // seconds between coin bursts
 
     static void DescribeFields(FieldList<EngineDemo>& f);
 

@@ -11,7 +11,6 @@
 #include "app/game_scene.h"
 #include "battle/battle_debug_commands.h"
 #include "battle/game_manager.h"
-#include "progression/shop_debug_commands.h"
 #include "platform/ads/advert_settings.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/application.h"
@@ -29,6 +28,7 @@
 #include "platform/tween/tween_manager.h"
 #include "progression/artifact_debug_commands.h"
 #include "progression/roster_debug_commands.h"
+#include "progression/shop_debug_commands.h"
 #include "util/l_logger.h"
 
 namespace ulvo {
@@ -78,8 +78,8 @@ int GameApp::Run(const AppSettings& settings) {
     }
     DemoRegistry::Builder demo = DemoRegistry::Find(settings.demo);
     if (!demo) {
-        std::cerr << "ulvo: there is no demo \"" << settings.demo << "\" (demos: "
-                  << fmt::format("{}", fmt::join(DemoRegistry::Names(), ", ")) << ")\n";
+        std::cerr << "ulvo: there is no demo \"" << settings.demo
+                  << "\" (demos: " << fmt::format("{}", fmt::join(DemoRegistry::Names(), ", ")) << ")\n";
         return 2;
     }
     const ScopedInstall<ResourceStore> storeInstalled(ResourceStore::Install, &store);

@@ -24,7 +24,8 @@ void BuffEffect_ULVO::ActivateEffect(bool act, ULVOSkill skill) {
 }
 
 void BuffEffect_ULVO::DisableAll() {
-    for (ULVOSkill skill : {ULVOSkill::WAR_CRY, ULVOSkill::MAKE_IT_RAIN, ULVOSkill::BULLS_EYE}) ActivateEffect(false, skill);
+    for (ULVOSkill skill : {ULVOSkill::WAR_CRY, ULVOSkill::MAKE_IT_RAIN, ULVOSkill::BULLS_EYE})
+        ActivateEffect(false, skill);
 }
 
 }  // namespace ulvo

@@ -15,7 +15,8 @@ void Doppelganger_ULVO::DescribeFields(FieldList<Doppelganger_ULVO>& f) {
 void Doppelganger_ULVO::Init() {
     Handle<Doppelganger_ULVO> self = this;
     for (const Handle<SkeletonAnimation>& rig : animList)
-        if (SkeletonAnimation* r = rig.Get()) r->AddCompleteListener([self](const std::string&) {
+        if (SkeletonAnimation* r = rig.Get())
+            r->AddCompleteListener([self](const std::string&) {
                 if (Doppelganger_ULVO* d = self.Get()) d->OnSlashEnd();
             });
 }

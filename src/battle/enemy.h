@@ -14,12 +14,12 @@ namespace ulvo {
 class Enemy : public Component {
     ULVO_COMPONENT(Enemy)
 public:
-    Handle<GameObject> go;       // the monster's object; filled with the own object when empty
-    std::string enemyName;       // shown in the battle HUD
-    std::string str_health;      // decimal text, read only by InitEnemy()
-    std::string str_maxHealth;   // decimal text, read only by InitEnemy()
-    Handle<Animator> enemyAnim;  // filled from the object when empty
-    std::string attackedClip;    // name of the hit clip, when one is set
+    Handle<GameObject> go;         // the monster's object; filled with the own object when empty
+    std::string enemyName;         // shown in the battle HUD
+    std::string str_health;        // decimal text, read only by InitEnemy()
+    std::string str_maxHealth;     // decimal text, read only by InitEnemy()
+    Handle<Animator> enemyAnim;    // filled from the object when empty
+    std::string attackedClip;      // name of the hit clip, when one is set
     std::string attackedClipName;  // hit state when no clip is set
     bool isBoss = false;
     BigInteger health = 5;

@@ -135,7 +135,9 @@ void GameManager::GetScaledMoney() {
     PlaySound(SFX::COIN_COMPILE);
 }
 
-void GameManager::GetEnemy(int wait, bool defeated, bool updateBtn) { StartTask(ie_GetEnemy(wait, defeated, updateBtn)); }
+void GameManager::GetEnemy(int wait, bool defeated, bool updateBtn) {
+    StartTask(ie_GetEnemy(wait, defeated, updateBtn));
+}
 void GameManager::GetBoss(int wait) { StartTask(ie_GetBoss(wait)); }
 void GameManager::DefeatBoss(int wait) { StartTask(ie_DefeatBoss(wait)); }
 
@@ -143,7 +145,8 @@ void GameManager::GetNewEnemy(int wait) {
     if (enemiesKilled < enemiesRequired) {
         StartTask(ie_GetEnemy(wait, true, false));
     } else if (bossSession == BossSession::AUTO) {
-        if (ResourceManager* registry = ResourceManager::Instance()) registry->SpawnExplodeParticle(MONSTER_DEATH_POSITION);
+        if (ResourceManager* registry = ResourceManager::Instance())
+            registry->SpawnExplodeParticle(MONSTER_DEATH_POSITION);
         StartTask(ie_GetBoss(wait));
     } else {
         StartTask(ie_GetEnemy(wait, true, false));
@@ -179,7 +182,8 @@ void GameManager::PlayMusicUnlessShopping(BGM track) {
 Task GameManager::ie_GetEnemy(int wait, bool defeated, bool updateBtn) {
     if (defeated) {
         PlaySound(SFX::MONSTER_DIE);
-        if (ResourceManager* registry = ResourceManager::Instance()) registry->SpawnExplodeParticle(MONSTER_DEATH_POSITION);
+        if (ResourceManager* registry = ResourceManager::Instance())
+            registry->SpawnExplodeParticle(MONSTER_DEATH_POSITION);
     }
     DestroyCurrentEnemy();
     ShowKillCount();
@@ -359,7 +363,8 @@ bool GameManager::SaveBeforeQuit() {
 bool GameManager::WriteSave() {
     CopyLiveLevelsIntoProfile();
     std::string reason = saveRefusal_;
-    if (reason.empty() && SerializationManager::Save(SerializationManager::SAVE_NAME, *playerData, &reason)) return true;
+    if (reason.empty() && SerializationManager::Save(SerializationManager::SAVE_NAME, *playerData, &reason))
+        return true;
     ReportSaveProblem(reason);
     return false;
 }

@@ -8,13 +8,13 @@
 
 #include "battle/boss_session.h"
 #include "battle/enemy.h"
-#include "ui/audio/sound_ids.h"
 #include "model/hero.h"
 #include "model/player_profile.h"
 #include "numbers/big_integer.h"
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
 #include "platform/core/scene_singleton.h"
+#include "ui/audio/sound_ids.h"
 
 namespace ulvo {
 

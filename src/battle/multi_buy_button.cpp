@@ -20,7 +20,8 @@ void MultiBuy_Button::DescribeFields(FieldList<MultiBuy_Button>& f) {
 
 void MultiBuy_Button::Start() {
     Handle<MultiBuy_Button> self = this;
-    if (Button* button = gameObject()->GetComponent<Button>()) ButtonCourser::AddFunction(button, [self] {
+    if (Button* button = gameObject()->GetComponent<Button>())
+        ButtonCourser::AddFunction(button, [self] {
             if (MultiBuy_Button* b = self.Get()) b->OnClick();
         });
 }

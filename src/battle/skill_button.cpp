@@ -1,8 +1,8 @@
 #include "battle/skill_button.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "battle/skill_manager.h"
 #include "platform/core/game_object.h"

@@ -22,10 +22,10 @@ public:
 
     ULVOSkill skillType = ULVOSkill::NULL_;
     Handle<Button> skillBtn;
-    Handle<Animator> lockAnim;   // plays "LockedFX" while locked, "ChainFX" when unlocked
-    Handle<GameObject> lockGO;   // the lock overlay
-    Handle<GameObject> activeFX; // shown from a click until the skill ends
-    Handle<Image> duration;      // radial fill: running time left, then cool-down progress
+    Handle<Animator> lockAnim;    // plays "LockedFX" while locked, "ChainFX" when unlocked
+    Handle<GameObject> lockGO;    // the lock overlay
+    Handle<GameObject> activeFX;  // shown from a click until the skill ends
+    Handle<Image> duration;       // radial fill: running time left, then cool-down progress
     Handle<Text> cooldownText;
     Handle<GameObject> cooldownBack;  // optional backing shown with the label
     bool onCooldown = false;

@@ -227,7 +227,8 @@ void SkillManager::FinishSkill(ULVOSkill skill) {
 }
 
 BigInteger SkillManager::SuperiorStrikeDamage(const BigInteger& tapDamage) const {
-    const float factor = superiorStrikeMultiplier + SUPERIOR_STRIKE_LEVEL_STEP * static_cast<float>(superiorStrikeLevel);
+    const float factor =
+        superiorStrikeMultiplier + SUPERIOR_STRIKE_LEVEL_STEP * static_cast<float>(superiorStrikeLevel);
     return (Rational(tapDamage) * Rational::FromSingle(factor)).Floor();
 }
 
@@ -247,14 +248,16 @@ void SkillManager::SuperiorStrike() {
             ++game->enemiesKilled;
             enemy->health = 0;
         }
-        if (InGameUI_Top* hud = ui ? ui->uiGame.Get() : nullptr) hud->UpdateEnemyHealth(enemy->health, enemy->maxHealth);
+        if (InGameUI_Top* hud = ui ? ui->uiGame.Get() : nullptr)
+            hud->UpdateEnemyHealth(enemy->health, enemy->maxHealth);
         if (enemy->health.Sign() == 0) {
             game->GetBounty();
             if (game->bossSession == BossSession::ON_FIGHT) game->DefeatBoss(1000);
             else game->GetNewEnemy(1000);
         }
     }
-    if (ResourceManager* registry = ResourceManager::Instance()) registry->SpawnSuperiorDamageText(BigIntPostfix::ShortForm(r));
+    if (ResourceManager* registry = ResourceManager::Instance())
+        registry->SpawnSuperiorDamageText(BigIntPostfix::ShortForm(r));
     Vibration::Peek();
     if (CameraShake* shake = ui ? ui->camShaker.Get() : nullptr) shake->Shake(2);
     PlaySound(SFX::IMPACT_ORGANIC);
@@ -265,7 +268,8 @@ void SkillManager::ShadowStrike() {
     if (!game || !game->currentEnemy || !game->playerHero) return;
     const BigInteger r = ShadowStrikeDamage(game->playerHero->damage);
     game->EnqueueDamage(r);
-    if (ResourceManager* registry = ResourceManager::Instance()) registry->SpawnShadowDamageText(BigIntPostfix::ShortForm(r));
+    if (ResourceManager* registry = ResourceManager::Instance())
+        registry->SpawnShadowDamageText(BigIntPostfix::ShortForm(r));
 }
 
 void SkillManager::ResetSkills() {

@@ -71,8 +71,8 @@ void SlashTap::HandlePress(Vec3 screen, bool fromPointer) {
     ResourceManager* registry = ResourceManager::Instance();
     Camera* camera = Helpers::MainCamera();
     const Vec3 world = fromPointer ? Helpers::GetMousePositionInWorld()
-                       : camera     ? camera->ScreenToWorldPoint({screen.x, screen.y, -camera->transform().position().z})
-                                    : Vec3{};
+                       : camera    ? camera->ScreenToWorldPoint({screen.x, screen.y, -camera->transform().position().z})
+                                   : Vec3{};
     if (fromPointer && Helpers::IsOverUi()) {
         if (registry) registry->SpawnFromPool("MenuTap", world);
         if (AudioManager* audio = ReadyAudio()) audio->PlaySFX(SFX::TAP_BUTTON);
@@ -81,8 +81,8 @@ void SlashTap::HandlePress(Vec3 screen, bool fromPointer) {
     RaycastHit2D hit;
     if (camera) {
         const Ray ray = camera->ScreenPointToRay(screen);
-        hit = Physics2D::GetRayIntersection(ray.origin, ray.direction,
-                                            std::numeric_limits<float>::infinity(), coinDetectionLayer);
+        hit = Physics2D::GetRayIntersection(ray.origin, ray.direction, std::numeric_limits<float>::infinity(),
+                                            coinDetectionLayer);
     }
     if (!hit) {
         if (registry) registry->SpawnFromPool("Tap", world);

@@ -107,9 +107,10 @@ void UIMasteryUpgrade::OpenPrestige() {
 }
 
 std::string UIMasteryUpgrade::Status(const Hero& hero) {
-    return fmt::format("Slash Level: {}\nCrit Level: {}\nLuck Level: {}\nTap Damage: {}\nCrit Chance: {:.2f}%\nCrit Dmg: {:.2f}%",
-                       hero.slashMastery, hero.criticalMastery, hero.luckMastery, hero.damage.ToString(), hero.critChance,
-                       hero.critDmgMultiplier);
+    return fmt::format(
+        "Slash Level: {}\nCrit Level: {}\nLuck Level: {}\nTap Damage: {}\nCrit Chance: {:.2f}%\nCrit Dmg: {:.2f}%",
+        hero.slashMastery, hero.criticalMastery, hero.luckMastery, hero.damage.ToString(), hero.critChance,
+        hero.critDmgMultiplier);
 }
 
 void UIMasteryUpgrade::Update() {

@@ -42,11 +42,13 @@ GameObject* CreateChild(const TemplateRef& tpl, GameObject* parent, Vec3 local) 
 void UlvoActor::Init() {
     Handle<UlvoActor> self = this;
     for (const Handle<SkeletonAnimation>& rig : animList)
-        if (SkeletonAnimation* r = rig.Get()) r->AddCompleteListener([self](const std::string&) {
+        if (SkeletonAnimation* r = rig.Get())
+            r->AddCompleteListener([self](const std::string&) {
                 if (UlvoActor* u = self.Get()) u->OnSlashEnd();
             });
     for (Handle<SkeletonAnimation> skill : {superiorStrikeSkeleton, spawnDoppelgangerSkeleton})
-        if (SkeletonAnimation* r = skill.Get()) r->AddCompleteListener([self, skill](const std::string&) {
+        if (SkeletonAnimation* r = skill.Get())
+            r->AddCompleteListener([self, skill](const std::string&) {
                 if (UlvoActor* u = self.Get()) u->OnSkillEnd(skill.Get());
             });
     if (!doppelganger)

@@ -5,7 +5,7 @@
 namespace ulvo {
 namespace {
 
-constexpr std::array<std::string_view, 6> kGenerators{"SuperiorStrike", "BullsEye", "MakeItRain",
+constexpr std::array<std::string_view, 6> kGenerators{"SuperiorStrike", "BullsEye",     "MakeItRain",
                                                       "WarCry",         "Doppelganger", ""};
 
 }  // namespace

@@ -21,7 +21,7 @@ inline constexpr int ULVO_SKILL_COUNT = 5;
 
 // "SUPERIOR_STRIKE" … "DOPPELGANGER" or "NULL".
 inline constexpr EnumNames<ULVOSkill, 6> ULVO_SKILL_NAMES({"SUPERIOR_STRIKE", "BULLS_EYE", "MAKE_IT_RAIN", "WAR_CRY",
-                                                         "DOPPELGANGER", "NULL"});
+                                                           "DOPPELGANGER", "NULL"});
 constexpr const auto& EnumNamesOf(ULVOSkill) { return ULVO_SKILL_NAMES; }
 // The generator that prices the skill's levels; "" for NULL.
 std::string_view SkillGeneratorName(ULVOSkill skill);

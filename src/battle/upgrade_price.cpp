@@ -28,8 +28,8 @@ public:
             flat_ = true;  // nothing times any power is nothing: every price is 0
             return;
         }
-        const bool fast = sgn(initial_.Value()) > 0 && sgn(c) > 0 && c.get_num().fits_ulong_p() &&
-                          c.get_den().fits_ulong_p();
+        const bool fast =
+            sgn(initial_.Value()) > 0 && sgn(c) > 0 && c.get_num().fits_ulong_p() && c.get_den().fits_ulong_p();
         if (!fast) return;  // odd content: every price the plain way
         if (c == 1) {
             flat_ = true;  // every level costs the initial amount
@@ -109,8 +109,9 @@ BigInteger UpgradePrice::Sum(int32_t level, const Generator& gen, int32_t count)
     // The last level is the dearest on a growing curve; the first on a shrinking one.
     const int32_t last = level > std::numeric_limits<int32_t>::max() - (count - 1) ? std::numeric_limits<int32_t>::max()
                                                                                    : level + (count - 1);
-    const long bits = std::max(Bits(GameFormulas::GetUpgradeCost(last, gen, 1)),
-                               Bits(GameFormulas::GetUpgradeCost(level, gen, 1))) + 2;
+    const long bits =
+        std::max(Bits(GameFormulas::GetUpgradeCost(last, gen, 1)), Bits(GameFormulas::GetUpgradeCost(level, gen, 1))) +
+        2;
     CostSeries series(level, gen, bits, count);
     mpz_class sum;
     for (int32_t i = 0; i < count; ++i) sum += series.Next().Value();
@@ -127,7 +128,8 @@ MaxPurchase UpgradePrice::Max(int32_t level, const Generator& gen, const BigInte
     const int32_t room = std::max(FORMULA_LEVELS.highest - std::max(level, 0) + 1, 1);
     const int32_t cap = std::min(MAX_LEVELS_PER_PURCHASE, room);
     CostSeries series(level, gen, bits, cap);
-    return Affordable(money, [&series] { return series.Next(); }, cap);
+    return Affordable(
+        money, [&series] { return series.Next(); }, cap);
 }
 
 BigInteger UpgradePrice::HeroSum(int32_t level, const Generator& gen, int32_t count) {
@@ -143,7 +145,8 @@ MaxPurchase UpgradePrice::HeroMax(int32_t level, const Generator& gen, const Big
     return {paid.levels + 1, std::move(paid.price)};
 }
 
-MaxPurchase UpgradePrice::Affordable(const BigInteger& money, const std::function<BigInteger()>& nextPrice, int32_t cap) {
+MaxPurchase UpgradePrice::Affordable(const BigInteger& money, const std::function<BigInteger()>& nextPrice,
+                                     int32_t cap) {
     BigInteger first = nextPrice();
     if (money < first) return {1, std::move(first)};
     mpz_class sum = first.Value();

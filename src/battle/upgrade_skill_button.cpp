@@ -30,12 +30,14 @@ std::string UpgradeSkill_Button::Description(ULVOSkill skill, int32_t level) {
             return "One big slash based on " + SinglePrecision::ToText(percent) + "% tap damage";
         }
         case ULVOSkill::BULLS_EYE:
-            return "Increase tap damage by " + SinglePrecision::ToText(SkillManager::GetBullsEyeMultiplier(level)) + "x for 30 seconds";
+            return "Increase tap damage by " + SinglePrecision::ToText(SkillManager::GetBullsEyeMultiplier(level)) +
+                   "x for 30 seconds";
         case ULVOSkill::MAKE_IT_RAIN:
-            return "Increase gold gain by " + SinglePrecision::ToText(SkillManager::GetMakeItRainMultiplier(level)) + "x for 30 seconds";
+            return "Increase gold gain by " + SinglePrecision::ToText(SkillManager::GetMakeItRainMultiplier(level)) +
+                   "x for 30 seconds";
         case ULVOSkill::WAR_CRY:
-            return "Increase VARN Heroes attack by " + SinglePrecision::ToText(SkillManager::GetWarCryMultiplier(level)) +
-                   "x for 60 seconds";
+            return "Increase VARN Heroes attack by " +
+                   SinglePrecision::ToText(SkillManager::GetWarCryMultiplier(level)) + "x for 60 seconds";
         case ULVOSkill::DOPPELGANGER: return "Spawn shadow that slash 20times/sec for 25 seconds";
         case ULVOSkill::NULL_: break;
     }

@@ -16,7 +16,7 @@ struct AutoHero {
     const Generator* genType = nullptr;  // not owned
     std::string image;                   // asset path without extension
     HeroRarity rarity = HeroRarity::Normal;
-    BigInteger revenueTotal;             // its current damage
+    BigInteger revenueTotal;  // its current damage
     int32_t level = 0;
     bool owned = false;
     int32_t shards = 0;

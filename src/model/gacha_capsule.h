@@ -7,8 +7,8 @@
 namespace ulvo {
 
 struct GachaCapsule {
-    HeroRarity rarity = HeroRarity::Normal;      // rarity of the hero drawn
-    ArtifactClass rank = ArtifactClass::CLASS_C; // class of the artifact drawn
+    HeroRarity rarity = HeroRarity::Normal;       // rarity of the hero drawn
+    ArtifactClass rank = ArtifactClass::CLASS_C;  // class of the artifact drawn
 };
 
 }  // namespace ulvo

@@ -7,8 +7,8 @@
 namespace ulvo {
 
 struct QuestStage {
-    std::string id;           // the reward id ("get_vorel", ...)
-    std::string questDetail;  // text shown on the battle screen
+    std::string id;             // the reward id ("get_vorel", ...)
+    std::string questDetail;    // text shown on the battle screen
     int32_t requiredLevel = 0;  // the stage level that completes the quest
 };
 

@@ -9,10 +9,10 @@ namespace ulvo {
 struct ShopItem {
     int32_t itemId = 0;
     std::string itemName;
-    std::string thumbnail;    // asset path without extension
-    int32_t cost = 0;         // price in diamonds for items withDiamond
+    std::string thumbnail;  // asset path without extension
+    int32_t cost = 0;       // price in diamonds for items withDiamond
     bool withDiamond = false;
-    bool bestValue = false;   // marks the card as best value
+    bool bestValue = false;  // marks the card as best value
 };
 
 }  // namespace ulvo

@@ -70,9 +70,7 @@ size_t BigInteger::DigitCount() const {
     return mpz_cmpabs(value_.get_mpz_t(), bound.get_mpz_t()) < 0 ? estimate - 1 : estimate;
 }
 
-bool BigInteger::FitsInt64() const {
-    return mpz_sizeinbase(value_.get_mpz_t(), 2) <= 63;
-}
+bool BigInteger::FitsInt64() const { return mpz_sizeinbase(value_.get_mpz_t(), 2) <= 63; }
 
 int64_t BigInteger::ToInt64() const {
     uint64_t magnitude = 0;

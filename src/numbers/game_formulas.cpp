@@ -70,7 +70,8 @@ BigInteger FloorOfScaledPower(const mpz_class& factor, const mpq_class& ratio, u
     };
     if (exponent < 64) return exact();
     const double ratioBits = std::log2(ratio.get_d());
-    const double wholeBits = static_cast<double>(mpz_sizeinbase(factor.get_mpz_t(), 2)) + ratioBits * static_cast<double>(exponent);
+    const double wholeBits =
+        static_cast<double>(mpz_sizeinbase(factor.get_mpz_t(), 2)) + ratioBits * static_cast<double>(exponent);
     if (wholeBits < -8.0) return BigInteger(0);
     const auto precision = static_cast<mp_bitcnt_t>(std::max(wholeBits, 0.0) + 160.0);
     mpf_class x(0, precision), whole(0, precision), fraction(0, precision), margin(1, precision);
@@ -126,7 +127,8 @@ std::vector<StepGroup> StepGroups(int64_t index, int64_t n) {
             int64_t lo = a, hi = n;
             while (lo < hi) {
                 const int64_t mid = lo + (hi - lo + 1) / 2;
-                if (StepK(mid, index) == k) lo = mid; else hi = mid - 1;
+                if (StepK(mid, index) == k) lo = mid;
+                else hi = mid - 1;
             }
             end = lo;
         }
@@ -159,8 +161,8 @@ int32_t BossFactor(int32_t level) { return level % 10 == 0 ? 10 : 5; }
 }  // namespace
 
 LevelOutOfRangeError::LevelOutOfRangeError(std::string_view what, int64_t value)
-    : std::out_of_range(std::string(what) + " " + std::to_string(value) + " is outside the levels the formulas accept (" +
-                        FORMULA_LEVELS.Describe() + ")") {}
+    : std::out_of_range(std::string(what) + " " + std::to_string(value) +
+                        " is outside the levels the formulas accept (" + FORMULA_LEVELS.Describe() + ")") {}
 
 // ---- 2. main hero ------------------------------------------------------------------------------
 
@@ -311,9 +313,9 @@ BigInteger GameFormulas::GetEnemyHealth(int32_t level, bool isBoss) {
 BigInteger GameFormulas::GetEnemyGold(const BigInteger& maxHp) {
     const BalanceInputs& in = BalanceInputs::Current();
     const Rational share = Rational(maxHp) / Rational(25);
-    const BigInteger gold = (share * Rational::FromSingle(in.makeItRainMultiplier()) *
-                             Rational::FromSingle(in.artifactGoldMultiplier()))
-                                .Floor();
+    const BigInteger gold =
+        (share * Rational::FromSingle(in.makeItRainMultiplier()) * Rational::FromSingle(in.artifactGoldMultiplier()))
+            .Floor();
     return gold < BigInteger(3) ? BigInteger(3) : gold;
 }
 

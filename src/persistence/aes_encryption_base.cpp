@@ -60,8 +60,8 @@ std::vector<unsigned char> AESEncryption_Base::ConvertToKeyBytes(std::string_vie
 
 std::string AESEncryption_Base::Base64Encode(std::string_view bytes) {
     std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), Bytes(bytes),
-                                        static_cast<int>(bytes.size()));
+    const int written =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), Bytes(bytes), static_cast<int>(bytes.size()));
     out.resize(static_cast<std::size_t>(written));
     return out;
 }
@@ -76,8 +76,8 @@ std::optional<std::string> AESEncryption_Base::Base64Decode(std::string_view bas
     const std::size_t padding = base64.ends_with("==") ? 2 : base64.ends_with("=") ? 1 : 0;
     if (base64.substr(0, base64.size() - padding).find('=') != std::string_view::npos) return std::nullopt;
     std::string out(3 * (base64.size() / 4), '\0');
-    const int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()), Bytes(base64),
-                                        static_cast<int>(base64.size()));
+    const int written =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()), Bytes(base64), static_cast<int>(base64.size()));
     if (written < 0) return std::nullopt;
     out.resize(static_cast<std::size_t>(written) - padding);  // EVP_DecodeBlock keeps the padding's zero bytes
     // Only the one text that encodes these bytes is taken: set unused bits make another code.
@@ -86,7 +86,7 @@ std::optional<std::string> AESEncryption_Base::Base64Decode(std::string_view bas
 }
 
 std::optional<AESEncryption_Base::AESEncryptedText> AESEncryption_Base::Encrypt(std::string_view plainText,
-                                                                              std::string_view passphrase) {
+                                                                                std::string_view passphrase) {
     unsigned char iv[IV_BYTES];
     if (RAND_bytes(iv, sizeof iv) != 1) return std::nullopt;
     const std::vector<unsigned char> key = ConvertToKeyBytes(passphrase);
@@ -105,12 +105,12 @@ std::optional<AESEncryption_Base::AESEncryptedText> AESEncryption_Base::Encrypt(
 }
 
 AESEncryption_Base::Decrypted AESEncryption_Base::Decrypt(const AESEncryptedText& encrypted,
-                                                        std::string_view passphrase) {
+                                                          std::string_view passphrase) {
     return Decrypt(encrypted.EncryptedText, encrypted.IV, passphrase);
 }
 
 AESEncryption_Base::Decrypted AESEncryption_Base::Decrypt(std::string_view cipherBase64, std::string_view ivBase64,
-                                                        std::string_view passphrase) {
+                                                          std::string_view passphrase) {
     const std::optional<std::string> iv = Base64Decode(ivBase64);
     if (!iv || iv->size() != IV_BYTES) return Failure("the IV is not 16 bytes of Base64");
     const std::optional<std::string> cipher = Base64Decode(cipherBase64);

@@ -104,9 +104,8 @@ bool SecretServiceRuns() {
 }
 
 const SecretSchema* Schema() {
-    static SecretSchema* schema =
-        secret_schema_new("org.ulvo.Credential", SECRET_SCHEMA_NONE, "key", SECRET_SCHEMA_ATTRIBUTE_STRING,
-                          static_cast<char*>(nullptr));
+    static SecretSchema* schema = secret_schema_new("org.ulvo.Credential", SECRET_SCHEMA_NONE, "key",
+                                                    SECRET_SCHEMA_ATTRIBUTE_STRING, static_cast<char*>(nullptr));
     return schema;
 }
 
@@ -114,8 +113,9 @@ bool KeyringStore(const std::string& key, const std::string& secret) {
     CancelAfter guard(CALL_TIMEOUT);
     GError* error = nullptr;
     const std::string label = "Ulvo " + key;
-    const gboolean ok = secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(),
-                                                   guard.Token(), &error, "key", key.c_str(), static_cast<char*>(nullptr));
+    const gboolean ok =
+        secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), guard.Token(),
+                                   &error, "key", key.c_str(), static_cast<char*>(nullptr));
     if (!ok || error) {
         Warn("Secret Service did not store credential \"" + key + "\"", error);
         return false;
@@ -127,8 +127,8 @@ bool KeyringStore(const std::string& key, const std::string& secret) {
 std::optional<std::string> KeyringLookup(const std::string& key) {
     CancelAfter guard(CALL_TIMEOUT);
     GError* error = nullptr;
-    gchar* value = secret_password_lookup_sync(Schema(), guard.Token(), &error, "key", key.c_str(),
-                                               static_cast<char*>(nullptr));
+    gchar* value =
+        secret_password_lookup_sync(Schema(), guard.Token(), &error, "key", key.c_str(), static_cast<char*>(nullptr));
     if (error) {
         Warn("Secret Service did not answer for credential \"" + key + "\"", error);
         return std::nullopt;

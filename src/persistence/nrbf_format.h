@@ -71,6 +71,8 @@ inline constexpr std::array<NrbfMember, 20> NRBF_PROFILE_MEMBERS{{
 using NrbfEmptyStrings = std::bitset<NRBF_PROFILE_MEMBERS.size()>;
 
 // The index of member in NRBF_PROFILE_MEMBERS.
-inline size_t NrbfMemberIndex(const NrbfMember& member) { return static_cast<size_t>(&member - NRBF_PROFILE_MEMBERS.data()); }
+inline size_t NrbfMemberIndex(const NrbfMember& member) {
+    return static_cast<size_t>(&member - NRBF_PROFILE_MEMBERS.data());
+}
 
 }  // namespace ulvo

@@ -148,7 +148,8 @@ void ReadClass(Cursor& in, int32_t rootId, int32_t libraryId) {
     size_t at = in.Offset();
     const int32_t objectId = in.Int32("the class record");
     if (objectId != rootId) {
-        in.Fail(at, "root object has id " + std::to_string(objectId) + " but the header names " + std::to_string(rootId));
+        in.Fail(at,
+                "root object has id " + std::to_string(objectId) + " but the header names " + std::to_string(rootId));
     }
     at = in.Offset();
     const std::string_view className = in.String("the class name");
@@ -161,7 +162,8 @@ void ReadClass(Cursor& in, int32_t rootId, int32_t libraryId) {
     for (const NrbfMember& member : NRBF_PROFILE_MEMBERS) {
         at = in.Offset();
         const std::string_view name = in.String("a member name");
-        if (name != member.name) in.Fail(at, "member " + Quoted(name) + " where " + std::string(member.name) + " belongs");
+        if (name != member.name)
+            in.Fail(at, "member " + Quoted(name) + " where " + std::string(member.name) + " belongs");
     }
     for (const NrbfMember& member : NRBF_PROFILE_MEMBERS) {
         at = in.Offset();

@@ -9,7 +9,9 @@
 
 namespace ulvo {
 
-void PreferencesExt::SetBool(std::string_view name, bool value) { PreferenceStore::Default().SetInt(name, value ? 1 : 0); }
+void PreferencesExt::SetBool(std::string_view name, bool value) {
+    PreferenceStore::Default().SetInt(name, value ? 1 : 0);
+}
 
 bool PreferencesExt::GetBool(std::string_view name) { return PreferenceStore::Default().GetInt(name, 0) == 1; }
 

@@ -57,7 +57,8 @@ nlohmann::ordered_json ProfileJson::ToJson(const PlayerProfile& profile, const N
         const std::string name(member.name);
         if (member.integer) {
             ordered[name] = profile.*member.integer;
-        } else if (const std::string& text = profile.*member.text; text.empty() && !emptyStrings[NrbfMemberIndex(member)]) {
+        } else if (const std::string& text = profile.*member.text;
+                   text.empty() && !emptyStrings[NrbfMemberIndex(member)]) {
             ordered[name] = nullptr;
         } else {
             ordered[name] = text;
@@ -88,7 +89,8 @@ std::optional<nlohmann::json> ProfileJson::Parse(std::string_view text, std::str
     // The names seen so far in each object being read, innermost last.
     std::vector<std::set<std::string>> objects;
     std::string repeated;
-    const nlohmann::json::parser_callback_t watch = [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+    const nlohmann::json::parser_callback_t watch = [&](int, nlohmann::json::parse_event_t event,
+                                                        nlohmann::json& parsed) {
         using Event = nlohmann::json::parse_event_t;
         if (event == Event::object_start) objects.emplace_back();
         if (event == Event::object_end && !objects.empty()) objects.pop_back();

@@ -10,9 +10,9 @@
 #include "persistence/aes_encryption_base.h"
 #include "persistence/roster_letters.h"
 #include "persistence/serialization_manager.h"
+#include "platform/task/wait_cache.h"
 #include "progression/artifact_manager.h"
 #include "progression/resource_manager.h"
-#include "platform/task/wait_cache.h"
 #include "ui/artifact_page.h"
 #include "ui/barrack_card_hero.h"
 #include "ui/in_game_ui_bottom.h"
@@ -198,8 +198,8 @@ std::optional<std::vector<RosterCodeEntry>> RestManager::Read(const std::string&
     }
     RosterCode::Parsed parsed = RosterCode::Parse(*plain.text, kind);
     if (!parsed.problems.empty())
-        KeepUndecodableSave(roster, fmt::format("{} entries skipped, the first: {}", parsed.problems.size(),
-                                                parsed.problems.front()));
+        KeepUndecodableSave(
+            roster, fmt::format("{} entries skipped, the first: {}", parsed.problems.size(), parsed.problems.front()));
     return std::move(parsed.entries);
 }
 
@@ -234,7 +234,8 @@ Task RestManager::DecodeArtifactCode(std::string code, std::string iv) {
     // Every entry read counts toward the roll price, whatever its letter.
     if (UIManager* ui = UIManager::Instance())
         if (InGameUI_Bottom* menu = ui->gameMenu.Get())
-            if (ArtifactPage* page = menu->artifactPage.Get()) page->ChangeRollCost(static_cast<int32_t>(entries->size()));
+            if (ArtifactPage* page = menu->artifactPage.Get())
+                page->ChangeRollCost(static_cast<int32_t>(entries->size()));
     if (ArtifactManager* artifacts = ArtifactManager::Instance()) artifacts->UpdateMultiplier();
     co_await WaitCache::FixedUpdate();
 }

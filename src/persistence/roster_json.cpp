@@ -127,7 +127,8 @@ void RosterJson::AddDecodedRosters(const PlayerProfile& profile, std::string_vie
             continue;
         }
         const RosterCode::Parsed parsed = RosterCode::Parse(*plain.text, roster.kind);
-        for (const std::string& problem : parsed.problems) problems.push_back(std::string(roster.listKey) + ": " + problem);
+        for (const std::string& problem : parsed.problems)
+            problems.push_back(std::string(roster.listKey) + ": " + problem);
         json[roster.listKey] = ToJson(roster.kind, parsed.entries);
     }
 }
@@ -144,8 +145,8 @@ nlohmann::json RosterJson::TakePlainRosters(nlohmann::json& json) {
     return rosters;
 }
 
-bool RosterJson::EncodePlainRosters(const nlohmann::json& rosters, std::string_view passphrase,
-                                    PlayerProfile& profile, std::string& error) {
+bool RosterJson::EncodePlainRosters(const nlohmann::json& rosters, std::string_view passphrase, PlayerProfile& profile,
+                                    std::string& error) {
     for (const Stored& roster : StoredRosters()) {
         const auto it = rosters.find(roster.listKey);
         if (it == rosters.end()) continue;

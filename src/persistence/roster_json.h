@@ -37,8 +37,8 @@ public:
 
     // Adds the decoded rosters of profile to json under their list keys (codes left empty add
     // nothing); a code that does not decode with the passphrase is named in problems instead.
-    static void AddDecodedRosters(const PlayerProfile& profile, std::string_view passphrase, nlohmann::ordered_json& json,
-                                  std::vector<std::string>& problems);
+    static void AddDecodedRosters(const PlayerProfile& profile, std::string_view passphrase,
+                                  nlohmann::ordered_json& json, std::vector<std::string>& problems);
     // Moves the plain roster lists out of a profile's JSON into an object of their own.
     static nlohmann::json TakePlainRosters(nlohmann::json& json);
     // Encodes such lists into profile's code members; false, with the reason in error, for a list

@@ -7,6 +7,7 @@
 namespace ulvo {
 
 inline constexpr std::string_view DEFAULT_ROSTER_PASSPHRASE =
-    "ojKWCOORi7limbYvLUNhKWc_DivhBF3uL5fdOmBsVNXTADVNc31O8uAfmPRuPh0jp_h6Ad8kJ8m0XqQcdSJ6NOP7_Q9TI8p1diABpzI345q525CBVCuOx_pHv9mJIt";
+    "ojKWCOORi7limbYvLUNhKWc_DivhBF3uL5fdOmBsVNXTADVNc31O8uAfmPRuPh0jp_h6Ad8kJ8m0XqQcdSJ6NOP7_"
+    "Q9TI8p1diABpzI345q525CBVCuOx_pHv9mJIt";
 
 }  // namespace ulvo

@@ -25,7 +25,8 @@ namespace {
 constexpr std::uintmax_t MAX_SAVE_BYTES = 16u * 1024 * 1024;
 
 bool IsPlainName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
 // A writer killed between creating its temporary file and renaming it leaves that file behind
@@ -69,7 +70,8 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& path, std::stri
     std::filesystem::path aside = base;
     // A name that cannot even be looked at ends the search; keeping the file under it then fails.
     std::error_code ec;
-    for (int n = 1; std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found && !ec; ++n) {
+    for (int n = 1; std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found && !ec;
+         ++n) {
         aside = base + "." + std::to_string(n);
     }
     return aside;
@@ -132,7 +134,9 @@ bool SerializationManager::CanSave(std::string* reason) {
     std::string probe = (SavesFolder() / ("." + SavePath().filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(probe.data());
     if (fd < 0) {
-        if (reason) *reason = "cannot create a file in " + SavesFolder().string() + ": " + std::generic_category().message(errno);
+        if (reason)
+            *reason =
+                "cannot create a file in " + SavesFolder().string() + ": " + std::generic_category().message(errno);
         return false;
     }
     ::close(fd);

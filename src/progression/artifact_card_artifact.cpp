@@ -32,7 +32,8 @@ namespace {
 constexpr std::string_view kEffectTexts[] = {"% Gold gain",       "% Tap damage",      "% Hero damage",
                                              "% Critical damage", "% Critical chance", "% All damage"};
 constexpr std::string_view kRankLetters[] = {"S", "A", "B", "C"};
-constexpr Color kRankColors[] = {{1, 0.78f, 0.25f, 1}, {0.86f, 0.42f, 1, 1}, {0.36f, 0.7f, 1, 1}, {0.62f, 0.82f, 0.6f, 1}};
+constexpr Color kRankColors[] = {
+    {1, 0.78f, 0.25f, 1}, {0.86f, 0.42f, 1, 1}, {0.36f, 0.7f, 1, 1}, {0.62f, 0.82f, 0.6f, 1}};
 
 void SetText(const Handle<Text>& label, std::string value) {
     if (Text* t = label.Get()) t->text = std::move(value);
@@ -128,7 +129,8 @@ std::string ArtifactCard_Artifact::Description(const Artifact& artifact, int32_t
         const auto effect = static_cast<size_t>(artifact.effects[i]);
         if (effect >= std::size(kEffectTexts)) continue;
         const float base = i < artifact.baseEffects.size() ? artifact.baseEffects[i] : 0.0f;
-        lines += "+" + SinglePrecision::ToText(base * static_cast<float>(level)) + std::string(kEffectTexts[effect]) + "\n";
+        lines +=
+            "+" + SinglePrecision::ToText(base * static_cast<float>(level)) + std::string(kEffectTexts[effect]) + "\n";
     }
     return lines;
 }
@@ -139,7 +141,8 @@ void ArtifactCard_Artifact::ChangeDescription(const Artifact& artifact, int32_t 
 
 void ArtifactCard_Artifact::ChangeDescription(int32_t level) {
     ResourceManager* registry = ResourceManager::Instance();
-    if (const Artifact* artifact = registry ? registry->GetArtifact(shownName_) : nullptr) ChangeDescription(*artifact, level);
+    if (const Artifact* artifact = registry ? registry->GetArtifact(shownName_) : nullptr)
+        ChangeDescription(*artifact, level);
 }
 
 void ArtifactCard_Artifact::UpgradeArtifact() {

@@ -26,8 +26,8 @@ public:
     Handle<Text> artifactUpgradeCostText;
     Handle<Text> artifactLevelText;
     Handle<Button> upgradeBtn;
-    Handle<Image> rankFrame;  // framed in the colour of the artifact's class
-    Handle<Text> rankText;    // the class letter
+    Handle<Image> rankFrame;     // framed in the colour of the artifact's class
+    Handle<Text> rankText;       // the class letter
     BigInteger upgradeCost = 0;  // prestige points of the shown purchase
     int32_t buyMultiplier = 1;   // levels of a maximum-mode purchase
 

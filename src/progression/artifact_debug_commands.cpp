@@ -33,7 +33,8 @@ std::optional<int32_t> WholeFrom(const std::string& word, int32_t low, int32_t h
 void RepriceRoll(const ArtifactManager& artifacts) {
     UIManager* ui = UIManager::Instance();
     InGameUI_Bottom* menu = ui ? ui->gameMenu.Get() : nullptr;
-    if (ArtifactPage* page = menu ? menu->artifactPage.Get() : nullptr) page->ChangeRollCost(artifacts.GetActiveArtifactCount());
+    if (ArtifactPage* page = menu ? menu->artifactPage.Get() : nullptr)
+        page->ChangeRollCost(artifacts.GetActiveArtifactCount());
 }
 
 std::string AcquireOne(const DebugCommands::Args& args) {
@@ -42,7 +43,8 @@ std::string AcquireOne(const DebugCommands::Args& args) {
     if (!rank) rank = ParseEnum<ArtifactClass>("CLASS_" + args[0]);
     const std::optional<int32_t> id = WholeFrom(args[1], 1, INT32_MAX);
     const std::optional<int32_t> level = WholeFrom(args[2], 1, MAX_DEBUG_LEVEL);
-    if (!rank || !id || !level) return "artifact needs a class S, A, B or C, an id of 1 or more and a level from 1 to 100000";
+    if (!rank || !id || !level)
+        return "artifact needs a class S, A, B or C, an id of 1 or more and a level from 1 to 100000";
     ArtifactManager* artifacts = StartedArtifacts();
     ResourceManager* registry = ResourceManager::Instance();
     if (!artifacts || !registry) return NOT_STARTED;

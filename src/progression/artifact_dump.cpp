@@ -19,16 +19,17 @@ nlohmann::json Artifacts() {
     if (!manager) return nullptr;
     nlohmann::json list = nlohmann::json::array();
     for (const ActiveArtifact& a : manager->activeArtifacts)
-        list.push_back({{"id", a.id}, {"class", ToString(a.artifactRank)}, {"name", a.artifactName}, {"level", a.level}});
+        list.push_back(
+            {{"id", a.id}, {"class", ToString(a.artifactRank)}, {"name", a.artifactName}, {"level", a.level}});
     return list;
 }
 
 nlohmann::json Factors() {
     ArtifactManager* m = ArtifactManager::Instance();
     if (!m) return nullptr;
-    return {{"gold", m->goldMultiplier},           {"tapDamage", m->tapDmgMultiplier},
-            {"heroDamage", m->heroDmgMultiplier},  {"criticalDamage", m->critDmgMultiplier},
-            {"criticalChance", m->critChance},     {"allDamage", m->allDmgMultiplier}};
+    return {{"gold", m->goldMultiplier},          {"tapDamage", m->tapDmgMultiplier},
+            {"heroDamage", m->heroDmgMultiplier}, {"criticalDamage", m->critDmgMultiplier},
+            {"criticalChance", m->critChance},    {"allDamage", m->allDmgMultiplier}};
 }
 
 nlohmann::json HighestLevel() {

@@ -18,9 +18,12 @@ ULVO_REGISTER_COMPONENT(ArtifactManager)
 
 namespace {
 
-constexpr ArtifactEffect kEffects[] = {ArtifactEffect::GOLD,           ArtifactEffect::TAP_DAMAGE,
-                                       ArtifactEffect::HERO_DAMAGE,    ArtifactEffect::CRITICAL_DAMAGE,
-                                       ArtifactEffect::CRITICAL_CHANCE, ArtifactEffect::ALL_DAMAGE};
+constexpr ArtifactEffect kEffects[] = {ArtifactEffect::GOLD,
+                                       ArtifactEffect::TAP_DAMAGE,
+                                       ArtifactEffect::HERO_DAMAGE,
+                                       ArtifactEffect::CRITICAL_DAMAGE,
+                                       ArtifactEffect::CRITICAL_CHANCE,
+                                       ArtifactEffect::ALL_DAMAGE};
 
 // The live main hero's tap damage and critical values read the factors, so they follow a change
 // at once instead of waiting for the next mastery purchase.
@@ -76,13 +79,15 @@ const ActiveArtifact* ArtifactManager::AddArtifact(const Artifact* artifact, int
     owned.artifactEffects = definition.effects;
     activeArtifacts.push_back(std::move(owned));
     UpdateMultiplier();
-    if (ResourceManager* registry = ResourceManager::Instance()) registry->RemoveLockedArtifact(definition.id, definition.rank);
+    if (ResourceManager* registry = ResourceManager::Instance())
+        registry->RemoveLockedArtifact(definition.id, definition.rank);
     if (UIManager* ui = UIManager::Instance()) ui->AddArtifactCard(definition, level);
     return GetActiveArtifact(definition.artifactName);
 }
 
 bool ArtifactManager::IsArtifactAlreadyAdded(int32_t id, ArtifactClass rank) const {
-    return std::ranges::any_of(activeArtifacts, [&](const ActiveArtifact& a) { return a.id == id && a.artifactRank == rank; });
+    return std::ranges::any_of(activeArtifacts,
+                               [&](const ActiveArtifact& a) { return a.id == id && a.artifactRank == rank; });
 }
 
 bool ArtifactManager::IsArtifactAlreadyAdded(std::string_view name) const {
@@ -95,14 +100,16 @@ ActiveArtifact* ArtifactManager::GetActiveArtifact(std::string_view name) {
 }
 
 ActiveArtifact* ArtifactManager::GetActiveArtifact(int32_t id, ArtifactClass rank) {
-    auto it = std::ranges::find_if(activeArtifacts, [&](const ActiveArtifact& a) { return a.id == id && a.artifactRank == rank; });
+    auto it = std::ranges::find_if(activeArtifacts,
+                                   [&](const ActiveArtifact& a) { return a.id == id && a.artifactRank == rank; });
     return it == activeArtifacts.end() ? nullptr : &*it;
 }
 
 int ArtifactManager::GetActiveArtifactCount() const { return static_cast<int>(activeArtifacts.size()); }
 
 int ArtifactManager::GetActiveArtifactCount(ArtifactClass rank) const {
-    return static_cast<int>(std::ranges::count_if(activeArtifacts, [rank](const ActiveArtifact& a) { return a.artifactRank == rank; }));
+    return static_cast<int>(
+        std::ranges::count_if(activeArtifacts, [rank](const ActiveArtifact& a) { return a.artifactRank == rank; }));
 }
 
 bool ArtifactManager::OwnsEveryArtifact() const {
@@ -120,8 +127,8 @@ float ArtifactManager::GetArtifactMultiplier(ArtifactEffect effect) const {
 }
 
 void ArtifactManager::UpdateMultiplier() {
-    float* fields[] = {&goldMultiplier, &tapDmgMultiplier, &heroDmgMultiplier, &critDmgMultiplier, &critChance,
-                       &allDmgMultiplier};
+    float* fields[] = {&goldMultiplier,    &tapDmgMultiplier, &heroDmgMultiplier,
+                       &critDmgMultiplier, &critChance,       &allDmgMultiplier};
     for (size_t i = 0; i < std::size(kEffects); ++i) *fields[i] = GetArtifactMultiplier(kEffects[i]);
     critChance -= 1;
     RefreshPlayerHero();

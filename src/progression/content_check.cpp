@@ -51,15 +51,16 @@ void NamedGenerators(const CheckedContent& c, Problems& problems) {
         wanted.push_back(SkillGeneratorName(static_cast<ULVOSkill>(skill)));
     for (std::string_view name : wanted)
         if (!names.contains(name))
-            problems.push_back(fmt::format("{}: missing generator \"{}\"", c.FolderShown(ContentLoader::GENERATOR_PATH), name));
+            problems.push_back(
+                fmt::format("{}: missing generator \"{}\"", c.FolderShown(ContentLoader::GENERATOR_PATH), name));
 }
 
 // The main hero's damage multiplier comes from the "Hero" ownership steps.
 void HeroOwnership(const CheckedContent& c, Problems& problems) {
     for (const OwnershipMultiplier& o : c.definitions.ownershipMultipliers)
         if (o.generatorName == "Hero") return;
-    problems.push_back(
-        fmt::format("{}: missing ownership multiplier \"Hero\"", c.FolderShown(ContentLoader::OWNERSHIP_MULTIPLIER_PATH)));
+    problems.push_back(fmt::format("{}: missing ownership multiplier \"Hero\"",
+                                   c.FolderShown(ContentLoader::OWNERSHIP_MULTIPLIER_PATH)));
 }
 
 // Reports each definition of folder's list whose name field names no generator.
@@ -69,13 +70,14 @@ void NeedGenerators(const CheckedContent& c, std::string_view folder, const std:
     const auto names = GeneratorNames(c);
     for (size_t i = 0; i < list.size(); ++i)
         if (!names.contains(list[i].*name))
-            problems.push_back(fmt::format("{}: field \"{}\": no generator named \"{}\" in {}", c.FileOf(folder, i), field,
-                                           list[i].*name, ContentLoader::GENERATOR_PATH));
+            problems.push_back(fmt::format("{}: field \"{}\": no generator named \"{}\" in {}", c.FileOf(folder, i),
+                                           field, list[i].*name, ContentLoader::GENERATOR_PATH));
 }
 
 // Every summoned hero and every artifact is priced by the generator of its name.
 void DefinitionGenerators(const CheckedContent& c, Problems& problems) {
-    NeedGenerators(c, ContentLoader::VARN_HERO_PATH, c.definitions.varnHeroes, "heroName", &VARNHero::heroName, problems);
+    NeedGenerators(c, ContentLoader::VARN_HERO_PATH, c.definitions.varnHeroes, "heroName", &VARNHero::heroName,
+                   problems);
     NeedGenerators(c, ContentLoader::ARTIFACT_PATH, c.definitions.artifacts, "artifactName", &Artifact::artifactName,
                    problems);
 }
@@ -93,8 +95,8 @@ void ListsThatMustNotBeEmpty(const CheckedContent& c, Problems& problems) {
 void HeroTemplateNames(const CheckedContent& c, Problems& problems) {
     for (const TemplateRef& t : c.TemplatesIn(ResourceManager::HERO_GO_PATH))
         if (!ResourceManager::HeroIdFromTemplateName(t->name()))
-            problems.push_back(fmt::format("{}: hero template name \"{}\" does not reduce to a decimal id",
-                                           c.FileOf(*t), t->name()));
+            problems.push_back(
+                fmt::format("{}: hero template name \"{}\" does not reduce to a decimal id", c.FileOf(*t), t->name()));
 }
 
 // A hero unlocked without a battle template of its id and rarity would take the unlocking shards
@@ -172,14 +174,15 @@ CheckedContent Load(const ResourceStore& store, TemplateLibrary& library, Proble
     ContentLoader loader(store);
     content.definitions = loader.LoadAll();
     problems.insert(problems.end(), loader.Problems().begin(), loader.Problems().end());
-    for (std::string_view folder : {ContentLoader::GENERATOR_PATH, ContentLoader::OWNERSHIP_MULTIPLIER_PATH,
-                                    ContentLoader::AUTO_HERO_PROPERTIES_PATH, ContentLoader::VARN_HERO_PATH,
-                                    ContentLoader::ARTIFACT_PATH, ContentLoader::QUEST_PATH,
-                                    ContentLoader::SHOP_ITEM_PATH, ContentLoader::DUNGEON_PATH})
+    for (std::string_view folder :
+         {ContentLoader::GENERATOR_PATH, ContentLoader::OWNERSHIP_MULTIPLIER_PATH,
+          ContentLoader::AUTO_HERO_PROPERTIES_PATH, ContentLoader::VARN_HERO_PATH, ContentLoader::ARTIFACT_PATH,
+          ContentLoader::QUEST_PATH, ContentLoader::SHOP_ITEM_PATH, ContentLoader::DUNGEON_PATH})
         content.definitionFiles.emplace(folder, loader.FilesOf(folder));
 
     const size_t before = library.Problems().size();
-    for (const TemplateFolder& f : TEMPLATE_FOLDERS) content.templateFolders.emplace(f.folder, library.LoadAll(f.folder));
+    for (const TemplateFolder& f : TEMPLATE_FOLDERS)
+        content.templateFolders.emplace(f.folder, library.LoadAll(f.folder));
     for (std::string_view path : SINGLE_TEMPLATES)
         if (!library.Load(path) && library.Problems().size() == before)
             problems.push_back(fmt::format("{}: missing template {}", content.FolderShown(""), path));
@@ -187,7 +190,8 @@ CheckedContent Load(const ResourceStore& store, TemplateLibrary& library, Proble
     problems.insert(problems.end(), library.Problems().begin() + static_cast<std::ptrdiff_t>(before),
                     library.Problems().end());
     if (!content.gameScene && !store.Find(ContentCheck::GAME_SCENE_PATH, AssetKind::Template))
-        problems.push_back(fmt::format("{}: missing template {}", content.FolderShown(""), ContentCheck::GAME_SCENE_PATH));
+        problems.push_back(
+            fmt::format("{}: missing template {}", content.FolderShown(""), ContentCheck::GAME_SCENE_PATH));
     return content;
 }
 

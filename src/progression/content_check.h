@@ -23,7 +23,7 @@ struct CheckedContent {
     std::map<std::string, std::vector<std::string>, std::less<>> definitionFiles;
     // The sound templates under each template folder the check loads, in file-name order.
     std::map<std::string, std::vector<TemplateRef>, std::less<>> templateFolders;
-    TemplateRef gameScene;  // nullptr when missing or broken (already reported)
+    TemplateRef gameScene;               // nullptr when missing or broken (already reported)
     TemplateLibrary* library = nullptr;  // for rules that load templates by path
     const ResourceStore* store = nullptr;
 
@@ -36,8 +36,8 @@ struct CheckedContent {
 };
 
 struct ContentReport {
-    ContentSet definitions;              // as loaded, ownership lists attached
-    std::vector<std::string> problems;   // in the order found, each line once
+    ContentSet definitions;             // as loaded, ownership lists attached
+    std::vector<std::string> problems;  // in the order found, each line once
 };
 
 class ContentCheck {

@@ -72,7 +72,8 @@ public:
     void Single(std::string_view key, float& out) {
         const json* v = Take(key);
         if (v == nullptr) return;
-        if (auto f = SingleOf(*v)) out = *f; else Error(key, "must be a finite number");
+        if (auto f = SingleOf(*v)) out = *f;
+        else Error(key, "must be a finite number");
     }
 
     void Bool(std::string_view key, bool& out) {
@@ -86,7 +87,8 @@ public:
     void Enum(std::string_view key, E& out, const EnumNames<E, N>& names) {
         const json* v = Take(key);
         if (v == nullptr) return;
-        if (auto e = EnumOf<E>(*v, names)) out = *e; else Error(key, NotAMember(*v, names));
+        if (auto e = EnumOf<E>(*v, names)) out = *e;
+        else Error(key, NotAMember(*v, names));
     }
 
     void Position(std::string_view key, Vector3& out) {

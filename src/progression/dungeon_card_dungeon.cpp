@@ -32,7 +32,9 @@ void SetText(const Handle<Text>& label, std::string text) {
     if (Text* t = label.Get()) t->text = std::move(text);
 }
 
-std::string Entries(int32_t left) { return std::to_string(left) + "/" + std::to_string(DungeonCard_Dungeon::DAILY_ENTRIES); }
+std::string Entries(int32_t left) {
+    return std::to_string(left) + "/" + std::to_string(DungeonCard_Dungeon::DAILY_ENTRIES);
+}
 
 }  // namespace
 

@@ -16,8 +16,8 @@ namespace ulvo {
 class DungeonManager : public Component, public SceneSingleton<DungeonManager> {
     ULVO_COMPONENT(DungeonManager)
 public:
-    int32_t dungeonLevel = 0;      // the level of the dungeon under way
-    int32_t activeDungeonId = -1;  // -1 until a dungeon is entered
+    int32_t dungeonLevel = 0;          // the level of the dungeon under way
+    int32_t activeDungeonId = -1;      // -1 until a dungeon is entered
     std::vector<Dungeon> dungeonList;  // in load order
 
     // Staged start-up: loads the definitions of "Dungeons".

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/game_object.h"
 #include "platform/ads/advert_settings.h"
+#include "platform/core/game_object.h"
 #include "platform/core/state_dump.h"
 #include "progression/ads_manager.h"
 #include "progression/shop_manager.h"
@@ -48,8 +48,11 @@ nlohmann::json Shop() {
         for (const Handle<ShopItemCard_Shop>& handle : ui->itemShopCardList)
             if (const ShopItemCard_Shop* card = handle.Get()) {
                 const ShopItem& item = card->item();
-                cards.push_back({{"id", card->id}, {"name", item.itemName}, {"cost", card->cost},
-                                 {"withDiamond", item.withDiamond}, {"bestValue", item.bestValue}});
+                cards.push_back({{"id", card->id},
+                                 {"name", item.itemName},
+                                 {"cost", card->cost},
+                                 {"withDiamond", item.withDiamond},
+                                 {"bestValue", item.bestValue}});
             }
     return cards;
 }
@@ -58,8 +61,10 @@ nlohmann::json Offers() {
     const ShopManager* shop = ShopManager::Instance();
     if (!shop) return nullptr;
     const std::string_view kind = ShopManager::ShownOffer();
-    return {{"count", shop->offerCount}, {"nextOfferIn", shop->adsOffer - shop->elapsedAdsOffer},
-            {"showing", !kind.empty()}, {"kind", kind.empty() ? nlohmann::json(nullptr) : nlohmann::json(kind)}};
+    return {{"count", shop->offerCount},
+            {"nextOfferIn", shop->adsOffer - shop->elapsedAdsOffer},
+            {"showing", !kind.empty()},
+            {"kind", kind.empty() ? nlohmann::json(nullptr) : nlohmann::json(kind)}};
 }
 
 nlohmann::json Advert() {

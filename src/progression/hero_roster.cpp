@@ -106,7 +106,8 @@ HeroActor* HeroRoster::BringIntoRoster(ResourceManager& registry, const VARNHero
     HeroActor* actor = object->GetComponent<HeroActor>();
     if (!actor) {
         Destroy(object);
-        LLogger::E(fmt::format("The battle template of hero {} has no HeroActor", Describe(definition.id, definition.rarity)));
+        LLogger::E(
+            fmt::format("The battle template of hero {} has no HeroActor", Describe(definition.id, definition.rarity)));
         return nullptr;
     }
     // Inactive first, so that the hero neither attacks nor moves before it is ready.

@@ -33,7 +33,9 @@ void FieldTraits<ObjectInfo>::Read(ObjectInfo& v, const nlohmann::json& j, Field
     if (auto it = j.find("weighting"); it != j.end()) FieldTraits<float>::Read(v.weighting, *it, ctx);
 }
 
-void ObjectRandomizer::DescribeFields(FieldList<ObjectRandomizer>& f) { f("objectInfos", &ObjectRandomizer::objectInfos); }
+void ObjectRandomizer::DescribeFields(FieldList<ObjectRandomizer>& f) {
+    f("objectInfos", &ObjectRandomizer::objectInfos);
+}
 
 void ObjectRandomizer::LogEmptyTable() {
     LLogger::E("ObjectRandomizer does not have any objects to choose from. Please assign at least one object.");
@@ -51,7 +53,8 @@ void ObjectRandomizer::SetUp() {
     if (objectInfos.empty()) LogEmptyTable();
     for (size_t i = 0; i < objectInfos.size(); ++i)
         if (!objectInfos[i].obj)
-            LLogger::E("Element " + std::to_string(i + 1) + " in object list does not have an object reference assigned.");
+            LLogger::E("Element " + std::to_string(i + 1) +
+                       " in object list does not have an object reference assigned.");
     float running = 0;
     for (ObjectInfo& info : objectInfos) {
         info.rangeStart = running;

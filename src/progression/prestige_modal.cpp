@@ -66,7 +66,9 @@ void Prestige_Modal::ChangeRewardText(const BigInteger& points) {
     SetText(rewardText, "<color=yellow>" + BigIntPostfix::ShortForm(points) + "</color>\n" + "Prestige Points");
 }
 
-void Prestige_Modal::ChangeBeforeStage(int32_t level) { SetText(beforeStageText, "Before\nStage " + std::to_string(level)); }
+void Prestige_Modal::ChangeBeforeStage(int32_t level) {
+    SetText(beforeStageText, "Before\nStage " + std::to_string(level));
+}
 
 void Prestige_Modal::ChangeNowStage(int32_t level) { SetText(afterStageText, "After\nStage " + std::to_string(level)); }
 

@@ -31,8 +31,8 @@ public:
         HeroRarity heroRarity;
     };
 
-    std::string activeQuestId;        // empty until a quest is shown
-    int32_t requiredQuestLevel = -1;  // NO_QUEST_LEVEL once every quest is done
+    std::string activeQuestId;          // empty until a quest is shown
+    int32_t requiredQuestLevel = -1;    // NO_QUEST_LEVEL once every quest is done
     std::vector<QuestStage> questList;  // in load order, the quest order
 
     // Staged start-up: loads the quests of "Quests", then CheckQuest.

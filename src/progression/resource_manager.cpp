@@ -14,8 +14,8 @@
 #include "progression/content_loader.h"
 #include "progression/gacha_manager.h"
 #include "progression/hero_roster.h"
-#include "progression/roster_dump.h"
 #include "progression/i_pooled_object.h"
+#include "progression/roster_dump.h"
 #include "ui/auto_destroy.h"
 #include "ui/text_damage.h"
 #include "ui/transform_extensions.h"
@@ -91,7 +91,8 @@ Task ResourceManager::Init() {
     BuildPools();
     co_await wait;
     TemplateRef ulvoTemplate;
-    co_await PreLoader::LoadRaw(std::string(ULVO_PATH), [&ulvoTemplate](TemplateRef t) { ulvoTemplate = std::move(t); });
+    co_await PreLoader::LoadRaw(std::string(ULVO_PATH),
+                                [&ulvoTemplate](TemplateRef t) { ulvoTemplate = std::move(t); });
     co_await wait;
     if (ulvoTemplate) {
         GameObject* hero = ulvoTemplate->Instantiate(heroParent.Get());
@@ -307,7 +308,8 @@ GameObject* ResourceManager::SpawnDamageText(bool critical) {
     return text;
 }
 
-GameObject* ResourceManager::SpawnTextUnderGameCanvas(const TemplateRef& tpl, const std::string& amount, bool superior) {
+GameObject* ResourceManager::SpawnTextUnderGameCanvas(const TemplateRef& tpl, const std::string& amount,
+                                                      bool superior) {
     if (!tpl) return nullptr;
     const std::optional<BigInteger> value = BigInteger::TryParse(amount);
     const std::string shown = value ? BigIntPostfix::ShortForm(*value) : amount;
@@ -321,7 +323,9 @@ GameObject* ResourceManager::SpawnTextUnderGameCanvas(const TemplateRef& tpl, co
     return instance;
 }
 
-void ResourceManager::SpawnShadowDamageText(const std::string& amount) { SpawnTextUnderGameCanvas(textDamageShadow, amount, false); }
+void ResourceManager::SpawnShadowDamageText(const std::string& amount) {
+    SpawnTextUnderGameCanvas(textDamageShadow, amount, false);
+}
 
 void ResourceManager::SpawnSuperiorDamageText(const std::string& amount) {
     SpawnTextUnderGameCanvas(textDamageSuperior, amount, true);
@@ -360,7 +364,9 @@ void ResourceManager::SpawnDiamondParticle(Vec3 position) {
         if (auto* diamonds = cluster->GetComponent<DiamondCluster>()) diamonds->Init();
 }
 
-void ResourceManager::SpawnCriticalParticle(Vec3 position) { Spawn(criticalExplodeParticle, position, poolParent.Get()); }
+void ResourceManager::SpawnCriticalParticle(Vec3 position) {
+    Spawn(criticalExplodeParticle, position, poolParent.Get());
+}
 
 void ResourceManager::SpawnSummonParticle(Vec3 position) {
     RemoveAfter(Spawn(summonParticle, position, poolParent.Get()), 700);

@@ -1,7 +1,7 @@
 #include "progression/stage_dump.h"
 
-#include "battle/game_manager.h"
 #include <algorithm>
+#include "battle/game_manager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,12 +9,12 @@
 #include "progression/dungeon_card_dungeon.h"
 #include "progression/dungeon_manager.h"
 #include "progression/quest_manager.h"
+#include "progression/stage_info.h"
+#include "progression/stage_manager.h"
 #include "ui/in_game_ui_bottom.h"
 #include "ui/in_game_ui_top.h"
 #include "ui/stage_indicator_bubble.h"
 #include "ui/ui_manager.h"
-#include "progression/stage_info.h"
-#include "progression/stage_manager.h"
 
 namespace ulvo {
 namespace {
@@ -44,7 +44,8 @@ std::vector<DungeonCard_Dungeon*> Cards() {
 nlohmann::json ActiveDungeon() {
     GameManager* game = GameManager::Instance();
     DungeonManager* dungeons = DungeonManager::Instance();
-    const Dungeon* dungeon = game && game->onDungeon && dungeons ? dungeons->GetDungeon(dungeons->activeDungeonId) : nullptr;
+    const Dungeon* dungeon =
+        game && game->onDungeon && dungeons ? dungeons->GetDungeon(dungeons->activeDungeonId) : nullptr;
     if (!dungeon) return nullptr;
     nlohmann::json entriesLeft = nullptr;
     for (const DungeonCard_Dungeon* card : Cards())

@@ -13,10 +13,10 @@ namespace ulvo {
 class StageInfo : public Component {
     ULVO_COMPONENT(StageInfo)
 public:
-    std::string stageName;  // shown in the stage transition
-    Vec2 stageRange;        // lower and upper stage; only the upper one (y) is read
-    int32_t stageId = 0;    // 1-based plate of the stage transition
-    bool isDungeon = false; // belongs to the dungeon set instead of the stage set
+    std::string stageName;   // shown in the stage transition
+    Vec2 stageRange;         // lower and upper stage; only the upper one (y) is read
+    int32_t stageId = 0;     // 1-based plate of the stage transition
+    bool isDungeon = false;  // belongs to the dungeon set instead of the stage set
 
     static void DescribeFields(FieldList<StageInfo>& fields);
 };

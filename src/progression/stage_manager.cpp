@@ -4,9 +4,9 @@
 #include "platform/core/game_object.h"
 #include "platform/core/object_template.h"
 #include "platform/core/random.h"
+#include "platform/task/wait_cache.h"
 #include "progression/stage_dump.h"
 #include "progression/stage_info.h"
-#include "platform/task/wait_cache.h"
 #include "ui/ui_manager.h"
 
 namespace ulvo {

@@ -24,12 +24,12 @@ public:
     // Seconds the transition plate shows before the new scenery appears behind it.
     static constexpr float TRANSITION_LEAD = 0.8f;
 
-    Handle<GameObject> stageParent;           // holds the scenery instances
-    std::vector<Handle<StageInfo>> stageList;   // stage sceneries, in load order
-    std::vector<Handle<StageInfo>> dungeonList; // dungeon sceneries, in load order
-    std::vector<std::string> stageSpriteList;   // one small picture per stage area, for the indicator
-    int32_t maxRange = -1;  // upper stage of the scenery last chosen; -1 when none is chosen
-    int32_t index = 0;      // position in stageList of the scenery last chosen
+    Handle<GameObject> stageParent;              // holds the scenery instances
+    std::vector<Handle<StageInfo>> stageList;    // stage sceneries, in load order
+    std::vector<Handle<StageInfo>> dungeonList;  // dungeon sceneries, in load order
+    std::vector<std::string> stageSpriteList;    // one small picture per stage area, for the indicator
+    int32_t maxRange = -1;                       // upper stage of the scenery last chosen; -1 when none is chosen
+    int32_t index = 0;                           // position in stageList of the scenery last chosen
 
     static void DescribeFields(FieldList<StageManager>& fields);
 

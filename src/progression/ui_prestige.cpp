@@ -31,7 +31,8 @@ void UIPrestige::OnEnable() {
     GameManager* game = GameManager::Instance();
     const int32_t stage = game ? game->level : 1;
     if (Text* label = stageText.Get()) label->text = "Max Stage:\n" + std::to_string(stage);
-    if (Text* label = relicText.Get()) label->text = "Relic:\n" + GameFormulas::GetPrestigePoints(BigInteger(stage)).ToString();
+    if (Text* label = relicText.Get())
+        label->text = "Relic:\n" + GameFormulas::GetPrestigePoints(BigInteger(stage)).ToString();
 }
 
 void UIPrestige::Cancel() { gameObject()->SetActive(false); }

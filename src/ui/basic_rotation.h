@@ -9,7 +9,7 @@ namespace ulvo {
 class BasicRotation : public Component {
     ULVO_COMPONENT(BasicRotation)
 public:
-    float m_RotationPower = 5;    // degrees per second
+    float m_RotationPower = 5;      // degrees per second
     bool m_OtherDirection = false;  // spin the other way
 
     static void DescribeFields(FieldList<BasicRotation>& fields);

@@ -11,7 +11,8 @@ void ButtonCalls::DescribeFields(FieldList<ButtonCalls>& f) { f("onClick", &Butt
 
 void ButtonCalls::Start() {
     Handle<ButtonCalls> self = this;
-    if (Button* button = gameObject()->GetComponent<Button>()) ButtonCourser::AddFunction(button, [self] {
+    if (Button* button = gameObject()->GetComponent<Button>())
+        ButtonCourser::AddFunction(button, [self] {
             if (ButtonCalls* calls = self.Get()) InvokeAll(calls->onClick);
         });
 }

@@ -11,9 +11,9 @@ namespace ulvo {
 class CloudLerp : public Component {
     ULVO_COMPONENT(CloudLerp)
 public:
-    float startX = 0, endX = 0;            // world x of the path's two ends
-    float minY = 0, maxY = 5;              // each leg's height is drawn from this range
-    AnimationCurve easeCurve;              // 0..1 to 0..1; empty keeps the cloud at the leg's start
+    float startX = 0, endX = 0;              // world x of the path's two ends
+    float minY = 0, maxY = 5;                // each leg's height is drawn from this range
+    AnimationCurve easeCurve;                // 0..1 to 0..1; empty keeps the cloud at the leg's start
     float minDuration = 1, maxDuration = 3;  // seconds per leg, drawn per leg
     bool looping = false;
     bool pingPong = false;

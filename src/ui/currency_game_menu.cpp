@@ -30,7 +30,8 @@ void Show(const Handle<GameObject>& node, bool show) {
 
 void Currency_GameMenu::Init() {
     RefreshMultiBuy();
-    if (MultiBuy_Button* button = GetMultiBuyButton(MultiBuyFor(GameFormulas::buyMultiplier))) button->SetSelected(true);
+    if (MultiBuy_Button* button = GetMultiBuyButton(MultiBuyFor(GameFormulas::buyMultiplier)))
+        button->SetSelected(true);
     ChangeDiamondText();
 }
 

@@ -4,8 +4,6 @@ namespace ulvo {
 
 ULVO_REGISTER_COMPONENT(DungeonPage)
 
-void DungeonPage::DescribeFields(FieldList<DungeonPage>& f) {
-    f("contentTransform", &DungeonPage::contentTransform);
-}
+void DungeonPage::DescribeFields(FieldList<DungeonPage>& f) { f("contentTransform", &DungeonPage::contentTransform); }
 
 }  // namespace ulvo

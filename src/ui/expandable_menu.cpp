@@ -38,20 +38,24 @@ void ExpandableMenu::ToggleMenu() {
     if (isExpanded) {
         // Becoming visible plays the opening state.
         if (items) items->SetActive(true);
-        Chronos::WaitOnSecond([self] {
-            if (ExpandableMenu* menu = self.Get()) menu->onAnimation = false;
-        }, ANIMATION_SECONDS);
+        Chronos::WaitOnSecond(
+            [self] {
+                if (ExpandableMenu* menu = self.Get()) menu->onAnimation = false;
+            },
+            ANIMATION_SECONDS);
         return;
     }
     if (items)
         if (Animator* anim = items->GetComponent<Animator>(); anim && anim->HasState("ExpandablesClose1"))
             anim->Play("ExpandablesClose1");
-    Chronos::WaitOnSecond([self] {
-        ExpandableMenu* menu = self.Get();
-        if (!menu) return;
-        if (GameObject* node = menu->itemParent.Get()) node->SetActive(false);
-        menu->onAnimation = false;
-    }, ANIMATION_SECONDS);
+    Chronos::WaitOnSecond(
+        [self] {
+            ExpandableMenu* menu = self.Get();
+            if (!menu) return;
+            if (GameObject* node = menu->itemParent.Get()) node->SetActive(false);
+            menu->onAnimation = false;
+        },
+        ANIMATION_SECONDS);
 }
 
 }  // namespace ulvo

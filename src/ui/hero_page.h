@@ -19,7 +19,7 @@ public:
     Handle<GameObject> barracksView;
     Handle<Button> heroesButton;
     Handle<Button> barracksButton;
-    Handle<Text> heroesCaption;   // "HEROES (n)"
+    Handle<Text> heroesCaption;    // "HEROES (n)"
     Handle<GameObject> emptyHint;  // shown in the heroes view while no hero is owned
 
     static void DescribeFields(FieldList<HeroPage>& fields);

@@ -1,6 +1,5 @@
 #include "ui/in_game_ui_top.h"
 
-
 #include "battle/game_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
@@ -35,7 +34,8 @@ void InGameUI_Top::DescribeFields(FieldList<InGameUI_Top>& f) {
 }
 
 void InGameUI_Top::Start() {
-    if (Button* button = challengeBoss.Get()) ButtonCourser::AddFunction(button, [] {
+    if (Button* button = challengeBoss.Get())
+        ButtonCourser::AddFunction(button, [] {
             if (GameManager* game = GameManager::Instance()) game->GetBoss(700);
         });
 }

@@ -59,7 +59,6 @@ public:
     void UpdateBossTime(float time);
     void ChangeMoneyText(const BigInteger& money);
 
-
 protected:
     void Start() override;
     void Update() override;

@@ -18,7 +18,7 @@ public:
 
     Handle<GameObject> panel;  // inactive until start-up has finished
     Handle<Text> message;
-    float seconds = 8;         // game seconds the notice stays once shown
+    float seconds = 8;  // game seconds the notice stays once shown
 
     static void DescribeFields(FieldList<SaveNotice>& fields);
 

@@ -31,7 +31,8 @@ Task ShopItemCard_Shop::Init(ShopItem item) {
     if (Text* diamonds = diamondText.Get()) diamonds->text = std::to_string(item_.cost);
     if (Text* other = itemCostText.Get()) other->gameObject()->SetActive(false);
     cost = item_.cost;
-    if (Button* buy = purchaseBtn.Get()) ButtonCourser::AddFunction(buy, [this] {
+    if (Button* buy = purchaseBtn.Get())
+        ButtonCourser::AddFunction(buy, [this] {
             if (ShopManager* shop = ShopManager::Instance()) shop->PurchaseChest(item_);
         });
     co_await Helpers::WaitForFixedUpdate();

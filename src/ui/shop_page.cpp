@@ -4,8 +4,6 @@ namespace ulvo {
 
 ULVO_REGISTER_COMPONENT(ShopPage)
 
-void ShopPage::DescribeFields(FieldList<ShopPage>& f) {
-    f("contentTransform", &ShopPage::contentTransform);
-}
+void ShopPage::DescribeFields(FieldList<ShopPage>& f) { f("contentTransform", &ShopPage::contentTransform); }
 
 }  // namespace ulvo

@@ -12,7 +12,7 @@ namespace ulvo {
 class SpriteSwapper_TabButton : public Component {
     ULVO_COMPONENT(SpriteSwapper_TabButton)
 public:
-    std::string activeTab;     // picture paths
+    std::string activeTab;  // picture paths
     std::string nonActiveTab;
     Handle<Image> tabImg;
 

@@ -148,7 +148,8 @@ Task StageIndicator::SwitchingStage(int32_t level) {
 
 void StageIndicator::SnapHome(int32_t level) {
     // The tweens end in this very frame; stopped first, they cannot move a bubble after the snap.
-    for (StageIndicator_Bubble* bubble : {previous.Get(), current.Get(), next.Get(), nextAfter.Get()}) StopTweens(bubble);
+    for (StageIndicator_Bubble* bubble : {previous.Get(), current.Get(), next.Get(), nextAfter.Get()})
+        StopTweens(bubble);
     if (Image* tinted = nextImage.Get()) Tween::Kill(tinted);
     Place(previousTrans.Get(), miniStage, prevAnchorPos);
     Label(previous.Get(), level - 1, AreaOf(level));

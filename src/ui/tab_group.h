@@ -16,7 +16,7 @@ class TabGroup : public Component {
     ULVO_COMPONENT(TabGroup)
 public:
     std::optional<std::vector<Handle<TabButton>>> tabButtons;  // created on the first subscription
-    std::string tabIdle;    // pictures named by the layout
+    std::string tabIdle;                                       // pictures named by the layout
     std::string tabActive;
     Handle<TabButton> selectedTab;
     std::vector<Handle<GameObject>> objectsToSwap;  // the page of each tab, in tab order

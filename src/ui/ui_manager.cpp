@@ -4,43 +4,43 @@
 
 #include "battle/game_manager.h"
 #include "battle/hero_actor.h"
+#include "battle/ulvo_page.h"
 #include "numbers/game_formulas.h"
 #include "persistence/rest_manager.h"
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
+#include "platform/core/object_template.h"
 #include "platform/core/platform_log.h"
 #include "platform/haptics/vibration.h"
 #include "platform/store/resource_store.h"
 #include "progression/artifact_card_artifact.h"
 #include "progression/content_check.h"
+#include "progression/dungeon_card_dungeon.h"
+#include "progression/dungeon_manager.h"
 #include "progression/prestige_points.h"
+#include "progression/quest_manager.h"
 #include "progression/resource_manager.h"
 #include "progression/shop_manager.h"
+#include "progression/stage_manager.h"
 #include "progression/ui_prestige.h"
 #include "ui/artifact_page.h"
 #include "ui/audio/audio_manager.h"
-#include "battle/ulvo_page.h"
 #include "ui/barrack_card_hero.h"
 #include "ui/camera_shake.h"
+#include "ui/currency_game_menu.h"
+#include "ui/dungeon_page.h"
+#include "ui/gacha_result.h"
+#include "ui/helpers.h"
 #include "ui/hero_page.h"
+#include "ui/in_game_ui_bottom.h"
+#include "ui/in_game_ui_top.h"
 #include "ui/legendary_summon_effect.h"
 #include "ui/main_modal_window.h"
-#include "ui/unlocked_card_hero.h"
-#include "platform/core/object_template.h"
-#include "ui/currency_game_menu.h"
-#include "ui/gacha_result.h"
 #include "ui/shop_item_card_shop.h"
 #include "ui/shop_layout_shop.h"
 #include "ui/shop_page.h"
-#include "ui/in_game_ui_bottom.h"
-#include "ui/helpers.h"
-#include "ui/in_game_ui_top.h"
 #include "ui/stage_transition_overlay.h"
-#include "progression/dungeon_card_dungeon.h"
-#include "progression/dungeon_manager.h"
-#include "progression/quest_manager.h"
-#include "progression/stage_manager.h"
-#include "ui/dungeon_page.h"
+#include "ui/unlocked_card_hero.h"
 #include "util/l_logger.h"
 #include "util/pre_loader.h"
 
@@ -197,14 +197,16 @@ Task UIManager::Init() {
     EnableLoadingDim(false);
     co_await Helpers::WaitForFixedUpdate();
 
-    co_await PreLoader::Load(std::string(UI_PATH) + "IngameUI_17Dec", [this](GameObject* root) { _UiGame = root; },
-                             masterCanvas.Get(), true);
+    co_await PreLoader::Load(
+        std::string(UI_PATH) + "IngameUI_17Dec", [this](GameObject* root) { _UiGame = root; }, masterCanvas.Get(),
+        true);
     if (GameObject* root = _UiGame.Get()) uiGame = root->GetComponent<InGameUI_Top>();
     BringLoadingToFront();
     co_await Helpers::WaitForFixedUpdate();
 
-    co_await PreLoader::Load(std::string(UI_PATH) + "GameMenu_20DecNEW",
-                             [this](GameObject* root) { _UIGameMenu = root; }, masterCanvas.Get(), true);
+    co_await PreLoader::Load(
+        std::string(UI_PATH) + "GameMenu_20DecNEW", [this](GameObject* root) { _UIGameMenu = root; },
+        masterCanvas.Get(), true);
     if (GameObject* root = _UIGameMenu.Get()) {
         gameMenu = root->GetComponent<InGameUI_Bottom>();
         uiPrestige = root->GetComponentInChildren<UIPrestige>(true);
@@ -212,14 +214,16 @@ Task UIManager::Init() {
     BringLoadingToFront();
     co_await Helpers::WaitForFixedUpdate();
 
-    co_await PreLoader::Load(std::string(UI_PATH) + "Particles/StageTransition_16Dec",
-                             [this](GameObject* root) { _StageTransition = root; }, masterCanvas.Get(), false);
+    co_await PreLoader::Load(
+        std::string(UI_PATH) + "Particles/StageTransition_16Dec", [this](GameObject* root) { _StageTransition = root; },
+        masterCanvas.Get(), false);
     if (GameObject* root = _StageTransition.Get()) stageTransition = root->GetComponent<StageTransitionOverlay>();
     BringLoadingToFront();
     co_await Helpers::WaitForFixedUpdate();
 
-    co_await PreLoader::Load(std::string(UI_PATH) + "Gacha_Result", [this](GameObject* root) { _GachaResult = root; },
-                             masterCanvas.Get(), false);
+    co_await PreLoader::Load(
+        std::string(UI_PATH) + "Gacha_Result", [this](GameObject* root) { _GachaResult = root; }, masterCanvas.Get(),
+        false);
     if (GameObject* root = _GachaResult.Get()) gachaResult = root->GetComponent<GachaResult>();
     BringLoadingToFront();
     co_await Helpers::WaitForFixedUpdate();
@@ -258,8 +262,7 @@ Task UIManager::Init() {
     if (InGameUI_Bottom* menu = gameMenu.Get()) {
         if (Currency_GameMenu* currency = menu->currencySide.Get()) {
             currency->Init();
-            if (game && game->playerData)
-                currency->ChangePrestigePointText(PrestigePoints::Get());
+            if (game && game->playerData) currency->ChangePrestigePointText(PrestigePoints::Get());
         }
         if (UlvoPage* page = menu->ulvoPage.Get()) page->IsPrestigeAvailable();
     }
@@ -316,7 +319,8 @@ Card* FindCard(const std::vector<Handle<Card>>& cards, int32_t id, HeroRarity ra
 UnlockedCard_Hero* UIManager::AddVARNHeroesCard(const VARNHero& hero, int32_t level) {
     InGameUI_Bottom* menu = gameMenu.Get();
     HeroPage* page = menu ? menu->heroPage.Get() : nullptr;
-    UnlockedCard_Hero* card = CreateCard<UnlockedCard_Hero>(HERO_CARD_PATH, page ? page->heroListParent.Get() : nullptr);
+    UnlockedCard_Hero* card =
+        CreateCard<UnlockedCard_Hero>(HERO_CARD_PATH, page ? page->heroListParent.Get() : nullptr);
     if (!card) return nullptr;
     card->gameObject()->name = hero.heroName;  // scripts reach a card by its hero's name
     // The page may be hidden, and a hidden object hosts no task: the manager runs the set-up.
@@ -329,7 +333,8 @@ UnlockedCard_Hero* UIManager::AddVARNHeroesCard(const VARNHero& hero, int32_t le
 BarrackCard_Hero* UIManager::AddBarrackCard(const VARNHero& hero) {
     InGameUI_Bottom* menu = gameMenu.Get();
     HeroPage* page = menu ? menu->heroPage.Get() : nullptr;
-    BarrackCard_Hero* card = CreateCard<BarrackCard_Hero>(BARRACK_CARD_PATH, page ? page->barrackListParent.Get() : nullptr);
+    BarrackCard_Hero* card =
+        CreateCard<BarrackCard_Hero>(BARRACK_CARD_PATH, page ? page->barrackListParent.Get() : nullptr);
     if (!card) return nullptr;
     ResourceManager* registry = ResourceManager::Instance();
     const HeroActor* owned = registry ? registry->GetVARNHero(hero.id, hero.rarity) : nullptr;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "model/artifact.h"
-#include "model/varn_hero.h"
 #include "model/hero_rarity.h"
+#include "model/varn_hero.h"
 #include "numbers/big_integer.h"
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
@@ -54,7 +54,9 @@ public:
             handlers_.push_back({++lastToken_, std::move(handler)});
             return lastToken_;
         }
-        void Remove(int token) { std::erase_if(handlers_, [token](const auto& h) { return h.first == token; }); }
+        void Remove(int token) {
+            std::erase_if(handlers_, [token](const auto& h) { return h.first == token; });
+        }
         bool Empty() const { return handlers_.empty(); }
         template <typename... Args>
         void Raise(const Args&... args) const {

@@ -143,9 +143,13 @@ void UnlockedCard_Hero::ChangeHeroUpgradeCost(const BigInteger& money) {
     ShowPrice(max.levels == buyMultiplier ? max.price : UpgradePrice::HeroSum(hero->level, *gen, buyMultiplier));
 }
 
-void UnlockedCard_Hero::ChangeHeroUpgradeCost(const HeroActor& /*hero*/, int32_t level) { ChangeHeroUpgradeCost(level, 1); }
+void UnlockedCard_Hero::ChangeHeroUpgradeCost(const HeroActor& /*hero*/, int32_t level) {
+    ChangeHeroUpgradeCost(level, 1);
+}
 
-void UnlockedCard_Hero::ChangeDPSText(const HeroActor& hero) { SetText(heroDps, BigIntPostfix::ShortForm(hero.Damage())); }
+void UnlockedCard_Hero::ChangeDPSText(const HeroActor& hero) {
+    SetText(heroDps, BigIntPostfix::ShortForm(hero.Damage()));
+}
 
 void UnlockedCard_Hero::ChangeDPSText() {
     if (const HeroActor* hero = Hero()) ChangeDPSText(*hero);

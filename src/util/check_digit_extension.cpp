@@ -9,9 +9,7 @@
 namespace ulvo {
 namespace {
 
-bool IsDigit(int d) {
-    return d >= 0 && d <= 9;
-}
+bool IsDigit(int d) { return d >= 0 && d <= 9; }
 
 int LuhnOf(std::span<const int> digits) {
     // The rightmost digit and every second one to its left are doubled, so the parity that stays
@@ -48,18 +46,12 @@ Int AppendTo(Int value, int check) {
 
 }  // namespace
 
-int CheckDigitExtension::CheckDigit(const std::vector<int>& digits) {
-    return LuhnOf(digits);
-}
+int CheckDigitExtension::CheckDigit(const std::vector<int>& digits) { return LuhnOf(digits); }
 std::string CheckDigitExtension::CheckDigit(std::string_view digits) {
     return std::string(1, static_cast<char>('0' + LuhnOf(ToDigitList(digits))));
 }
-int CheckDigitExtension::CheckDigit(int32_t value) {
-    return LuhnOf(ToDigitList(value));
-}
-int CheckDigitExtension::CheckDigit(int64_t value) {
-    return LuhnOf(ToDigitList(value));
-}
+int CheckDigitExtension::CheckDigit(int32_t value) { return LuhnOf(ToDigitList(value)); }
+int CheckDigitExtension::CheckDigit(int64_t value) { return LuhnOf(ToDigitList(value)); }
 
 std::vector<int>& CheckDigitExtension::AppendCheckDigit(std::vector<int>& digits) {
     digits.push_back(LuhnOf(digits));
@@ -68,25 +60,13 @@ std::vector<int>& CheckDigitExtension::AppendCheckDigit(std::vector<int>& digits
 std::string CheckDigitExtension::AppendCheckDigit(std::string_view digits) {
     return std::string(digits) + CheckDigit(digits);
 }
-int32_t CheckDigitExtension::AppendCheckDigit(int32_t value) {
-    return AppendTo(value, CheckDigit(value));
-}
-int64_t CheckDigitExtension::AppendCheckDigit(int64_t value) {
-    return AppendTo(value, CheckDigit(value));
-}
+int32_t CheckDigitExtension::AppendCheckDigit(int32_t value) { return AppendTo(value, CheckDigit(value)); }
+int64_t CheckDigitExtension::AppendCheckDigit(int64_t value) { return AppendTo(value, CheckDigit(value)); }
 
-bool CheckDigitExtension::HasValidCheckDigit(const std::vector<int>& digits) {
-    return ValidLuhn(digits);
-}
-bool CheckDigitExtension::HasValidCheckDigit(std::string_view digits) {
-    return ValidLuhn(ToDigitList(digits));
-}
-bool CheckDigitExtension::HasValidCheckDigit(int32_t value) {
-    return ValidLuhn(ToDigitList(value));
-}
-bool CheckDigitExtension::HasValidCheckDigit(int64_t value) {
-    return ValidLuhn(ToDigitList(value));
-}
+bool CheckDigitExtension::HasValidCheckDigit(const std::vector<int>& digits) { return ValidLuhn(digits); }
+bool CheckDigitExtension::HasValidCheckDigit(std::string_view digits) { return ValidLuhn(ToDigitList(digits)); }
+bool CheckDigitExtension::HasValidCheckDigit(int32_t value) { return ValidLuhn(ToDigitList(value)); }
+bool CheckDigitExtension::HasValidCheckDigit(int64_t value) { return ValidLuhn(ToDigitList(value)); }
 
 std::vector<int> CheckDigitExtension::ToDigitList(std::string_view digits) {
     std::vector<int> list;
@@ -94,11 +74,7 @@ std::vector<int> CheckDigitExtension::ToDigitList(std::string_view digits) {
     for (const char c : digits) list.push_back(static_cast<unsigned char>(c) - 48);
     return list;
 }
-std::vector<int> CheckDigitExtension::ToDigitList(int32_t value) {
-    return DigitsOfInteger(value);
-}
-std::vector<int> CheckDigitExtension::ToDigitList(int64_t value) {
-    return DigitsOfInteger(value);
-}
+std::vector<int> CheckDigitExtension::ToDigitList(int32_t value) { return DigitsOfInteger(value); }
+std::vector<int> CheckDigitExtension::ToDigitList(int64_t value) { return DigitsOfInteger(value); }
 
 }  // namespace ulvo

@@ -27,9 +27,7 @@ std::optional<int> Number(std::optional<std::string_view> field) {
     return value;
 }
 
-std::string_view DatePart(std::string_view s) {
-    return s.substr(0, s.find('T'));
-}
+std::string_view DatePart(std::string_view s) { return s.substr(0, s.find('T')); }
 
 std::string_view TimePart(std::string_view s) {
     const size_t t = s.find('T');
@@ -50,9 +48,7 @@ bool ReadThree(std::string_view text, char sep, int& a, int& b, int& c) {
     return all;
 }
 
-bool IsLeap(int y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
+bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 int DaysIn(int year, int month) {
     static constexpr int DAYS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -71,8 +67,7 @@ void DateParser::DTParse(std::string_view s, int& year, int& month, int& day) {
     ReadThree(DatePart(s), '-', year, month, day);
 }
 
-void DateParser::DTParse(std::string_view s, int& year, int& month, int& day, int& hour, int& minute,
-                         int& second) {
+void DateParser::DTParse(std::string_view s, int& year, int& month, int& day, int& hour, int& minute, int& second) {
     ReadThree(DatePart(s), '-', year, month, day);
     ReadThree(TimePart(s), ':', hour, minute, second);
 }

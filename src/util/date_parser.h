@@ -20,8 +20,7 @@ public:
     static void DTParse(std::string_view s, int& year, int& month, int& day);
     // The date as above, then the three ":"-separated numbers after the first "T", cut at the first
     // "." (a fraction of seconds and any zone letter after it are dropped). Unreadable numbers are 0.
-    static void DTParse(std::string_view s, int& year, int& month, int& day, int& hour, int& minute,
-                        int& second);
+    static void DTParse(std::string_view s, int& year, int& month, int& day, int& hour, int& minute, int& second);
     // The date-time of s; the empty date-time when s is empty, a number is unreadable or the six
     // numbers do not make a real date and time.
     static DateTime DTParse(std::string_view s);

@@ -63,7 +63,9 @@ private:
 
 // An enumeration that declares its names with EnumNamesOf.
 template <typename E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { EnumNamesOf(e).Parse(std::string_view{}); };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    EnumNamesOf(e).Parse(std::string_view{});
+};
 
 template <NamedEnum E>
 constexpr std::optional<E> ParseEnum(std::string_view name) {

@@ -27,8 +27,7 @@ public:
         friend void from_json(const nlohmann::json& j, Wrapper& w) {
             if (!j.is_object()) throw std::invalid_argument("the text is not a JSON object");
             const auto stage = j.find("Stage");
-            w.Stage = (stage == j.end() || stage->is_null()) ? std::vector<T>{}
-                                                             : stage->template get<std::vector<T>>();
+            w.Stage = (stage == j.end() || stage->is_null()) ? std::vector<T>{} : stage->template get<std::vector<T>>();
         }
     };
 

@@ -18,8 +18,14 @@ TEST(DiamondTest, CountReadsTheProfileTextSafely) {
     const struct {
         const char* text;
         int32_t count;
-    } cases[] = {{"10", 10},          {"-3", -3},          {"2147483647", INT32_MAX}, {"99999999999", INT32_MAX},
-                 {"-99999999999", INT32_MIN}, {"abc", 0}, {"", 0}, {"12x", 0}};
+    } cases[] = {{"10", 10},
+                 {"-3", -3},
+                 {"2147483647", INT32_MAX},
+                 {"99999999999", INT32_MAX},
+                 {"-99999999999", INT32_MIN},
+                 {"abc", 0},
+                 {"", 0},
+                 {"12x", 0}};
     for (const auto& c : cases) EXPECT_EQ(Diamond::Count(c.text), c.count) << '"' << c.text << '"';
 }
 
@@ -36,7 +42,9 @@ TEST_F(DiamondScenario, ABurstAddsOneADiamondToBothCountersAndStopsAtThe32BitMax
         const char* held;
         int64_t perDiamond;  // gain per diamond of the burst, before the cap
         const char* capped;  // what a full burst ends at when it reaches the cap, or nullptr
-    } cases[] = {{"10", 1, nullptr}, {"not a number", 1, nullptr}, {"2147483646", 1, "2147483647"},
+    } cases[] = {{"10", 1, nullptr},
+                 {"not a number", 1, nullptr},
+                 {"2147483646", 1, "2147483647"},
                  {"2147483647", 0, "2147483647"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.held);

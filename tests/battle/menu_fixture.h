@@ -30,9 +30,7 @@ protected:
     UlvoPage& Page() { return *Menu().ulvoPage.Get(); }
     SkillManager& Skills() { return *SkillManager::Instance(); }
     Skill_Button& BarButton(ULVOSkill s) { return *Menu().skillPage->ButtonFor(s); }
-    UpgradeSkill_Button& SkillRow(ULVOSkill s) {
-        return *Page().skillSide->skillButtons[static_cast<size_t>(s)].Get();
-    }
+    UpgradeSkill_Button& SkillRow(ULVOSkill s) { return *Page().skillSide->skillButtons[static_cast<size_t>(s)].Get(); }
     Hero& Ulvo() { return *Game().playerHero; }
     const Generator& Gen(std::string_view name) { return *Registry().GetGenerator(name); }
 

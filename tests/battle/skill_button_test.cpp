@@ -15,8 +15,13 @@ TEST(SkillButtonTest, CooldownLabelShowsMinutesAboveOneMinuteAndTenthsBelow) {
         float left;
         const char* shown;
     };
-    for (const Case& c : std::vector<Case>{{2099.98f, "34:59"}, {545.2f, "9:5"}, {60.5f, "1:0"}, {60.0f, "60.0"},
-                                           {59.94f, "59.9"}, {0.04f, "0.0"}, {-1.0f, "0.0"}})
+    for (const Case& c : std::vector<Case>{{2099.98f, "34:59"},
+                                           {545.2f, "9:5"},
+                                           {60.5f, "1:0"},
+                                           {60.0f, "60.0"},
+                                           {59.94f, "59.9"},
+                                           {0.04f, "0.0"},
+                                           {-1.0f, "0.0"}})
         EXPECT_EQ(Skill_Button::FormatCooldown(c.left), c.shown) << c.left;
 }
 

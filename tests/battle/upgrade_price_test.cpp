@@ -31,8 +31,8 @@ TEST(UpgradePriceTest, SumEqualsTheSingleLevelPrices) {
     };
     // Ten at level 5 is the sum of levels 5 to 14; level 0 prices like level 1 (mastery rows);
     // the long runs check that the walk does not drift from the exact powers.
-    const std::vector<Case> cases{{"10", 1.072f, 5, 10},  {"60", 1.09f, 0, 3},     {"10", 1.072f, 1, 3000},
-                                  {"400", 1.6f, 900, 700}, {"7", 0.5f, 1, 40},      {"2500", 1.7f, 3, 1},
+    const std::vector<Case> cases{{"10", 1.072f, 5, 10},   {"60", 1.09f, 0, 3},         {"10", 1.072f, 1, 3000},
+                                  {"400", 1.6f, 900, 700}, {"7", 0.5f, 1, 40},          {"2500", 1.7f, 3, 1},
                                   {"10", 1.0f, 1, 200},    {"1000", 1.0000001f, 1, 300}};
     for (const Case& c : cases) {
         const Generator g = Curve(c.initial, c.coefficient);
@@ -46,8 +46,9 @@ TEST(UpgradePriceTest, AffordableTakesTheMostLevelsWithinTheGold) {
     const std::vector<int> prices{10, 20, 30, 40, 50};
     const auto run = [&](int money) {
         size_t i = 0;
-        return UpgradePrice::Affordable(BigInteger(money), [&] { return BigInteger(prices[std::min(i++, prices.size() - 1)]); },
-                                        static_cast<int32_t>(prices.size()));
+        return UpgradePrice::Affordable(
+            BigInteger(money), [&] { return BigInteger(prices[std::min(i++, prices.size() - 1)]); },
+            static_cast<int32_t>(prices.size()));
     };
     struct Case {
         int money, levels, price;

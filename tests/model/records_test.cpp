@@ -17,7 +17,8 @@ TEST(RecordsTest, FreshProfileAndHeroHoldTheStartingValues) {
     EXPECT_EQ(profile.prestigePoints, "0");
     EXPECT_EQ(profile.heroSlash, 1);
     EXPECT_EQ(profile.heroCritical + profile.heroLuck + profile.highestLevel + profile.prestigeTimes, 0);
-    EXPECT_EQ(profile.superiorStrike + profile.bullsEye + profile.makeItRain + profile.warCry + profile.doppelganger, 0);
+    EXPECT_EQ(profile.superiorStrike + profile.bullsEye + profile.makeItRain + profile.warCry + profile.doppelganger,
+              0);
     EXPECT_TRUE(profile.heroCode.empty() && profile.h_code.empty());
 
     const Hero hero;

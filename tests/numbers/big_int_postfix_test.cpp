@@ -14,11 +14,25 @@ TEST(BigIntPostfixTest, ShortFormByDigitCount) {
         BigInteger x;
         const char* expected;
     } cases[] = {
-        {N("0"), "0"}, {N("999"), "999"}, {N("1000"), "1000"}, {N("12345"), "12345"}, {N("99999"), "99999"},
-        {N("100000"), "100.000K"}, {N("123456"), "123.456K"}, {N("999999"), "999.999K"},
-        {N("1000000"), "1.000M"}, {N("12345678"), "12.345M"}, {N("123456789"), "123.456M"},
-        {N("1234567890"), "1.234B"}, {Ten(12), "1.000T"}, {Ten(15), "1.000AE"}, {Ten(18), "1.000AF"},
-        {Ten(21), "1.000AG"}, {Ten(24), "  1.000AH"}, {Ten(25), " 10.000AH"}, {Ten(26), "100.000AH"},
+        {N("0"), "0"},
+        {N("999"), "999"},
+        {N("1000"), "1000"},
+        {N("12345"), "12345"},
+        {N("99999"), "99999"},
+        {N("100000"), "100.000K"},
+        {N("123456"), "123.456K"},
+        {N("999999"), "999.999K"},
+        {N("1000000"), "1.000M"},
+        {N("12345678"), "12.345M"},
+        {N("123456789"), "123.456M"},
+        {N("1234567890"), "1.234B"},
+        {Ten(12), "1.000T"},
+        {Ten(15), "1.000AE"},
+        {Ten(18), "1.000AF"},
+        {Ten(21), "1.000AG"},
+        {Ten(24), "  1.000AH"},
+        {Ten(25), " 10.000AH"},
+        {Ten(26), "100.000AH"},
         {Ten(27) * N("1999"), "  1.999AJ"},
     };
     for (const auto& c : cases) EXPECT_EQ(BigIntPostfix::ShortForm(c.x), c.expected) << c.x;
@@ -64,8 +78,8 @@ TEST(BigIntPostfixTest, ColumnNamesAndTheirInverse) {
     const struct {
         int32_t index;
         const char* name;
-    } cases[] = {{1, "A"}, {26, "Z"}, {27, "AA"}, {31, "AE"}, {52, "AZ"}, {53, "BA"}, {181, "FY"},
-                 {702, "ZZ"}, {703, "AAA"}, {1000, "ALL"}, {18278, "ZZZ"}, {18279, "AAAA"}};
+    } cases[] = {{1, "A"},    {26, "Z"},   {27, "AA"},   {31, "AE"},    {52, "AZ"},     {53, "BA"},
+                 {181, "FY"}, {702, "ZZ"}, {703, "AAA"}, {1000, "ALL"}, {18278, "ZZZ"}, {18279, "AAAA"}};
     for (const auto& c : cases) {
         EXPECT_EQ(BigIntPostfix::GetColumnName(c.index), c.name) << c.index;
         EXPECT_EQ(BigIntPostfix::GetColumnIndex(c.name), c.index) << c.name;

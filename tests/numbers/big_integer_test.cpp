@@ -10,8 +10,8 @@ TEST(BigIntegerTest, ParsesDecimalIntegersAndWritesThemBack) {
     const struct {
         const char* text;
         const char* written;
-    } cases[] = {{"0", "0"}, {"-0", "0"}, {"+42", "42"}, {"007", "7"}, {"-15", "-15"},
-                 {"123456789012345678901234567890", "123456789012345678901234567890"}};
+    } cases[] = {{"0", "0"},   {"-0", "0"},    {"+42", "42"},
+                 {"007", "7"}, {"-15", "-15"}, {"123456789012345678901234567890", "123456789012345678901234567890"}};
     for (const auto& c : cases) EXPECT_EQ(BigInteger::Parse(c.text).ToString(), c.written) << c.text;
 }
 

@@ -36,11 +36,21 @@ TEST_F(GameFormulasTest, EnemyHealthReferenceValues) {
         bool boss;
         const char* expected;
     } cases[] = {
-        {1, false, "10"}, {1, true, "50"}, {2, false, "25"}, {2, true, "127"},
-        {10, false, "606"}, {10, true, "6063"}, {11, false, "900"}, {11, true, "4502"},
-        {70, false, "135796061340493"}, {71, false, "155486490234765"}, {71, true, "777432451173826"},
-        {100, false, "7889541664761982"}, {100, true, "78895416647619829"},
-        {326, false, "153982332418771140976724024175"}, {327, false, "153982332418771140976724024175"},
+        {1, false, "10"},
+        {1, true, "50"},
+        {2, false, "25"},
+        {2, true, "127"},
+        {10, false, "606"},
+        {10, true, "6063"},
+        {11, false, "900"},
+        {11, true, "4502"},
+        {70, false, "135796061340493"},
+        {71, false, "155486490234765"},
+        {71, true, "777432451173826"},
+        {100, false, "7889541664761982"},
+        {100, true, "78895416647619829"},
+        {326, false, "153982332418771140976724024175"},
+        {327, false, "153982332418771140976724024175"},
         {328, false, "176463752951911727559325731502"},
     };
     for (const auto& c : cases) {
@@ -101,8 +111,8 @@ TEST_F(GameFormulasTest, UpgradeCostReferenceValues) {
     const struct {
         int32_t level, multiple;
         int64_t expected;
-    } cases[] = {{1, 1, 5}, {2, 1, 5}, {10, 1, 9}, {10, 10, 91}, {50, 1, 137}, {50, 25, 3441},
-                 {0, 1, 5}, {-20, 1, 5}, {-20, 100, 500}, {1, 0, 5}, {1, -3, 5}, {1, 2, 10}};
+    } cases[] = {{1, 1, 5}, {2, 1, 5},   {10, 1, 9},      {10, 10, 91}, {50, 1, 137}, {50, 25, 3441},
+                 {0, 1, 5}, {-20, 1, 5}, {-20, 100, 500}, {1, 0, 5},    {1, -3, 5},   {1, 2, 10}};
     for (const auto& c : cases) {
         EXPECT_EQ(GameFormulas::GetUpgradeCost(c.level, g, c.multiple), BigInteger(c.expected))
             << "level " << c.level << " x" << c.multiple;
@@ -117,7 +127,12 @@ TEST_F(GameFormulasTest, LongUpgradeCurvesEqualTheExactQuotient) {
     const struct {
         const char* cost;
         float coefficient;
-    } curves[] = {{"5", 1.07f}, {"10", 1.08f}, {"3", 1.5f}, {"1", 2.0f}, {"7", 1.145f}, {"1000", 0.9f},
+    } curves[] = {{"5", 1.07f},
+                  {"10", 1.08f},
+                  {"3", 1.5f},
+                  {"1", 2.0f},
+                  {"7", 1.145f},
+                  {"1000", 0.9f},
                   {"1393796574908163946345982392040522594123776", 1.25f}};
     for (const auto& c : curves) {
         const Generator g = Curve(c.cost, c.coefficient);
@@ -126,7 +141,8 @@ TEST_F(GameFormulasTest, LongUpgradeCurvesEqualTheExactQuotient) {
         for (int32_t level : {64, 65, 66, 71, 100, 333, 1000, 4321, 10000}) {
             BigInteger exact = (Rational(initial) * ratio.Pow(level - 1)).Floor();
             if (exact < initial) exact = initial;
-            EXPECT_EQ(GameFormulas::GetUpgradeCost(level, g, 1), exact) << c.cost << " x " << c.coefficient << " level " << level;
+            EXPECT_EQ(GameFormulas::GetUpgradeCost(level, g, 1), exact)
+                << c.cost << " x " << c.coefficient << " level " << level;
         }
     }
     EXPECT_EQ(GameFormulas::GetUpgradeCost(71, Curve("1393796574908163946345982392040522594123776", 1.25f), 1),
@@ -168,11 +184,13 @@ TEST_F(GameFormulasTest, LevelsPastTheCeilingAreRefusedAndTheCeilingAnswers) {
     }
     EXPECT_THROW(GameFormulas::GetEnemyHealth(INT32_MIN, false), LevelOutOfRangeError);
     EXPECT_THROW(GameFormulas::GetEnemyHealth(FORMULA_LEVELS.lowest - 1, false), LevelOutOfRangeError);
-    EXPECT_EQ(GameFormulas::GetUpgradeCost(FORMULA_LEVELS.lowest, gen, 1), BigInteger(5)) << "negative levels stay accepted";
+    EXPECT_EQ(GameFormulas::GetUpgradeCost(FORMULA_LEVELS.lowest, gen, 1), BigInteger(5))
+        << "negative levels stay accepted";
     try {
         GameFormulas::GetEnemyHealth(INT32_MAX, false);
     } catch (const LevelOutOfRangeError& e) {
-        EXPECT_STREQ(e.what(), "stage level 2147483647 is outside the levels the formulas accept (from -2000000 to 2000000)");
+        EXPECT_STREQ(e.what(),
+                     "stage level 2147483647 is outside the levels the formulas accept (from -2000000 to 2000000)");
     }
 }
 
@@ -220,8 +238,7 @@ TEST_F(GameFormulasTest, CriticalTapDealsWholeMultiplesOfTheTapAtEveryMasteryLev
         ASSERT_GT(k, BigInteger(INT32_MAX)) << level;
         EXPECT_EQ(GameFormulas::GetCriticalTapDamage(7, multiplier), BigInteger(7) * k + BigInteger(7)) << level;
     }
-    EXPECT_EQ(GameFormulas::GetCriticalTapDamage(1, GameFormulas::GetHeroCritDamageMultiplier(265)),
-              N("2328113153"));
+    EXPECT_EQ(GameFormulas::GetCriticalTapDamage(1, GameFormulas::GetHeroCritDamageMultiplier(265)), N("2328113153"));
     // A multiplier that overflowed the single counts as the largest finite one.
     EXPECT_EQ(GameFormulas::GetCriticalTapDamage(1, GameFormulas::GetHeroCritDamageMultiplier(1000)),
               N("340282346638528859811704183484516925441"));
@@ -292,7 +309,8 @@ TEST_F(GameFormulasTest, PrestigeAndFibonacci) {
         int32_t stage;
         int64_t points;
     } prestige[] = {{5, 1}, {6, 1}, {12, 2}, {100, 16}, {0, 1}, {-30, 1}};
-    for (const auto& c : prestige) EXPECT_EQ(GameFormulas::CalculatePrestigePoint(c.stage), BigInteger(c.points)) << c.stage;
+    for (const auto& c : prestige)
+        EXPECT_EQ(GameFormulas::CalculatePrestigePoint(c.stage), BigInteger(c.points)) << c.stage;
     const int64_t fib[] = {1, 2, 3, 5, 8, 13, 21};
     for (int32_t loops = 0; loops < 7; ++loops) {
         EXPECT_EQ(GameFormulas::GetFibonacci(loops), BigInteger(fib[loops])) << loops;

@@ -13,8 +13,8 @@ TEST(RationalTest, PowersTakeReciprocalsForNegativeExponents) {
         Rational base;
         int64_t exponent;
         const char* expected;
-    } cases[] = {{Q(31, 20), 0, "1"}, {Q(31, 20), 2, "961/400"}, {Q(31, 20), -1, "20/31"},
-                 {Q(-2, 3), -3, "-27/8"}, {Q(-2, 3), 2, "4/9"}, {Rational(0), 5, "0"}};
+    } cases[] = {{Q(31, 20), 0, "1"},     {Q(31, 20), 2, "961/400"}, {Q(31, 20), -1, "20/31"},
+                 {Q(-2, 3), -3, "-27/8"}, {Q(-2, 3), 2, "4/9"},      {Rational(0), 5, "0"}};
     for (const auto& c : cases) EXPECT_EQ(c.base.Pow(c.exponent).ToString(), c.expected);
     EXPECT_THROW(Rational(0).Pow(-1), std::domain_error);
 }

@@ -58,7 +58,8 @@ TEST(AESEncryptionBaseTest, BadCodesGiveAnErrorInsteadOfAText) {
 }
 
 TEST(AESEncryptionBaseTest, Base64RoundTripsAndRefusesMalformedText) {
-    for (const std::string& bytes : std::vector<std::string>{"", "a", "ab", "abc", "abcd", std::string("\0\xff\x10", 3)})
+    for (const std::string& bytes :
+         std::vector<std::string>{"", "a", "ab", "abc", "abcd", std::string("\0\xff\x10", 3)})
         EXPECT_EQ(AESEncryption_Base::Base64Decode(AESEncryption_Base::Base64Encode(bytes)), bytes);
     EXPECT_EQ(AESEncryption_Base::Base64Encode("ab"), "YWI=");
     for (const char* bad : {"YWI", "Y=WI", "YW I", "YWI==", "YWJ="})

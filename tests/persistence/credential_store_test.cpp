@@ -127,7 +127,8 @@ public:
         const std::filesystem::path socket = home / "bus";
         address = "unix:path=" + socket.string();
         bus_ = Spawn({"dbus-daemon", "--session", "--nofork", "--address=" + address}, home, nullptr);
-        for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         int password[2];
         if (::pipe(password) != 0) return;
         keyring_ = Spawn({"gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets"}, home, password);

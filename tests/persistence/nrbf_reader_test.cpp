@@ -87,7 +87,10 @@ TEST(NrbfReader, FreshProfileSharesZeroAndCodesAreNull) {
 // Builds save files record by record, so tests can bend any part of the shape.
 class FileBuilder {
 public:
-    FileBuilder& Byte(uint8_t b) { bytes += static_cast<char>(b); return *this; }
+    FileBuilder& Byte(uint8_t b) {
+        bytes += static_cast<char>(b);
+        return *this;
+    }
     FileBuilder& Int32(int32_t v) {
         for (int k = 0; k < 4; ++k) Byte(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * k)));
         return *this;
@@ -97,7 +100,9 @@ public:
         bytes += text;
         return *this;
     }
-    FileBuilder& Header(int32_t root = 1, int32_t major = 1) { return Byte(0).Int32(root).Int32(-1).Int32(major).Int32(0); }
+    FileBuilder& Header(int32_t root = 1, int32_t major = 1) {
+        return Byte(0).Int32(root).Int32(-1).Int32(major).Int32(0);
+    }
     FileBuilder& Library(int32_t id = 2) { return Byte(12).Int32(id).Text("Lib"); }
     // Class record with members taken from the profile layout, each bent by the callbacks.
     FileBuilder& Class(std::string_view className = "PlayerProfile", int32_t count = 20, int32_t library = 2,
@@ -123,7 +128,8 @@ public:
                 Int32(fresh.*member.integer);
             } else if (!textMember || !textMember(i, *this)) {
                 const std::string& text = fresh.*member.text;
-                if (text.empty()) Byte(10); else Byte(6).Int32(nextId++).Text(text);
+                if (text.empty()) Byte(10);
+                else Byte(6).Int32(nextId++).Text(text);
             }
         }
         return *this;
@@ -152,10 +158,14 @@ TEST(NrbfReader, AcceptsAStringReferredToBeforeItAppears) {
 
 TEST(NrbfReader, EmptyStringRecordReadsAsEmpty) {
     FileBuilder file;
-    file.Header().Library().Class().Values([](size_t i, FileBuilder& out) {
-        if (i == HERO_CODE) out.Byte(6).Int32(90).Text("");
-        return i == HERO_CODE;
-    }).End();
+    file.Header()
+        .Library()
+        .Class()
+        .Values([](size_t i, FileBuilder& out) {
+            if (i == HERO_CODE) out.Byte(6).Int32(90).Text("");
+            return i == HERO_CODE;
+        })
+        .End();
     const NrbfReadResult result = NrbfReader::Read(file.bytes);
     ASSERT_TRUE(result) << result.error;
     EXPECT_EQ(result.profile->heroCode, "");
@@ -185,63 +195,129 @@ TEST(NrbfReader, RejectsMalformedFilesWithAReason) {
         {"zero-length file", [] { return std::string(); }, "file is empty"},
         {"truncated inside the class record", [] { return Good().substr(0, 120); }, "runs past the end of the file"},
         {"truncated inside the values", [] { return Good().substr(0, Good().size() - 30); }, "file ends inside"},
-        {"message end missing", [] { std::string b = Good(); b.pop_back(); return b; }, "file ends inside"},
+        {"message end missing",
+         [] {
+             std::string b = Good();
+             b.pop_back();
+             return b;
+         },
+         "file ends inside"},
         {"text instead of a save", [] { return std::string("{\"money\": \"0\"}"); }, "serialization header"},
         {"format version 2.0", [] { return FileBuilder().Header(1, 2).bytes; }, "format version 2.0"},
         {"root id 0", [] { return FileBuilder().Header(0).bytes; }, "root id is 0"},
-        {"no library record", [] { FileBuilder f; f.Header().Class(); return f.bytes; }, "binary library record"},
-        {"library id 0", [] { FileBuilder f; f.Header().Library(0); return f.bytes; }, "library id is 0"},
-        {"foreign class", [] { FileBuilder f; f.Header().Library().Class("System.Collections.Hashtable"); return f.bytes; },
+        {"no library record",
+         [] {
+             FileBuilder f;
+             f.Header().Class();
+             return f.bytes;
+         },
+         "binary library record"},
+        {"library id 0",
+         [] {
+             FileBuilder f;
+             f.Header().Library(0);
+             return f.bytes;
+         },
+         "library id is 0"},
+        {"foreign class",
+         [] {
+             FileBuilder f;
+             f.Header().Library().Class("System.Collections.Hashtable");
+             return f.bytes;
+         },
          "class \"System.Collections.Hashtable\" is not PlayerProfile"},
-        {"class record with id only", [] { FileBuilder f; f.Header().Library().Byte(1).Int32(1).Int32(9); return f.bytes; },
+        {"class record with id only",
+         [] {
+             FileBuilder f;
+             f.Header().Library().Byte(1).Int32(1).Int32(9);
+             return f.bytes;
+         },
          "expected the class record"},
-        {"19 members", [] { FileBuilder f; f.Header().Library().Class("PlayerProfile", 19); return f.bytes; },
+        {"19 members",
+         [] {
+             FileBuilder f;
+             f.Header().Library().Class("PlayerProfile", 19);
+             return f.bytes;
+         },
          "PlayerProfile has 19 members, expected 20"},
-        {"huge member count", [] { FileBuilder f; f.Header().Library().Class("PlayerProfile", INT32_MAX); return f.bytes; },
+        {"huge member count",
+         [] {
+             FileBuilder f;
+             f.Header().Library().Class("PlayerProfile", INT32_MAX);
+             return f.bytes;
+         },
          "expected 20"},
         {"renamed member",
-         [] { FileBuilder f; f.Header().Library().Class("PlayerProfile", 20, 2, [](size_t i) {
-                  return i == 1 ? std::string("heroCrit") : std::string(NRBF_PROFILE_MEMBERS[i].name); }); return f.bytes; },
+         [] {
+             FileBuilder f;
+             f.Header().Library().Class("PlayerProfile", 20, 2, [](size_t i) {
+                 return i == 1 ? std::string("heroCrit") : std::string(NRBF_PROFILE_MEMBERS[i].name);
+             });
+             return f.bytes;
+         },
          "member \"heroCrit\" where heroCritical belongs"},
         {"money typed as object",
-         [] { FileBuilder f; f.Header().Library().Class("PlayerProfile", 20, 2, {}, [](size_t i) {
-                  return i == MONEY ? uint8_t{2} : static_cast<uint8_t>(NRBF_PROFILE_MEMBERS[i].Type()); }); return f.bytes; },
+         [] {
+             FileBuilder f;
+             f.Header().Library().Class("PlayerProfile", 20, 2, {}, [](size_t i) {
+                 return i == MONEY ? uint8_t{2} : static_cast<uint8_t>(NRBF_PROFILE_MEMBERS[i].Type());
+             });
+             return f.bytes;
+         },
          "member money has the wrong binary type"},
         {"level typed as Int64",
-         [] { FileBuilder f; f.Header().Library().Class("PlayerProfile", 20, 2, {}, {}, [](size_t i) {
-                  return i == 3 ? uint8_t{9} : NRBF_PRIMITIVE_INT32; }); return f.bytes; },
+         [] {
+             FileBuilder f;
+             f.Header().Library().Class("PlayerProfile", 20, 2, {}, {},
+                                        [](size_t i) { return i == 3 ? uint8_t{9} : NRBF_PRIMITIVE_INT32; });
+             return f.bytes;
+         },
          "member currentLevel is not a 32-bit integer"},
-        {"class of an unknown library", [] { FileBuilder f; f.Header().Library().Class("PlayerProfile", 20, 3); return f.bytes; },
+        {"class of an unknown library",
+         [] {
+             FileBuilder f;
+             f.Header().Library().Class("PlayerProfile", 20, 3);
+             return f.bytes;
+         },
          "class refers to library 3"},
-        {"reference to the root",
-         [] { return TextValue(MONEY, [](FileBuilder& out) { out.Byte(9).Int32(1); }); }, "which is not a string"},
-        {"reference to nothing",
-         [] { return TextValue(MONEY, [](FileBuilder& out) { out.Byte(9).Int32(44); }); }, "which the file does not contain"},
+        {"reference to the root", [] { return TextValue(MONEY, [](FileBuilder& out) { out.Byte(9).Int32(1); }); },
+         "which is not a string"},
+        {"reference to nothing", [] { return TextValue(MONEY, [](FileBuilder& out) { out.Byte(9).Int32(44); }); },
+         "which the file does not contain"},
         {"string id used twice",
          [] { return TextValue(MONEY, [](FileBuilder& out) { out.Byte(6).Int32(3).Text("5"); }); }, "is not unique"},
         {"string id of the root",
-         [] { return TextValue(MONEY, [](FileBuilder& out) { out.Byte(6).Int32(1).Text("5"); }); }, "the root object's id"},
-        {"string id 0",
-         [] { return TextValue(MONEY, [](FileBuilder& out) { out.Byte(6).Int32(0).Text("5"); }); },
+         [] { return TextValue(MONEY, [](FileBuilder& out) { out.Byte(6).Int32(1).Text("5"); }); },
+         "the root object's id"},
+        {"string id 0", [] { return TextValue(MONEY, [](FileBuilder& out) { out.Byte(6).Int32(0).Text("5"); }); },
          "string record has id 0, which no object may have"},
         {"string longer than the file",
          [] { return TextValue(MONEY, [](FileBuilder& out) { out.Byte(6).Int32(9).Byte(0xff).Byte(0x7f); }); },
          "runs past the end"},
         {"length prefix over 2^31",
-         [] { return TextValue(MONEY, [](FileBuilder& out) {
-                  out.Byte(6).Int32(9).Byte(0xff).Byte(0xff).Byte(0xff).Byte(0xff).Byte(0x0f); }); },
+         [] {
+             return TextValue(MONEY, [](FileBuilder& out) {
+                 out.Byte(6).Int32(9).Byte(0xff).Byte(0xff).Byte(0xff).Byte(0xff).Byte(0x0f);
+             });
+         },
          "is malformed"},
         {"invalid UTF-8",
-         [] { return TextValue(DIAMOND, [](FileBuilder& out) { out.Byte(6).Int32(9).Text("\xc3\x28"); }); }, "not valid UTF-8"},
+         [] { return TextValue(DIAMOND, [](FileBuilder& out) { out.Byte(6).Int32(9).Text("\xc3\x28"); }); },
+         "not valid UTF-8"},
         {"overlong UTF-8",
-         [] { return TextValue(DIAMOND, [](FileBuilder& out) { out.Byte(6).Int32(9).Text("\xc0\xaf"); }); }, "not valid UTF-8"},
-        {"null run record",
-         [] { return TextValue(HERO_CODE, [](FileBuilder& out) { out.Byte(13).Byte(1); }); }, "holds record type 13"},
+         [] { return TextValue(DIAMOND, [](FileBuilder& out) { out.Byte(6).Int32(9).Text("\xc0\xaf"); }); },
+         "not valid UTF-8"},
+        {"null run record", [] { return TextValue(HERO_CODE, [](FileBuilder& out) { out.Byte(13).Byte(1); }); },
+         "holds record type 13"},
         {"object where a string belongs",
          [] { return TextValue(PRESTIGE_POINTS, [](FileBuilder& out) { out.Byte(5); }); }, "holds record type 5"},
         {"bytes after the end", [] { return Good() + "x"; }, "1 bytes follow the message end"},
         {"unreferenced string after the values",
-         [] { std::string b = Good(); b.pop_back(); return FileBuilder{b}.Byte(6).Int32(60).Text("7").End().bytes; },
+         [] {
+             std::string b = Good();
+             b.pop_back();
+             return FileBuilder{b}.Byte(6).Int32(60).Text("7").End().bytes;
+         },
          "expected the message end"},
     };
     for (const BadFile& bad : cases) {

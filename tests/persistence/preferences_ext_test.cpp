@@ -55,8 +55,19 @@ TEST_F(PreferencesExtTest, BoolIsTheIntegerOne) {
 }
 
 TEST_F(PreferencesExtTest, DoubleToStringRoundTripsExactly) {
-    const double values[] = {0.0, -0.0, 0.1, 1.0 / 3.0, 2.5, -1234.5678, 1e300, 5e-324, DBL_MAX, DBL_MIN,
-                             123456789012345678.0, 0.1 + 0.2, std::numeric_limits<double>::infinity()};
+    const double values[] = {0.0,
+                             -0.0,
+                             0.1,
+                             1.0 / 3.0,
+                             2.5,
+                             -1234.5678,
+                             1e300,
+                             5e-324,
+                             DBL_MAX,
+                             DBL_MIN,
+                             123456789012345678.0,
+                             0.1 + 0.2,
+                             std::numeric_limits<double>::infinity()};
     for (double value : values) {
         const std::string text = PreferencesExt::DoubleToString(value);
         const double back = PreferencesExt::StringToDouble(text);
@@ -69,9 +80,13 @@ TEST_F(PreferencesExtTest, DoubleToStringRoundTripsExactly) {
 }
 
 TEST_F(PreferencesExtTest, StringToDoubleReadsZeroForNothingUsable) {
-    for (const auto& [text, expected] :
-         {std::pair<const char*, double>{"", 0}, {"abc", 0}, {"1.5x", 0}, {"1,5", 0}, {" 1.5 ", 1.5}, {"+2", 2},
-          {"-3e2", -300}}) {
+    for (const auto& [text, expected] : {std::pair<const char*, double>{"", 0},
+                                         {"abc", 0},
+                                         {"1.5x", 0},
+                                         {"1,5", 0},
+                                         {" 1.5 ", 1.5},
+                                         {"+2", 2},
+                                         {"-3e2", -300}}) {
         EXPECT_EQ(PreferencesExt::StringToDouble(text), expected) << text;
     }
 }

@@ -14,10 +14,10 @@ namespace {
 TEST(ProfileCheckTest, FreshAndBoundaryProfilesPass) {
     EXPECT_EQ(ProfileCheck::Problem(PlayerProfile{}), "");
     PlayerProfile highest;
-    for (int32_t PlayerProfile::*level : {&PlayerProfile::heroSlash, &PlayerProfile::heroCritical, &PlayerProfile::heroLuck,
-                                          &PlayerProfile::currentLevel, &PlayerProfile::highestLevel,
-                                          &PlayerProfile::superiorStrike, &PlayerProfile::bullsEye,
-                                          &PlayerProfile::makeItRain, &PlayerProfile::warCry, &PlayerProfile::doppelganger})
+    for (int32_t PlayerProfile::*level :
+         {&PlayerProfile::heroSlash, &PlayerProfile::heroCritical, &PlayerProfile::heroLuck,
+          &PlayerProfile::currentLevel, &PlayerProfile::highestLevel, &PlayerProfile::superiorStrike,
+          &PlayerProfile::bullsEye, &PlayerProfile::makeItRain, &PlayerProfile::warCry, &PlayerProfile::doppelganger})
         highest.*level = MAX_LEVEL;
     highest.money = std::string(5000, '9');
     highest.diamond = "-2147483648";
@@ -30,15 +30,18 @@ TEST(ProfileCheckTest, TheFirstFieldOutOfBoundsIsNamedWithItsValue) {
         std::function<void(PlayerProfile&)> damage;
         const char* problem;
     } cases[] = {
-        {[](PlayerProfile& p) { p.currentLevel = INT_MAX; }, "currentLevel 2147483647 is not a level from 1 to 1000000"},
+        {[](PlayerProfile& p) { p.currentLevel = INT_MAX; },
+         "currentLevel 2147483647 is not a level from 1 to 1000000"},
         {[](PlayerProfile& p) { p.currentLevel = 0; }, "currentLevel 0 is not a level from 1 to 1000000"},
         {[](PlayerProfile& p) { p.heroLuck = INT_MAX; }, "heroLuck 2147483647 is not a level from 0 to 1000000"},
         {[](PlayerProfile& p) { p.heroSlash = INT_MIN; }, "heroSlash -2147483648 is not a level from 0 to 1000000"},
         {[](PlayerProfile& p) { p.highestLevel = -1; }, "highestLevel -1 is not a level from 0 to 1000000"},
-        {[](PlayerProfile& p) { p.doppelganger = MAX_LEVEL + 1; }, "doppelganger 1000001 is not a level from 0 to 1000000"},
+        {[](PlayerProfile& p) { p.doppelganger = MAX_LEVEL + 1; },
+         "doppelganger 1000001 is not a level from 0 to 1000000"},
         {[](PlayerProfile& p) { p.money = "abc"; }, "money \"abc\" is not a decimal integer"},
         {[](PlayerProfile& p) { p.prestigePoints = ""; }, "prestigePoints \"\" is not a decimal integer"},
-        {[](PlayerProfile& p) { p.diamond = "99999999999"; }, "diamond \"99999999999\" is not a 32-bit decimal integer"},
+        {[](PlayerProfile& p) { p.diamond = "99999999999"; },
+         "diamond \"99999999999\" is not a 32-bit decimal integer"},
         // File content reaches log lines quoted: no control byte passes, and a long value is cut.
         {[](PlayerProfile& p) { p.money = "1\n[L >> ERROR]: \x1b[2Jforged"; },
          "money \"1?[L >> ERROR]: ?[2Jforged\" is not a decimal integer"},

@@ -18,7 +18,8 @@ TEST(ProfileJson, FreshProfileListsTheMembersInFileOrder) {
 
 TEST(ProfileJson, MissingMembersTakeTheFreshDefaults) {
     std::string error;
-    const auto profile = ProfileJson::FromJson(nlohmann::json::parse(R"({"currentLevel":7,"heroCode":"abc","money":null})"), error);
+    const auto profile =
+        ProfileJson::FromJson(nlohmann::json::parse(R"({"currentLevel":7,"heroCode":"abc","money":null})"), error);
     ASSERT_TRUE(profile) << error;
     PlayerProfile expected;
     expected.currentLevel = 7;

@@ -23,15 +23,15 @@ TEST(RosterCodeTest, MalformedEntriesAreSkippedAndNamed) {
         const char* text;
         RosterKind kind;
     } bad[] = {
-        {"N-3", RosterKind::Hero},               // missing level
-        {"N-3-12-1", RosterKind::Hero},          // one field too many
-        {"N-3-x", RosterKind::Hero},             // not a number
-        {"N-3-+4", RosterKind::Hero},            // signs are not written
-        {"N-3--4", RosterKind::Hero},            // nor negative levels
-        {"N-3-99999999999", RosterKind::Hero},   // past 32 bits
-        {"N-3-1000001", RosterKind::Hero},       // past the level ceiling
-        {"N-3-6-1", RosterKind::Barrack},        // six stars
-        {"B-2-", RosterKind::Artifact},          // empty level
+        {"N-3", RosterKind::Hero},              // missing level
+        {"N-3-12-1", RosterKind::Hero},         // one field too many
+        {"N-3-x", RosterKind::Hero},            // not a number
+        {"N-3-+4", RosterKind::Hero},           // signs are not written
+        {"N-3--4", RosterKind::Hero},           // nor negative levels
+        {"N-3-99999999999", RosterKind::Hero},  // past 32 bits
+        {"N-3-1000001", RosterKind::Hero},      // past the level ceiling
+        {"N-3-6-1", RosterKind::Barrack},       // six stars
+        {"B-2-", RosterKind::Artifact},         // empty level
     };
     for (const auto& c : bad) {
         const std::string rest = c.kind == RosterKind::Barrack ? "-1-3" : "-3";

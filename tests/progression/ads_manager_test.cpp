@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "progression/shop_fixture.h"
 #include "platform/input/input.h"
+#include "progression/shop_fixture.h"
 
 namespace ulvo::testing {
 namespace {

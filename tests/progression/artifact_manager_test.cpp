@@ -32,9 +32,22 @@ TEST(ArtifactManagerTest, FactorsSumEachArtifactsLevelTimesItsAmount) {
         {"none", {}, 1, 1, 1, 1, 0, 1},
         {"2 tap and 1 all at level 3", {Owned({2, 1}, {E::TAP_DAMAGE, E::ALL_DAMAGE}, 3)}, 1, 1.06f, 1, 1, 0, 1.03f},
         // Critical chance is in percent points, not divided.
-        {"two critical chances 1 and 2", {Owned({1}, {E::CRITICAL_CHANCE}, 1), Owned({2}, {E::CRITICAL_CHANCE}, 1)}, 1, 1, 1, 1, 3, 1},
-        {"gold, hero and critical damage", {Owned({50, 10}, {E::GOLD, E::HERO_DAMAGE}, 2), Owned({25}, {E::CRITICAL_DAMAGE}, 4)},
-         2, 1, 1.2f, 2, 0, 1},
+        {"two critical chances 1 and 2",
+         {Owned({1}, {E::CRITICAL_CHANCE}, 1), Owned({2}, {E::CRITICAL_CHANCE}, 1)},
+         1,
+         1,
+         1,
+         1,
+         3,
+         1},
+        {"gold, hero and critical damage",
+         {Owned({50, 10}, {E::GOLD, E::HERO_DAMAGE}, 2), Owned({25}, {E::CRITICAL_DAMAGE}, 4)},
+         2,
+         1,
+         1.2f,
+         2,
+         0,
+         1},
         // An effect listed twice counts the first amount only.
         {"repeated effect", {Owned({4, 9}, {E::TAP_DAMAGE, E::TAP_DAMAGE}, 1)}, 1, 1.04f, 1, 1, 0, 1},
     };
@@ -62,7 +75,8 @@ TEST_F(ArtifactAcquisitionTest, AnOwnedEntryBringsARandomLockedArtifactAtLevelOn
     EXPECT_EQ(second->level, 1);
     EXPECT_EQ(Artifacts().activeArtifacts[0].level, 5);
     EXPECT_EQ(Registry().lockedArtifactList.size(), locked - 2);
-    for (const Artifact& a : Registry().lockedArtifactList) EXPECT_FALSE(Artifacts().IsArtifactAlreadyAdded(a.artifactName));
+    for (const Artifact& a : Registry().lockedArtifactList)
+        EXPECT_FALSE(Artifacts().IsArtifactAlreadyAdded(a.artifactName));
     EXPECT_EQ(UIManager::Instance()->artifactCardList.size(), 2u);
     // A definition acquired again by name is refused; a missing one is logged.
     EXPECT_FALSE(Artifacts().AddArtifact(Registry().GetArtifact(1, ArtifactClass::CLASS_S), 1));

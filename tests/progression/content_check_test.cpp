@@ -81,8 +81,8 @@ TEST(ContentCheckTest, EveryDeliberateMistakeIsListedByFileAndFieldWithoutFollow
     struct Case {
         const char* what;
         std::function<void(const BrokenCopy&)> mistake;
-        std::vector<std::string> expected;   // each in some problem line
-        std::vector<std::string> unexpected; // in none
+        std::vector<std::string> expected;    // each in some problem line
+        std::vector<std::string> unexpected;  // in none
     };
     const std::vector<Case> cases = {
         {"a generator field that is not a number",
@@ -100,7 +100,9 @@ TEST(ContentCheckTest, EveryDeliberateMistakeIsListedByFileAndFieldWithoutFollow
           "Artifacts/101_CrownOfUlvo.json: field \"artifactName\": no generator named \"Crown of Ulvo\""},
          {}},
         {"a rarity that does not exist",
-         [](const BrokenCopy& c) { c.Edit("VARNHeroScriptables/101_Vorel.json", [](Json& j) { j["rarity"] = "Epic"; }); },
+         [](const BrokenCopy& c) {
+             c.Edit("VARNHeroScriptables/101_Vorel.json", [](Json& j) { j["rarity"] = "Epic"; });
+         },
          {"VARNHeroScriptables/101_Vorel.json: field \"rarity\": \"Epic\" is not one of Normal, Rare, Legendary"},
          {}},
         {"an effect that does not exist",
@@ -158,7 +160,8 @@ TEST(ContentCheckTest, EveryDeliberateMistakeIsListedByFileAndFieldWithoutFollow
                  for (Json& node : scene["children"]) {
                      if (!node.contains("components")) continue;
                      for (Json& component : node["components"])
-                         if (component["type"] == "ResourceManager") component["pools"].push_back(component["pools"][0]);
+                         if (component["type"] == "ResourceManager")
+                             component["pools"].push_back(component["pools"][0]);
                  }
              });
          },
@@ -170,8 +173,10 @@ TEST(ContentCheckTest, EveryDeliberateMistakeIsListedByFileAndFieldWithoutFollow
         const BrokenCopy copy;
         c.mistake(copy);
         const std::vector<std::string> problems = Check(copy.Root()).problems;
-        for (const std::string& e : c.expected) EXPECT_EQ(CountContaining(problems, e), 1u) << e << "\n" << Lines(problems);
-        for (const std::string& u : c.unexpected) EXPECT_EQ(CountContaining(problems, u), 0u) << u << "\n" << Lines(problems);
+        for (const std::string& e : c.expected)
+            EXPECT_EQ(CountContaining(problems, e), 1u) << e << "\n" << Lines(problems);
+        for (const std::string& u : c.unexpected)
+            EXPECT_EQ(CountContaining(problems, u), 0u) << u << "\n" << Lines(problems);
     }
 }
 

@@ -23,8 +23,9 @@ using testing::LogCapture;
 // A throw-away asset folder.
 class TempAssets {
 public:
-    TempAssets() : root_(fs::temp_directory_path() / fs::path("ulvo_content_" + std::to_string(::getpid()) + "_" +
-                                                               std::to_string(counter_++))) {
+    TempAssets()
+        : root_(fs::temp_directory_path() /
+                fs::path("ulvo_content_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++))) {
         fs::create_directories(root_);
     }
     ~TempAssets() { fs::remove_all(root_); }
@@ -111,7 +112,7 @@ TEST(ContentLoaderTest, BadFieldsAreReportedByFileAndField) {
     LogCapture log;
     const std::vector<Generator> generators = loader.LoadGenerators();
 
-    ASSERT_EQ(generators.size(), 2u);  // the malformed file and the list are skipped
+    ASSERT_EQ(generators.size(), 2u);              // the malformed file and the list are skipped
     EXPECT_EQ(generators[0].initialCost, "12.5");  // kept, so the formulas fail on it
     EXPECT_EQ(generators[0].coefficient, 1.0f);
     EXPECT_EQ(generators[1].generatorName, "Good");

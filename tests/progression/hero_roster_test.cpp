@@ -178,7 +178,9 @@ TEST_F(HeroRosterTest, RestoringReadsBadLevelsSafely) {
         bool owned, active;
         int32_t readAs;
     };
-    const Case cases[] = {{1, 12, true, true, 12}, {2, 0, true, false, 0}, {3, -5, true, false, 0},
+    const Case cases[] = {{1, 12, true, true, 12},
+                          {2, 0, true, false, 0},
+                          {3, -5, true, false, 0},
                           {4, HeroActor::MAX_LEVEL + 1, false, false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);

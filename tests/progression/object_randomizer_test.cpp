@@ -11,7 +11,9 @@ namespace {
 
 using testing::LogCapture;
 
-ObjectInfo Entry(HeroRarity rarity, float weighting) { return {GachaCapsule{rarity, ArtifactClass::CLASS_C}, weighting}; }
+ObjectInfo Entry(HeroRarity rarity, float weighting) {
+    return {GachaCapsule{rarity, ArtifactClass::CLASS_C}, weighting};
+}
 
 TEST(ObjectRandomizer, WeightingsOneAndThreeGiveRangesAndTheUpperEndDrawsTheFirst) {
     LLogger::debugActive = true;
@@ -29,8 +31,11 @@ TEST(ObjectRandomizer, WeightingsOneAndThreeGiveRangesAndTheUpperEndDrawsTheFirs
     const struct {
         float r;
         HeroRarity expected;
-    } cases[] = {{0, HeroRarity::Normal}, {0.999f, HeroRarity::Normal}, {1, HeroRarity::Rare},
-                 {3.999f, HeroRarity::Rare}, {4, HeroRarity::Normal}};
+    } cases[] = {{0, HeroRarity::Normal},
+                 {0.999f, HeroRarity::Normal},
+                 {1, HeroRarity::Rare},
+                 {3.999f, HeroRarity::Rare},
+                 {4, HeroRarity::Normal}};
     for (const auto& c : cases) {
         const GachaCapsule* drawn = table.ObjectAt(c.r);
         ASSERT_TRUE(drawn) << c.r;
@@ -46,8 +51,9 @@ TEST(ObjectRandomizer, AllZeroWeightsWarnOnceAndDrawUniformly) {
     ObjectRandomizer table;
     table.objectInfos = {Entry(HeroRarity::Normal, 0), Entry(HeroRarity::Rare, 0), Entry(HeroRarity::Legendary, 0)};
     table.SetUp();
-    EXPECT_EQ(log.lines, std::vector<std::string>{
-                             "[L >> WARNING]: None of the listed objects have any weighting. Setting all weightings to 1."});
+    EXPECT_EQ(log.lines,
+              std::vector<std::string>{
+                  "[L >> WARNING]: None of the listed objects have any weighting. Setting all weightings to 1."});
     EXPECT_EQ(table.WeightSum(), 3);
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(table.objectInfos[i].weighting, 1);

@@ -160,7 +160,8 @@ TEST_F(ShippedTemplatesTest, HeroTemplatesMatchTheHeroDefinitionsAndCarryTheirAt
         const std::optional<HeroRarity> rarity = ResourceManager::HeroRarityFromTemplateName(t->name());
         ASSERT_TRUE(id && rarity) << t->name();
         const std::string rarityName = *rarity == HeroRarity::Normal ? "Normal"
-                                       : *rarity == HeroRarity::Rare ? "Rare" : "Legendary";
+                                       : *rarity == HeroRarity::Rare ? "Rare"
+                                                                     : "Legendary";
         EXPECT_TRUE(defined.contains({*id, rarityName})) << t->name() << " has no definition";
         covered.insert({*id, rarityName});
 
@@ -172,7 +173,8 @@ TEST_F(ShippedTemplatesTest, HeroTemplatesMatchTheHeroDefinitionsAndCarryTheirAt
         const Animator* anim = hero->heroAnim.Get();
         ASSERT_NE(anim, nullptr) << t->name();
         EXPECT_TRUE(anim->HasState(hero->attackClip->name)) << t->name();
-        const bool ranged = hero->heroAttackType == HeroAttackType::ARROW || hero->heroAttackType == HeroAttackType::ORB;
+        const bool ranged =
+            hero->heroAttackType == HeroAttackType::ARROW || hero->heroAttackType == HeroAttackType::ORB;
         EXPECT_EQ(static_cast<bool>(hero->shotParticle), ranged) << t->name();
         if (!ranged) {
             EXPECT_TRUE(hero->meleeParticle) << t->name();
@@ -231,18 +233,20 @@ TEST_F(ShippedTemplatesTest, AnyValueOfTheWrongJsonTypeIsReportedNeverThrown) {
     // The mutated copy sits in a folder read before the shipped assets, which supply the rest.
     ResourceStore layered(std::vector<fs::path>{layer, ULVO_TEST_ASSETS});
     ResourceStore::Install(&layered);
-    const std::vector<nlohmann::json> replacements{nullptr, "text", 7, 2.5, true, nlohmann::json::array(),
-                                                   nlohmann::json::object()};
+    const std::vector<nlohmann::json> replacements{
+        nullptr, "text", 7, 2.5, true, nlohmann::json::array(), nlohmann::json::object()};
     size_t mutations = 0, refused = 0;
     for (const std::string path : {"Prefabs/Effects/CoinCluster", "Prefabs/Enemies/M1"}) {
         const fs::path file = layer / (path + ".tpl.json");
         fs::create_directories(file.parent_path());
-        const nlohmann::json original = nlohmann::json::parse(std::ifstream(fs::path(ULVO_TEST_ASSETS) / (path + ".tpl.json")));
+        const nlohmann::json original =
+            nlohmann::json::parse(std::ifstream(fs::path(ULVO_TEST_ASSETS) / (path + ".tpl.json")));
         // Every leaf and every container above one.
         std::set<std::string> targets;
         const nlohmann::json leaves = original.flatten();
         for (const auto& leaf : leaves.items())
-            for (size_t end = leaf.key().size(); end != 0 && end != std::string::npos; end = leaf.key().rfind('/', end - 1))
+            for (size_t end = leaf.key().size(); end != 0 && end != std::string::npos;
+                 end = leaf.key().rfind('/', end - 1))
                 targets.insert(leaf.key().substr(0, end));
         for (const std::string& target : targets) {
             const nlohmann::json::json_pointer at(target);

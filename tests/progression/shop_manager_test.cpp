@@ -29,7 +29,9 @@ protected:
             shards[card["id"].dump() + " " + card["rarity"].get<std::string>()] = card["shards"].get<int>();
         return shards;
     }
-    static std::string Key(const VARNHero& hero) { return std::to_string(hero.id) + " " + std::string(ToString(hero.rarity)); }
+    static std::string Key(const VARNHero& hero) {
+        return std::to_string(hero.id) + " " + std::string(ToString(hero.rarity));
+    }
 };
 
 TEST_F(ShopManagerTest, OffersStopAfterSixAndNeverCoverAnotherOffer) {

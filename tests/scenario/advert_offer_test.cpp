@@ -37,7 +37,8 @@ std::string WatchAndOpen() {
 }
 
 TEST(AdvertOfferTest, AShardOfferWatchedToTheEndGrantsTheDrawnHerosShard) {
-    const ScriptedRun run = RunScript("shard-offer", kAcceptShardOffer + WatchAndOpen() + kEnd, "--debug --advert-countdown 3");
+    const ScriptedRun run =
+        RunScript("shard-offer", kAcceptShardOffer + WatchAndOpen() + kEnd, "--debug --advert-countdown 3");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const nlohmann::json& during = run.dumps.at("during.json");
     EXPECT_EQ(during["advert"]["rewarded"], "showing");

@@ -19,7 +19,8 @@ protected:
         GameObject* node = scene().Root()->Find(path);
         return node ? node->GetComponent<T>() : nullptr;
     }
-    static constexpr const char* kSound = "Game/MasterCanvas/GameMenu_20DecNEW/Menu/Pages/SettingPage/Viewport/Content/Sound";
+    static constexpr const char* kSound =
+        "Game/MasterCanvas/GameMenu_20DecNEW/Menu/Pages/SettingPage/Viewport/Content/Sound";
 };
 
 TEST_F(AudioTest, EverySlotHoldsTheClipOfItsIdentifier) {

@@ -17,7 +17,8 @@ struct ProgramRun {
 };
 
 ProgramRun Ulvo(const std::string& arguments) {
-    const std::string command = "'" + std::string(ULVO_BIN_DIR) + "/ulvo' --headless --seconds 1 " + arguments + " 2>&1";
+    const std::string command =
+        "'" + std::string(ULVO_BIN_DIR) + "/ulvo' --headless --seconds 1 " + arguments + " 2>&1";
     ProgramRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -48,9 +49,11 @@ TEST(CommandLineTest, FlagsThatCannotMeanWhatTheySayAreRefused) {
 
 // A screenshot or dump makes its file only; a folder that is not there is a mistake in the script.
 TEST(CommandLineTest, AnOutputLineIntoAMissingFolderIsAScriptErrorWithItsLineNumber) {
-    const testing::ScriptedRun run = testing::RunScript("missing-folder", "at 1 dump here.json\nat 2 screenshot nowhere/shot.png\nat 3 quit\n");
+    const testing::ScriptedRun run =
+        testing::RunScript("missing-folder", "at 1 dump here.json\nat 2 screenshot nowhere/shot.png\nat 3 quit\n");
     EXPECT_EQ(run.exitCode, 2) << run.output;
-    EXPECT_NE(run.output.find("script line 2: there is no folder nowhere for shot.png"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("script line 2: there is no folder nowhere for shot.png"), std::string::npos)
+        << run.output;
     EXPECT_TRUE(run.dumps.count("here.json")) << "the lines before it were written";
 }
 

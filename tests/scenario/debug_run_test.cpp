@@ -63,11 +63,9 @@ TEST(DebugRunTest, NormalPlayHasNoDebugLinesAndNoDeveloperPanel) {
 }
 
 TEST(DebugRunTest, TheDeveloperPanelsFreeLevelsRefreshTheMainHeroPage) {
-    const std::string script = "at 8.5 click " + MENU + "TabBar/TabSettings\n" +
-                               "at 9 click " + DEVELOPER + "FreeCrit\n" +
-                               "at 9.5 click " + DEVELOPER + "FreeLuck\n" +
-                               "at 10 click " + MENU + "TabBar/TabUlvo\n" +
-                               "at 10.5 dump ulvo.json\nat 10.6 quit\n";
+    const std::string script = "at 8.5 click " + MENU + "TabBar/TabSettings\n" + "at 9 click " + DEVELOPER +
+                               "FreeCrit\n" + "at 9.5 click " + DEVELOPER + "FreeLuck\n" + "at 10 click " + MENU +
+                               "TabBar/TabUlvo\n" + "at 10.5 dump ulvo.json\nat 10.6 quit\n";
     testing::ScriptedRun run = testing::RunScript("debug-panel", script, "--debug");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("[L >> DEBUG]"), std::string::npos);

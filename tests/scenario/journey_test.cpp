@@ -3,15 +3,15 @@
 
 #include "numbers/game_formulas.h"
 
-#include "ui/barrack_card_hero.h"
 #include "progression/dungeon_card_dungeon.h"
 #include "progression/dungeon_manager.h"
 #include "progression/quest_manager.h"
 #include "progression/stage_info.h"
+#include "progression/stage_manager.h"
+#include "ui/barrack_card_hero.h"
 #include "ui/gacha_effect.h"
 #include "ui/gacha_result.h"
 #include "ui/in_game_ui_bottom.h"
-#include "progression/stage_manager.h"
 #include "ui/in_game_ui_top.h"
 #include "ui/stage_indicator_bubble.h"
 #include "ui/stage_transition_overlay.h"
@@ -34,7 +34,9 @@ protected:
         StageInfo* shown = StageManager::Instance()->ShownScene();
         return shown ? shown->stageName : "";
     }
-    DungeonCard_Dungeon& Card(int id) { return *UIManager::Instance()->dungeonCardList[static_cast<size_t>(id - 1)].Get(); }
+    DungeonCard_Dungeon& Card(int id) {
+        return *UIManager::Instance()->dungeonCardList[static_cast<size_t>(id - 1)].Get();
+    }
     // Enters dungeon id from a stage high enough for it; true when the run has begun.
     bool Enter(int id) {
         if (Game().level < Card(id).levelRequired) Game().JumpToStage(Card(id).levelRequired);
@@ -71,7 +73,8 @@ protected:
     std::string Labels() {
         StageIndicator& s = Indicator();
         std::string all;
-        for (auto* b : {s.previous.Get(), s.current.Get(), s.next.Get()}) all += (all.empty() ? "" : " ") + b->stageText->text;
+        for (auto* b : {s.previous.Get(), s.current.Get(), s.next.Get()})
+            all += (all.empty() ? "" : " ") + b->stageText->text;
         return all;
     }
 };

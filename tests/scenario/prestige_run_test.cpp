@@ -17,14 +17,16 @@ std::string Label(const nlohmann::json& dump, const std::string& path) {
 }
 
 TEST(PrestigeRunTest, StageTwentyFivePrestigesRollsTwoArtifactsAndTheProfileRestartsThere) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("ulvo-prestige-" + std::to_string(::getpid()));
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("ulvo-prestige-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     // Stage 24's six monsters and its boss, each beaten once it is on screen.
     std::string script = "at 8 debug level 24\n";
     for (int i = 0; i < 7; ++i) script += fmt::format("at {:.1f} debug kill\n", 9.0 + 1.6 * i);
     // Stage 25's quest reward: the capsule tapped open, then its result put away.
     script += "at 21 dump stage25.json\n";
-    for (int i = 0; i < 6; ++i) script += fmt::format("at {:.1f} click {}/MainModalWindow/GachaAnimation\n", 21.2 + 0.3 * i, kMenu);
+    for (int i = 0; i < 6; ++i)
+        script += fmt::format("at {:.1f} click {}/MainModalWindow/GachaAnimation\n", 21.2 + 0.3 * i, kMenu);
     script += fmt::format(
         "at 23.5 click Game/MasterCanvas/Gacha_Result\n"
         "at 24 key p\n"
@@ -63,7 +65,8 @@ TEST(PrestigeRunTest, StageTwentyFivePrestigesRollsTwoArtifactsAndTheProfileRest
     testing::ScriptedRun again = testing::RunScript("prestige-2", "at 8 dump opening.json\nat 8.1 quit\n", "", data);
     ASSERT_EQ(again.exitCode, 0) << again.output;
     const nlohmann::json& opening = again.dumps["opening.json"];
-    for (const char* key : {"level", "money", "prestigePoints", "highestLevel"}) EXPECT_EQ(opening[key], after[key]) << key;
+    for (const char* key : {"level", "money", "prestigePoints", "highestLevel"})
+        EXPECT_EQ(opening[key], after[key]) << key;
     std::filesystem::remove_all(data);
 }
 

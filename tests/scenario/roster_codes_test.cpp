@@ -32,12 +32,10 @@ std::string PlayARoster() {
            "at 8 debug gold 100000000\n"
            "at 8 debug artifact S 1 3\n"
            "at 8 debug artifact C 2 1\n"
-           "at 8.2 click " + MENU + "TabBar/TabHeroes\n" +
-           "at 8.4 click " + MENU + "Header/Expander\n" +
-           "at 9.0 click " + HEROES + "Vorel/Price\n" +
-           "at 9.2 click " + HEROES + "Vorel/Price\n" +
-           "at 9.4 click " + MENU + "Pages/HeroPage/BarracksButton\n" +
-           "at 9.8 click " + BARRACKS + "Vorel/Evolve\n" +
+           "at 8.2 click " +
+           MENU + "TabBar/TabHeroes\n" + "at 8.4 click " + MENU + "Header/Expander\n" + "at 9.0 click " + HEROES +
+           "Vorel/Price\n" + "at 9.2 click " + HEROES + "Vorel/Price\n" + "at 9.4 click " + MENU +
+           "Pages/HeroPage/BarracksButton\n" + "at 9.8 click " + BARRACKS + "Vorel/Evolve\n" +
            "at 10.5 dump closing.json\n"
            "at 10.6 quit\n";
 }
@@ -52,7 +50,8 @@ TEST(RosterCodesTest, EveryRosterIsAsItWasAfterARestart) {
     ASSERT_GE(closing["heroes"][0]["level"].get<int>(), 2);
     ASSERT_EQ(closing["artifacts"].size(), 2u);
 
-    testing::ScriptedRun again = testing::RunScript("roster-codes-2", "at 9 dump opening.json\nat 9.1 quit\n", "--debug", data);
+    testing::ScriptedRun again =
+        testing::RunScript("roster-codes-2", "at 9 dump opening.json\nat 9.1 quit\n", "--debug", data);
     ASSERT_EQ(again.exitCode, 0) << again.output;
     const nlohmann::json& opening = again.dumps["opening.json"];
     for (const char* section : {"heroes", "barracks", "artifacts", "artifactFactors", "rollCost"})
@@ -74,11 +73,14 @@ TEST(RosterCodesTest, CodesOfAnotherPassphraseAreKeptAsideAndTheRestOfTheProgres
     ASSERT_TRUE(std::filesystem::exists(aside)) << other.output;
     const nlohmann::json& opening = other.dumps["opening.json"];
     EXPECT_TRUE(opening["heroes"].empty());
-    for (const char* key : {"level", "money", "diamond", "prestigePoints"}) EXPECT_EQ(opening[key], closing[key]) << key;
+    for (const char* key : {"level", "money", "diamond", "prestigePoints"})
+        EXPECT_EQ(opening[key], closing[key]) << key;
 
     // The copy still holds the rosters: with the right passphrase they come back from it.
-    std::filesystem::copy_file(aside, data / "saves" / "SAVEDATA.save", std::filesystem::copy_options::overwrite_existing);
-    testing::ScriptedRun recovered = testing::RunScript("passphrase-3", "at 9 dump opening.json\nat 9.1 quit\n", "--debug", data);
+    std::filesystem::copy_file(aside, data / "saves" / "SAVEDATA.save",
+                               std::filesystem::copy_options::overwrite_existing);
+    testing::ScriptedRun recovered =
+        testing::RunScript("passphrase-3", "at 9 dump opening.json\nat 9.1 quit\n", "--debug", data);
     ASSERT_EQ(recovered.exitCode, 0) << recovered.output;
     EXPECT_EQ(recovered.dumps["opening.json"]["heroes"], closing["heroes"]);
     std::filesystem::remove_all(data);

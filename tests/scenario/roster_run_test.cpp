@@ -12,24 +12,21 @@ const std::string MENU = "Game/MasterCanvas/GameMenu_20DecNEW/Menu/";
 const std::string CARDS = MENU + "Pages/HeroPage/HeroesView/Viewport/Content/";
 
 TEST(RosterRunTest, ThreeSummonedHeroesLevelledByTenFightAndTheirDamageAddsUp) {
-    const std::string script = "at 8 debug shards 1 Normal 10\n"
-                               "at 8 debug shards 2 Normal 10\n"
-                               "at 8 debug shards 1 Legendary 10\n"
-                               "at 8 debug gold 100000000\n"
-                               "at 8.2 click " + MENU + "TabBar/TabHeroes\n" +
-                               "at 8.4 click " + MENU + "Header/Expander\n" +
-                               "at 9.0 click " + CARDS + "Vorel/Price\n" +
-                               "at 9.2 click " + CARDS + "Zemrik/Price\n" +
-                               "at 9.4 click " + CARDS + "Azhar/Price\n" +
-                               "at 9.5 dump summoned.json\n"
-                               "at 12 click " + MENU + "Header/BuyAmount/Buy1\n" +
-                               "at 12.2 click " + CARDS + "Vorel/Price\n" +
-                               "at 12.4 click " + CARDS + "Zemrik/Price\n" +
-                               "at 12.6 click " + CARDS + "Azhar/Price\n" +
-                               "at 12.6 click " + CARDS + "Azhar/Price\n" +
-                               "at 14 dump early.json\n"
-                               "at 24 dump late.json\n"
-                               "at 24.1 quit\n";
+    const std::string script =
+        "at 8 debug shards 1 Normal 10\n"
+        "at 8 debug shards 2 Normal 10\n"
+        "at 8 debug shards 1 Legendary 10\n"
+        "at 8 debug gold 100000000\n"
+        "at 8.2 click " +
+        MENU + "TabBar/TabHeroes\n" + "at 8.4 click " + MENU + "Header/Expander\n" + "at 9.0 click " + CARDS +
+        "Vorel/Price\n" + "at 9.2 click " + CARDS + "Zemrik/Price\n" + "at 9.4 click " + CARDS + "Azhar/Price\n" +
+        "at 9.5 dump summoned.json\n"
+        "at 12 click " +
+        MENU + "Header/BuyAmount/Buy1\n" + "at 12.2 click " + CARDS + "Vorel/Price\n" + "at 12.4 click " + CARDS +
+        "Zemrik/Price\n" + "at 12.6 click " + CARDS + "Azhar/Price\n" + "at 12.6 click " + CARDS + "Azhar/Price\n" +
+        "at 14 dump early.json\n"
+        "at 24 dump late.json\n"
+        "at 24.1 quit\n";
     testing::ScriptedRun run = testing::RunScript("three-heroes", script, "--debug");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const nlohmann::json& summoned = run.dumps["summoned.json"]["heroes"];
@@ -49,7 +46,8 @@ TEST(RosterRunTest, ThreeSummonedHeroesLevelledByTenFightAndTheirDamageAddsUp) {
 }
 
 TEST(RosterRunTest, TheShardsCommandRefusesHeroesNoDefinitionNames) {
-    testing::ScriptedRun run = testing::RunScript("bad-shards", "at 8.5 debug shards 42 Rare 10\nat 9 quit\n", "--debug");
+    testing::ScriptedRun run =
+        testing::RunScript("bad-shards", "at 8.5 debug shards 42 Rare 10\nat 9 quit\n", "--debug");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("line 1: no hero 42 Rare is defined"), std::string::npos) << run.output;
 }

@@ -9,7 +9,8 @@
 namespace ulvo {
 namespace {
 
-constexpr const char* kSlashButton = "Game/MasterCanvas/GameMenu_20DecNEW/Menu/Pages/UlvoPage/Viewport/Content/SlashRow/Price";
+constexpr const char* kSlashButton =
+    "Game/MasterCanvas/GameMenu_20DecNEW/Menu/Pages/UlvoPage/Viewport/Content/SlashRow/Price";
 
 TEST(SaveAndRestartTest, TheSecondStartContinuesWhereTheFirstClosed) {
     const std::filesystem::path data =
@@ -26,11 +27,13 @@ TEST(SaveAndRestartTest, TheSecondStartContinuesWhereTheFirstClosed) {
     ASSERT_GE(closing["level"].get<int>(), 2) << closing.dump(1);
     ASSERT_GT(closing["hero"]["slashMastery"].get<int>(), 1) << "a slash level was bought";
 
-    testing::ScriptedRun again = testing::RunScript("restart-2", "at 8 dump opening.json\nat 8.1 quit\n", "--debug", data);
+    testing::ScriptedRun again =
+        testing::RunScript("restart-2", "at 8 dump opening.json\nat 8.1 quit\n", "--debug", data);
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_NE(again.output.find("Save game detected"), std::string::npos) << again.output;
     const nlohmann::json& opening = again.dumps["opening.json"];
-    for (const char* key : {"level", "money", "diamond", "prestigePoints"}) EXPECT_EQ(opening[key], closing[key]) << key;
+    for (const char* key : {"level", "money", "diamond", "prestigePoints"})
+        EXPECT_EQ(opening[key], closing[key]) << key;
     EXPECT_EQ(opening["hero"]["slashMastery"], closing["hero"]["slashMastery"]);
     EXPECT_EQ(opening["hero"]["damage"], closing["hero"]["damage"]);
     EXPECT_EQ(opening["skills"], closing["skills"]);

@@ -54,8 +54,9 @@ TEST(SaveProblemsTest, WhereNoSaveCanBeWrittenThePlayerIsToldAndTheExitCodeSaysS
         SCOPED_TRACE(c.what);
         const testing::ScriptedRun run = testing::RunScript("unwritable", kLookAndQuit, "", c.dataDir);
         EXPECT_EQ(run.exitCode, 1) << run.output;
-        EXPECT_NE(run.output.find("Cannot save the progress to " + (c.dataDir / "saves" / "SAVEDATA.save").string() + ": "),
-                  std::string::npos)
+        EXPECT_NE(
+            run.output.find("Cannot save the progress to " + (c.dataDir / "saves" / "SAVEDATA.save").string() + ": "),
+            std::string::npos)
             << run.output;
         ASSERT_TRUE(run.dumps.count("state.json")) << run.output;
         EXPECT_NE(TextStartingWith(run.dumps.at("state.json"), "Progress cannot be saved: "), "") << run.output;

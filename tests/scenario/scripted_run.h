@@ -1,14 +1,14 @@
 // Runs the built game headless with a scenario script and reads back what it dumped.
 #pragma once
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +16,7 @@ namespace ulvo::testing {
 
 struct ScriptedRun {
     int exitCode = -1;
-    std::string output;                          // standard output and error together
+    std::string output;                           // standard output and error together
     std::map<std::string, nlohmann::json> dumps;  // by the file name the script gave
 };
 

@@ -3,11 +3,11 @@
 // folder. Shared by the scenario tests and the battle benchmarks.
 #pragma once
 
+#include <unistd.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "battle/game_manager.h"

@@ -20,7 +20,9 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     // How many lines are exactly this text.
-    size_t Count(std::string_view line) const { return static_cast<size_t>(std::count(lines.begin(), lines.end(), line)); }
+    size_t Count(std::string_view line) const {
+        return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
+    }
 
     std::vector<std::string> lines;
 

@@ -67,12 +67,9 @@ struct Limits {
 
 Limits LimitsOf(ClipKind kind) {
     switch (kind) {
-        case ClipKind::Music:
-            return {15.0, 60.0, -9.0};
-        case ClipKind::Effect:
-            return {0.05, 4.0, -3.0};
-        case ClipKind::Fanfare:
-            return {0.5, 6.0, -3.0};
+        case ClipKind::Music: return {15.0, 60.0, -9.0};
+        case ClipKind::Effect: return {0.05, 4.0, -3.0};
+        case ClipKind::Fanfare: return {0.5, 6.0, -3.0};
     }
     return {};
 }
@@ -90,8 +87,7 @@ double PeakDb(const test::WavClip& clip) {
 double RmsDb(const test::WavClip& clip) {
     double sum = 0;
     for (int16_t s : clip.samples) sum += static_cast<double>(s) * s;
-    return 10.0 *
-           std::log10(std::max(sum / std::max<size_t>(clip.samples.size(), 1), 1.0) / (32768.0 * 32768.0));
+    return 10.0 * std::log10(std::max(sum / std::max<size_t>(clip.samples.size(), 1), 1.0) / (32768.0 * 32768.0));
 }
 
 TEST(AudioClips, EverySoundSlotHasAnAudibleUnclippedClipOfPlausibleLength) {

@@ -138,8 +138,7 @@ TEST_F(AudioSynthTest, ALoopingScoreWrapsItsRingingTailOntoTheStart) {
     EXPECT_EQ(clip->channels, 2);
     EXPECT_EQ(clip->Frames(), 88200u);
     int startLevel = 0;
-    for (size_t i = 0; i < 4410; ++i)
-        startLevel = std::max(startLevel, std::abs(static_cast<int>(clip->At(i, 0))));
+    for (size_t i = 0; i < 4410; ++i) startLevel = std::max(startLevel, std::abs(static_cast<int>(clip->At(i, 0))));
     EXPECT_GT(startLevel, 1000) << "the tail of the last note is missing from the start";
     int across = std::abs(clip->At(0, 0) - clip->At(clip->Frames() - 1, 0));
     EXPECT_LT(across, 400);

@@ -18,7 +18,8 @@ struct ToolRun {
 };
 
 ToolRun Tool(const std::string& args) {
-    const std::string command = std::string(ULVO_BIN_DIR) + "/ulvo-tool --assets " + ULVO_TEST_ASSETS + " " + args + " 2>&1";
+    const std::string command =
+        std::string(ULVO_BIN_DIR) + "/ulvo-tool --assets " + ULVO_TEST_ASSETS + " " + args + " 2>&1";
     ToolRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -130,7 +131,9 @@ TEST(BalanceCommandTest, ContentWithAProblemIsRefusedWithItsFileAndField) {
     while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
     const int status = pclose(pipe);
     EXPECT_EQ(WEXITSTATUS(status), 2);
-    EXPECT_NE(out.find("Generators/001_Hero.json: field \"initialCost\": not a decimal integer: \"ten\""), std::string::npos) << out;
+    EXPECT_NE(out.find("Generators/001_Hero.json: field \"initialCost\": not a decimal integer: \"ten\""),
+              std::string::npos)
+        << out;
     EXPECT_NE(out.find("balance_command_test_assets has 1 problem(s):"), std::string::npos) << out;
     std::system(("rm -rf " + dir).c_str());
 }

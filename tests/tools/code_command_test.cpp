@@ -35,7 +35,9 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dir); }
 
     ToolRun Run(const std::string& command) const { return ToolRun::Shell(command, dir / "stderr.txt"); }
-    ToolRun Tool(const std::string& arguments) const { return Run(std::string(ULVO_BIN_DIR) + "/ulvo-tool code " + arguments); }
+    ToolRun Tool(const std::string& arguments) const {
+        return Run(std::string(ULVO_BIN_DIR) + "/ulvo-tool code " + arguments);
+    }
 
     // The key the codes use: the passphrase's first 32 bytes, as openssl -K wants it.
     static std::string KeyHex() { return Hex(DEFAULT_ROSTER_PASSPHRASE.substr(0, AESEncryption_Base::KEY_BYTES)); }
@@ -61,8 +63,8 @@ TEST_F(CodeCommandTest, OpensslDecryptsOurCodesAndWeDecodeItsOwn) {
     const auto ours = AESEncryption_Base::Encrypt("N-3-12|R-1-5", DEFAULT_ROSTER_PASSPHRASE);
     ASSERT_TRUE(ours);
     const std::string ivHex = Hex(*AESEncryption_Base::Base64Decode(ours->IV));
-    const ToolRun theirDecrypt = Run("printf '%s' '" + ours->EncryptedText + "' | openssl enc -d -aes-256-cbc -base64 -A -K " +
-                                     KeyHex() + " -iv " + ivHex);
+    const ToolRun theirDecrypt = Run("printf '%s' '" + ours->EncryptedText +
+                                     "' | openssl enc -d -aes-256-cbc -base64 -A -K " + KeyHex() + " -iv " + ivHex);
     ASSERT_EQ(theirDecrypt.exitCode, 0) << theirDecrypt.errors;
     EXPECT_EQ(theirDecrypt.output, "N-3-12|R-1-5");
 
@@ -70,7 +72,8 @@ TEST_F(CodeCommandTest, OpensslDecryptsOurCodesAndWeDecodeItsOwn) {
     const ToolRun theirEncrypt =
         Run("printf '%s' 'L-1-3-70' | openssl enc -aes-256-cbc -base64 -A -K " + KeyHex() + " -iv " + Hex(iv));
     ASSERT_EQ(theirEncrypt.exitCode, 0) << theirEncrypt.errors;
-    const ToolRun decode = Tool("decode --kind barrack " + theirEncrypt.output + " " + AESEncryption_Base::Base64Encode(iv));
+    const ToolRun decode =
+        Tool("decode --kind barrack " + theirEncrypt.output + " " + AESEncryption_Base::Base64Encode(iv));
     ASSERT_EQ(decode.exitCode, 0) << decode.errors;
     EXPECT_EQ(nlohmann::json::parse(decode.output)["roster"][0],
               (nlohmann::json{{"rarity", "Legendary"}, {"id", 1}, {"stars", 3}, {"shards", 70}}));

@@ -46,7 +46,8 @@ protected:
         FILE* pipe = ::popen(command.c_str(), "r");
         if (!pipe) return run;
         std::array<char, 4096> buffer{};
-        for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.output.append(buffer.data(), n);
+        for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+            run.output.append(buffer.data(), n);
         const int status = ::pclose(pipe);
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         run.errors = ReadFile(errorsFile);
@@ -59,7 +60,8 @@ protected:
 };
 
 TEST_F(SaveCommandTest, WriteFillsMissingMembersAndDumpPrintsAllTwenty) {
-    std::ofstream(dir / "in.json") << R"({"currentLevel": 88, "money": "5000", "heroCode": "aGVyb2Vz", "h_code": "aXY="})";
+    std::ofstream(dir / "in.json")
+        << R"({"currentLevel": 88, "money": "5000", "heroCode": "aGVyb2Vz", "h_code": "aXY="})";
     const ToolRun write = Tool("write " + Path("in.json") + " " + Path("out.save"));
     ASSERT_EQ(write.exitCode, 0) << write.errors;
 
@@ -100,9 +102,11 @@ TEST_F(SaveCommandTest, BadInputExitsTwoWithTheReason) {
         {"write " + Path("typo.json") + " " + Path("x.save"), "unknown member \"curentLevel\""},
         {"write " + Path("broken.json") + " " + Path("x.save"), "not valid JSON"},
         {"write " + Path("gold.json") + " " + Path("x.save"), "money \"abc\" is not a decimal integer"},
-        {"write " + Path("diamonds.json") + " " + Path("x.save"), "diamond \"99999999999\" is not a 32-bit decimal integer"},
+        {"write " + Path("diamonds.json") + " " + Path("x.save"),
+         "diamond \"99999999999\" is not a 32-bit decimal integer"},
         {"write " + Path("luck.json") + " " + Path("x.save"), "heroLuck 2147483647 is not a level from 0 to 1000000"},
-        {"write " + Path("slash.json") + " " + Path("x.save"), "heroSlash -2147483648 is not a level from 0 to 1000000"},
+        {"write " + Path("slash.json") + " " + Path("x.save"),
+         "heroSlash -2147483648 is not a level from 0 to 1000000"},
         {"write " + Path("twice.json") + " " + Path("x.save"), "member \"currentLevel\" is given twice"},
     };
     for (const auto& [arguments, reason] : cases) {

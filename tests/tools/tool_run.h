@@ -23,7 +23,8 @@ struct ToolRun {
         FILE* pipe = ::popen((command + " 2>'" + errorsFile.string() + "'").c_str(), "r");
         if (!pipe) return run;
         std::array<char, 4096> buffer{};
-        for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.output.append(buffer.data(), n);
+        for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+            run.output.append(buffer.data(), n);
         const int status = ::pclose(pipe);
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         std::ifstream in(errorsFile, std::ios::binary);

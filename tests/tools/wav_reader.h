@@ -32,8 +32,7 @@ inline std::optional<WavClip> ReadWav(const std::string& path) {
                static_cast<uint32_t>(bytes[at + 3]) << 24;
     };
     auto u16 = [&](size_t at) { return static_cast<uint16_t>(bytes[at] | bytes[at + 1] << 8); };
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
-        std::memcmp(&bytes[8], "WAVE", 4) != 0) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(&bytes[8], "WAVE", 4) != 0) {
         return std::nullopt;
     }
     WavClip clip;

@@ -19,7 +19,7 @@ TEST(BattleHudTest, HealthRatioIsTheReducedFractionThroughDoublePrecision) {
         {0, 100, 0.0f},
         {100, 100, 1.0f},
         {1, 3, 0.33333334f},
-        {e400, e401, 0.1f},                        // reduces to 1/10: the plain path
+        {e400, e401, 0.1f},                                  // reduces to 1/10: the plain path
         {e400 * BigInteger(2) + BigInteger(1), e401, 0.2f},  // does not reduce: the scaled path
     };
     for (const auto& c : cases) EXPECT_EQ(BattleHud::HealthRatio(c.hp, c.max), c.ratio) << c.hp << "/" << c.max;

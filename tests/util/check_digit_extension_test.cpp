@@ -18,8 +18,7 @@ TEST(CheckDigitExtensionTest, CheckDigitOfEveryForm) {
         int check;
     };
     // 79927398713 is the classic worked example; 7992739871 -> 3.
-    for (const Case& c :
-         std::vector<Case>{{"", 0}, {"7", 5}, {"123", 0}, {"7992739871", 3}, {"0", 0}, {"18", 2}}) {
+    for (const Case& c : std::vector<Case>{{"", 0}, {"7", 5}, {"123", 0}, {"7992739871", 3}, {"0", 0}, {"18", 2}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(CDE::CheckDigit(CDE::ToDigitList(c.text)), c.check);
         EXPECT_EQ(CDE::CheckDigit(c.text), std::string(1, static_cast<char>('0' + c.check)));

@@ -47,9 +47,8 @@ TEST(DateParserTest, DateTimeForm) {
     const DateTime empty{1, 1, 1, 0, 0, 0};
     EXPECT_EQ(DateTime{}, empty);
     // Empty, unreadable and impossible texts all give the empty value.
-    for (const char* bad :
-         {"", "2021-05-01", "2021-05-01T10:20", "2021-13-01T00:00:00", "2023-02-29T00:00:00",
-          "2021-05-01T24:00:00", "0-01-01T00:00:00", "2021-05-01T10:20:30Z"}) {
+    for (const char* bad : {"", "2021-05-01", "2021-05-01T10:20", "2021-13-01T00:00:00", "2023-02-29T00:00:00",
+                            "2021-05-01T24:00:00", "0-01-01T00:00:00", "2021-05-01T10:20:30Z"}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(DateParser::DTParse(bad), empty);
     }

@@ -10,8 +10,8 @@ constexpr EnumNames<Shade, 2> kShadeNames({"Light", "Dark"});
 constexpr const auto& EnumNamesOf(Shade) { return kShadeNames; }
 
 enum class Gap { Small = 1, Large = 5 };
-constexpr EnumNames<Gap, 3> kGapNames(std::array<EnumEntry<Gap>, 3>{{
-    {Gap::Small, "Small"}, {Gap::Small, "Narrow"}, {Gap::Large, "Large"}}});
+constexpr EnumNames<Gap, 3> kGapNames(std::array<EnumEntry<Gap>, 3>{
+    {{Gap::Small, "Small"}, {Gap::Small, "Narrow"}, {Gap::Large, "Large"}}});
 constexpr const auto& EnumNamesOf(Gap) { return kGapNames; }
 
 TEST(EnumNamesTest, NamesInValueOrderRoundTrip) {

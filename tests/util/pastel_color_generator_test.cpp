@@ -27,8 +27,8 @@ TEST(PastelColorGeneratorTest, HslToRgbReferenceColours) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.h);
         const PCG::RGB rgb = PCG::HSLToRGB(PCG::HSL(c.h, c.s, c.l));
-        EXPECT_TRUE(rgb.Equals(
-            PCG::RGB(static_cast<uint8_t>(c.r), static_cast<uint8_t>(c.g), static_cast<uint8_t>(c.b))))
+        EXPECT_TRUE(
+            rgb.Equals(PCG::RGB(static_cast<uint8_t>(c.r), static_cast<uint8_t>(c.g), static_cast<uint8_t>(c.b))))
             << int(rgb.R()) << "," << int(rgb.G()) << "," << int(rgb.B());
     }
 }

@@ -42,7 +42,8 @@ protected:
         for (int i = 0; i < n; ++i) loop.RunFrame(1 / 60.0);
     }
 
-    std::filesystem::path root = std::filesystem::temp_directory_path() / ("ulvo-preloader-" + std::to_string(::getpid()));
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("ulvo-preloader-" + std::to_string(::getpid()));
     ResourceStore store{root};
     TemplateLibrary library{store};
     Scene scene;
@@ -56,10 +57,13 @@ TEST_F(PreLoaderTest, InstanceUnderParentNamedAsTemplateDeactivatedAfterCallback
     GameObject* parent = GameObject::Create("canvas");
     bool activeInCallback = false;
     GameObject* got = nullptr;
-    host->StartTask(PreLoader::Load("Prefabs/Box", [&](GameObject* go) {
-        got = go;
-        activeInCallback = go->activeSelf();
-    }, parent, false));
+    host->StartTask(PreLoader::Load(
+        "Prefabs/Box",
+        [&](GameObject* go) {
+            got = go;
+            activeInCallback = go->activeSelf();
+        },
+        parent, false));
     EXPECT_EQ(got, nullptr) << "the callback waits one fixed step";
     Frames(3);
     ASSERT_NE(got, nullptr);
@@ -73,15 +77,19 @@ TEST_F(PreLoaderTest, InstanceUnderParentNamedAsTemplateDeactivatedAfterCallback
 TEST_F(PreLoaderTest, MissingPathWarnsAndHandsOverNothingOnce) {
     int calls = 0;
     GameObject* got = reinterpret_cast<GameObject*>(1);
-    host->StartTask(PreLoader::Load("Prefabs/Nope", [&](GameObject* go) {
-        ++calls;
-        got = go;
-    }, true));
+    host->StartTask(PreLoader::Load(
+        "Prefabs/Nope",
+        [&](GameObject* go) {
+            ++calls;
+            got = go;
+        },
+        true));
     Frames(3);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(got, nullptr);
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "[L >> WARNING]: This Path: Prefabs/Nope may not be found, therefore return null"}));
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::string>{"[L >> WARNING]: This Path: Prefabs/Nope may not be found, therefore return null"}));
 }
 
 TEST_F(PreLoaderTest, RawHandsOverTheTemplateWithoutInstantiating) {

@@ -45,8 +45,7 @@ void FadeOutEnd(AudioClip& clip, double seconds) {
     for (size_t i = 0; i < fade; ++i) {
         // Falls from full level to exactly zero on the last frame.
         float level = static_cast<float>(fade - 1 - i) / static_cast<float>(fade - 1);
-        for (int c = 0; c < clip.channels; ++c)
-            clip.samples[(frames - fade + i) * clip.channels + c] *= level;
+        for (int c = 0; c < clip.channels; ++c) clip.samples[(frames - fade + i) * clip.channels + c] *= level;
     }
 }
 

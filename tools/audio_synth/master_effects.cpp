@@ -15,9 +15,7 @@ constexpr int ALLPASS_DELAYS[] = {556, 441, 341, 225};
 constexpr int STEREO_SPREAD = 23;
 constexpr float INPUT_GAIN = 0.015f;
 
-double CombFeedback(const EffectsSpec& e) {
-    return 0.7 + 0.28 * std::clamp(e.reverbSize, 0.0, 1.0);
-}
+double CombFeedback(const EffectsSpec& e) { return 0.7 + 0.28 * std::clamp(e.reverbSize, 0.0, 1.0); }
 
 class Comb {
 public:

@@ -25,9 +25,8 @@ struct Pattern {
 enum class Block { None, Instrument, Pattern, Track };
 
 const std::set<std::string>& TopKeywords() {
-    static const std::set<std::string> KEYWORDS = {"tempo", "meter",   "grid",       "bars",
-                                                   "loop",  "peak",    "key",        "reverb",
-                                                   "echo",  "pattern", "instrument", "track"};
+    static const std::set<std::string> KEYWORDS = {"tempo", "meter",  "grid", "bars",    "loop",       "peak",
+                                                   "key",   "reverb", "echo", "pattern", "instrument", "track"};
     return KEYWORDS;
 }
 
@@ -68,8 +67,7 @@ private:
         if (key == "key") {
             ExpectArgs(line, 2, 2);
             if (NoteFrequency(line.tokens[1] + "4") < 0) {
-                throw ParseError(line.number,
-                                 "key needs a tonic such as D or F#, not '" + line.tokens[1] + "'");
+                throw ParseError(line.number, "key needs a tonic such as D or F#, not '" + line.tokens[1] + "'");
             }
             score_.key = line.tokens[1] + " " + line.tokens[2];
             return;
@@ -84,13 +82,11 @@ private:
         }
         ExpectArgs(line, 1, 1);
         if (!score_.instruments.empty() || !patterns_.empty()) {
-            throw ParseError(line.number,
-                             "'" + key + "' belongs in the header, before instruments and patterns");
+            throw ParseError(line.number, "'" + key + "' belongs in the header, before instruments and patterns");
         }
         const std::string& value = line.tokens[1];
         if (key == "tempo") score_.tempo = ParseNumberIn(value, line.number, "tempo", 20, 400);
-        if (key == "meter")
-            score_.beatsPerBar = static_cast<int>(ParseNumberIn(value, line.number, "meter", 1, 16));
+        if (key == "meter") score_.beatsPerBar = static_cast<int>(ParseNumberIn(value, line.number, "meter", 1, 16));
         if (key == "grid") score_.stepsPerBeat = ParseNumberIn(value, line.number, "grid", 1, 16);
         if (key == "bars") score_.bars = static_cast<int>(ParseNumberIn(value, line.number, "bars", 1, 512));
         if (key == "peak") score_.peakDb = ParseNumberIn(value, line.number, "peak (dBFS)", -40.0, -1.0);
@@ -98,14 +94,10 @@ private:
 
     void ParseBlockLine(const TextLine& line) {
         switch (block_) {
-            case Block::Instrument:
-                return ParseInstrumentLine(line);
-            case Block::Pattern:
-                return ParsePatternLine(line);
-            case Block::Track:
-                return ParseTrackLine(line, 0);
-            case Block::None:
-                throw ParseError(line.number, "unknown keyword '" + line.tokens[0] + "'");
+            case Block::Instrument: return ParseInstrumentLine(line);
+            case Block::Pattern: return ParsePatternLine(line);
+            case Block::Track: return ParseTrackLine(line, 0);
+            case Block::None: throw ParseError(line.number, "unknown keyword '" + line.tokens[0] + "'");
         }
     }
 
@@ -114,8 +106,7 @@ private:
     void StartInstrument(const TextLine& line) {
         ExpectArgs(line, 1, 1);
         const std::string& name = line.tokens[1];
-        if (instrumentIndex_.count(name))
-            throw ParseError(line.number, "instrument '" + name + "' defined twice");
+        if (instrumentIndex_.count(name)) throw ParseError(line.number, "instrument '" + name + "' defined twice");
         instrumentIndex_[name] = score_.instruments.size();
         Instrument instrument;
         instrument.name = name;
@@ -138,8 +129,7 @@ private:
             instrument.pan = ParseNumberIn(line.tokens[1], line.number, "pan", -1, 1);
         } else if (key == "level") {
             ExpectArgs(line, 1, 1);
-            instrument.level =
-                DecibelsToGain(ParseNumberIn(line.tokens[1], line.number, "level (dB)", -96, 24));
+            instrument.level = DecibelsToGain(ParseNumberIn(line.tokens[1], line.number, "level (dB)", -96, 24));
         } else if (key == "legato") {
             ExpectArgs(line, 1, 1);
             instrument.legato = ParseNumberIn(line.tokens[1], line.number, "legato", 0.05, 1.5);
@@ -203,8 +193,7 @@ private:
         for (std::string name; std::getline(chord, name, '+');) {
             double hz = NoteFrequency(name);
             if (hz < 0) {
-                throw ParseError(
-                    line, "'" + name + "' is not a note (write C4, F#3, Bb5), a hit (x X o), '.' or '-'");
+                throw ParseError(line, "'" + name + "' is not a note (write C4, F#3, Bb5), a hit (x X o), '.' or '-'");
             }
             note.pitchesHz.push_back(hz);
         }

@@ -88,9 +88,7 @@ double ParseFrequency(const std::string& token, int line) {
     return ParseNumberIn(token, line, "frequency", 1.0, 20000.0);
 }
 
-double DecibelsToGain(double decibels) {
-    return std::pow(10.0, decibels / 20.0);
-}
+double DecibelsToGain(double decibels) { return std::pow(10.0, decibels / 20.0); }
 
 void ExpectArgs(const TextLine& line, size_t min, size_t max) {
     size_t count = line.tokens.size() - 1;

@@ -42,8 +42,7 @@ SfxRecipe Parse(std::string_view text) {
         if (recipe.voices.empty()) {
             VoiceSpec probe;
             if (ApplyVoiceProperty(probe, line)) {
-                throw ParseError(line.number,
-                                 "'" + line.tokens[0] + "' belongs to a voice; start one with 'voice'");
+                throw ParseError(line.number, "'" + line.tokens[0] + "' belongs to a voice; start one with 'voice'");
             }
             throw ParseError(line.number, "unknown keyword '" + line.tokens[0] + "'");
         }

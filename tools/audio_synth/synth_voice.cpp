@@ -41,10 +41,8 @@ double PolyBlep(double phase, double step) {
 
 double Oscillate(Wave wave, double phase, double step, double duty, NoiseSource& noise) {
     switch (wave) {
-        case Wave::Sine:
-            return std::sin(TWO_PI * phase);
-        case Wave::Saw:
-            return 2.0 * phase - 1.0 - PolyBlep(phase, step);
+        case Wave::Sine: return std::sin(TWO_PI * phase);
+        case Wave::Saw: return 2.0 * phase - 1.0 - PolyBlep(phase, step);
         case Wave::Square: {
             // Centred on zero whatever the duty, so narrow pulses carry no offset.
             double value = (phase < duty ? 1.0 : -1.0) - (2.0 * duty - 1.0);
@@ -52,10 +50,8 @@ double Oscillate(Wave wave, double phase, double step, double duty, NoiseSource&
             value -= PolyBlep(std::fmod(phase + 1.0 - duty, 1.0), step);
             return value;
         }
-        case Wave::Triangle:
-            return 1.0 - 4.0 * std::abs(phase - 0.5);
-        case Wave::Noise:
-            return noise.Next();
+        case Wave::Triangle: return 1.0 - 4.0 * std::abs(phase - 0.5);
+        case Wave::Noise: return noise.Next();
     }
     return 0.0;
 }

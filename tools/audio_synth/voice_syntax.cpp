@@ -21,8 +21,7 @@ Wave ParseWave(const TextLine& line) {
                                                       {"noise", Wave::Noise}};
     auto found = WAVES.find(line.tokens[1]);
     if (found == WAVES.end()) {
-        throw ParseError(line.number,
-                         "unknown wave '" + line.tokens[1] + "' (sine, square, saw, triangle or noise)");
+        throw ParseError(line.number, "unknown wave '" + line.tokens[1] + "' (sine, square, saw, triangle or noise)");
     }
     return found->second;
 }
@@ -41,8 +40,7 @@ void ParseSweep(VoiceSpec& voice, const TextLine& line) {
     voice.sweepLinear = false;
     if (line.tokens.size() == 4) {
         if (line.tokens[3] != "linear") {
-            throw ParseError(line.number,
-                             "sweep's third value may only be 'linear', not '" + line.tokens[3] + "'");
+            throw ParseError(line.number, "sweep's third value may only be 'linear', not '" + line.tokens[3] + "'");
         }
         voice.sweepLinear = true;
     }
@@ -50,21 +48,18 @@ void ParseSweep(VoiceSpec& voice, const TextLine& line) {
 
 void ParseFilter(VoiceSpec& voice, const TextLine& line) {
     if (line.tokens.size() < 3) throw ParseError(line.number, "filter needs a type and a cutoff in Hz");
-    static const std::map<std::string, FilterType> TYPES = {{"lowpass", FilterType::LowPass},
-                                                            {"highpass", FilterType::HighPass},
-                                                            {"bandpass", FilterType::BandPass}};
+    static const std::map<std::string, FilterType> TYPES = {
+        {"lowpass", FilterType::LowPass}, {"highpass", FilterType::HighPass}, {"bandpass", FilterType::BandPass}};
     auto type = TYPES.find(line.tokens[1]);
     if (type == TYPES.end()) {
-        throw ParseError(line.number,
-                         "unknown filter '" + line.tokens[1] + "' (lowpass, highpass or bandpass)");
+        throw ParseError(line.number, "unknown filter '" + line.tokens[1] + "' (lowpass, highpass or bandpass)");
     }
     FilterSpec filter;
     filter.type = type->second;
     filter.cutoffHz = ParseFrequency(line.tokens[2], line.number);
     for (size_t i = 3; i < line.tokens.size(); i += 2) {
         const std::string& key = line.tokens[i];
-        if (i + 1 >= line.tokens.size())
-            throw ParseError(line.number, "filter option '" + key + "' needs a value");
+        if (i + 1 >= line.tokens.size()) throw ParseError(line.number, "filter option '" + key + "' needs a value");
         const std::string& value = line.tokens[i + 1];
         if (key == "q") {
             filter.q = ParseNumberIn(value, line.number, "filter q", 0.1, 30.0);
@@ -102,12 +97,10 @@ const std::map<std::string, Handler>& Handlers() {
         {"sweep", ParseSweep},
         {"arp",
          [](VoiceSpec& v, const TextLine& l) {
-             if (l.tokens.size() < 3)
-                 throw ParseError(l.number, "arp needs a step time and at least one offset");
+             if (l.tokens.size() < 3) throw ParseError(l.number, "arp needs a step time and at least one offset");
              v.arpeggioStep = Arg(l, 1, "arp step", 0.001, 10.0);
              v.arpeggio.clear();
-             for (size_t i = 2; i < l.tokens.size(); ++i)
-                 v.arpeggio.push_back(Arg(l, i, "arp offset", -48, 48));
+             for (size_t i = 2; i < l.tokens.size(); ++i) v.arpeggio.push_back(Arg(l, i, "arp offset", -48, 48));
          }},
         {"vibrato",
          [](VoiceSpec& v, const TextLine& l) {
@@ -184,8 +177,7 @@ const std::map<std::string, Handler>& Handlers() {
              v.repeatCount = static_cast<int>(Arg(l, 1, "repeat count", 1, 64));
              v.repeatEvery = Arg(l, 2, "repeat interval", 0.0, 10.0);
              v.repeatSemitones = l.tokens.size() > 3 ? Arg(l, 3, "repeat pitch step", -24, 24) : 0.0;
-             v.repeatGain =
-                 l.tokens.size() > 4 ? DecibelsToGain(Arg(l, 4, "repeat gain step", -48, 12)) : 1.0;
+             v.repeatGain = l.tokens.size() > 4 ? DecibelsToGain(Arg(l, 4, "repeat gain step", -48, 12)) : 1.0;
          }},
         {"seed",
          [](VoiceSpec& v, const TextLine& l) {

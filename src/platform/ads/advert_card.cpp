@@ -22,7 +22,8 @@ void AdvertCard::DescribeFields(FieldList<AdvertCard>& f) {
 }
 
 void AdvertCard::Awake() {
-    if (Button* close = closeButton.Get()) close->onClick.AddListener([this] {
+    if (Button* close = closeButton.Get())
+        close->onClick.AddListener([this] {
             if (CloseIsLive()) Finish(true);
         });
 }
@@ -47,7 +48,8 @@ void AdvertCard::ShowCountdown() {
     Text* text = countdownText.Get();
     if (!text) return;
     if (live) text->text = rewarded_ ? "Reward earned! Close the advert to claim it" : "Thanks for watching!";
-    else text->text = (rewarded_ ? "Reward in " : "Close in ") + std::to_string(static_cast<int>(std::ceil(remaining_)));
+    else
+        text->text = (rewarded_ ? "Reward in " : "Close in ") + std::to_string(static_cast<int>(std::ceil(remaining_)));
 }
 
 void AdvertCard::Update() {

@@ -14,9 +14,9 @@ std::optional<AdvertFailure> ParseAdvertFailure(std::string_view name);
 std::string_view ToString(AdvertFailure failure);
 
 struct AdvertSettings {
-    bool enabled = true;                          // off: nothing ever loads, so no offer is made
+    bool enabled = true;  // off: nothing ever loads, so no offer is made
     AdvertFailure failure = AdvertFailure::NONE;
-    float countdownSeconds = 5;                   // real seconds before the close button goes live
+    float countdownSeconds = 5;  // real seconds before the close button goes live
 
     // The settings of this run (defaults until Install). Main thread; read before adverts load.
     static const AdvertSettings& Current();

@@ -77,7 +77,8 @@ void HouseAdvert::Show() {
         return;
     }
     const bool cannot = !IsLoaded() || AdvertSettings::Current().failure == AdvertFailure::SHOW;
-    GameObject* card = cannot ? nullptr : MakeCard(kind_ == AdvertKind::BANNER ? "Prefabs/UI/HouseBanner" : "Prefabs/UI/HouseAdvert");
+    GameObject* card =
+        cannot ? nullptr : MakeCard(kind_ == AdvertKind::BANNER ? "Prefabs/UI/HouseBanner" : "Prefabs/UI/HouseAdvert");
     if (!card) {
         Report(&AdvertCallbacks::failedToShow);
         return;
@@ -98,8 +99,8 @@ void HouseAdvert::Close(bool watchedToEnd) {
     if (GameObject* card = card_.Get()) Destroy(card);
     card_.Reset();
     shared_->status = Status::CLOSED;
-    const bool rewarded = kind_ == AdvertKind::REWARDED && watchedToEnd &&
-                          AdvertSettings::Current().failure != AdvertFailure::NO_REWARD;
+    const bool rewarded =
+        kind_ == AdvertKind::REWARDED && watchedToEnd && AdvertSettings::Current().failure != AdvertFailure::NO_REWARD;
     if (rewarded) Report(&AdvertCallbacks::earned);
     Report(&AdvertCallbacks::closed);
 }

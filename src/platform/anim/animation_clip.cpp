@@ -34,14 +34,10 @@ bool ParseProperty(std::string_view text, TrackProperty& out) {
 }
 
 bool ParseInterpolation(std::string_view text, TrackInterpolation& out) {
-    if (text == "linear")
-        out = TrackInterpolation::Linear;
-    else if (text == "curve")
-        out = TrackInterpolation::Curve;
-    else if (text == "constant")
-        out = TrackInterpolation::Constant;
-    else
-        return false;
+    if (text == "linear") out = TrackInterpolation::Linear;
+    else if (text == "curve") out = TrackInterpolation::Curve;
+    else if (text == "constant") out = TrackInterpolation::Constant;
+    else return false;
     return true;
 }
 
@@ -51,8 +47,7 @@ float NumberOr(const nlohmann::json& j, const char* key, float fallback) {
 }
 
 // Reads [[t, v], ...] or [{"time", "value", "inTangent", "outTangent"}, ...] into the track.
-bool ReadKeys(const nlohmann::json& j, AnimationTrack& track, std::vector<Keyframe>& curveKeys,
-              std::string& error) {
+bool ReadKeys(const nlohmann::json& j, AnimationTrack& track, std::vector<Keyframe>& curveKeys, std::string& error) {
     if (!j.is_array() || j.empty()) {
         error = "\"keys\" must be a non-empty list";
         return false;
@@ -136,8 +131,7 @@ float AnimationTrack::Evaluate(float time, size_t& cursor, bool stepped) const {
     return span > 0 ? a.value + (b.value - a.value) * ((time - a.time) / span) : b.value;
 }
 
-std::shared_ptr<const AnimationClip> AnimationClip::FromJson(const nlohmann::json& j,
-                                                             std::string_view fallbackName,
+std::shared_ptr<const AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, std::string_view fallbackName,
                                                              std::vector<std::string>& errors) {
     if (!j.is_object()) {
         errors.push_back("a clip must be a JSON object");
@@ -172,8 +166,7 @@ std::shared_ptr<const AnimationClip> AnimationClip::FromJson(const nlohmann::jso
     return clip;
 }
 
-void FieldTraits<AnimationClipRef>::Read(AnimationClipRef& v, const nlohmann::json& j,
-                                         FieldReadContext& ctx) {
+void FieldTraits<AnimationClipRef>::Read(AnimationClipRef& v, const nlohmann::json& j, FieldReadContext& ctx) {
     if (j.is_null()) {
         v.reset();
         return;

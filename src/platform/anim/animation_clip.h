@@ -76,8 +76,7 @@ public:
 
     // Reads a clip; fallbackName names it when the JSON has no "name". Problems go to errors and
     // give nullptr.
-    static std::shared_ptr<const AnimationClip> FromJson(const nlohmann::json& j,
-                                                         std::string_view fallbackName,
+    static std::shared_ptr<const AnimationClip> FromJson(const nlohmann::json& j, std::string_view fallbackName,
                                                          std::vector<std::string>& errors);
 };
 

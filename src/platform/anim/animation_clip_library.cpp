@@ -20,8 +20,7 @@ std::unordered_map<std::string, AnimationClipRef, TransparentStringHash, std::eq
 AnimationClipRef ReadClip(std::string_view path) {
     const ResourceStore* store = ResourceStore::Installed();
     if (!store) {
-        PlatformLog::Write(LogSeverity::Error,
-                           fmt::format("animation clip {}: no resource store installed", path));
+        PlatformLog::Write(LogSeverity::Error, fmt::format("animation clip {}: no resource store installed", path));
         return nullptr;
     }
     const std::optional<AssetEntry> entry = store->Find(path, AssetKind::Definition);
@@ -50,8 +49,6 @@ AnimationClipRef AnimationClipLibrary::Load(std::string_view path) {
     return clip;
 }
 
-void AnimationClipLibrary::Clear() {
-    Cache().clear();
-}
+void AnimationClipLibrary::Clear() { Cache().clear(); }
 
 }  // namespace ulvo

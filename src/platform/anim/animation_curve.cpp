@@ -8,9 +8,7 @@
 namespace ulvo {
 namespace {
 
-bool EarlierKey(const Keyframe& a, const Keyframe& b) {
-    return a.time < b.time;
-}
+bool EarlierKey(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
 
 float Hermite(const Keyframe& k0, const Keyframe& k1, float time) {
     if (!std::isfinite(k0.outTangent) || !std::isfinite(k1.inTangent)) return k0.value;
@@ -54,8 +52,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (time >= keys_.back().time) return keys_.back().value;
     // The first key after time exists and is not the first key, so both ends of the segment do,
     // and the segment is never of zero length.
-    const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                       [](float t, const Keyframe& k) { return t < k.time; });
+    const auto next =
+        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     return Hermite(*(next - 1), *next, time);
 }
 

@@ -24,11 +24,9 @@ public:
     explicit AnimationCurve(std::vector<Keyframe> keys);
 
     // The straight line from (timeStart, valueStart) to (timeEnd, valueEnd).
-    static AnimationCurve Linear(float timeStart = 0, float valueStart = 0, float timeEnd = 1,
-                                 float valueEnd = 1);
+    static AnimationCurve Linear(float timeStart = 0, float valueStart = 0, float timeEnd = 1, float valueEnd = 1);
     // The smooth S from (timeStart, valueStart) to (timeEnd, valueEnd), flat at both ends.
-    static AnimationCurve EaseInOut(float timeStart = 0, float valueStart = 0, float timeEnd = 1,
-                                    float valueEnd = 1);
+    static AnimationCurve EaseInOut(float timeStart = 0, float valueStart = 0, float timeEnd = 1, float valueEnd = 1);
     // value everywhere (two flat keys at timeStart and timeEnd).
     static AnimationCurve Constant(float value, float timeStart = 0, float timeEnd = 1);
 

@@ -29,8 +29,7 @@ void FieldTraits<AnimatorState>::Read(AnimatorState& v, const nlohmann::json& j,
     if (v.name.empty()) ctx.Error("a state needs a name");
 }
 
-void FieldTraits<AnimatorParameter>::Read(AnimatorParameter& v, const nlohmann::json& j,
-                                          FieldReadContext& ctx) {
+void FieldTraits<AnimatorParameter>::Read(AnimatorParameter& v, const nlohmann::json& j, FieldReadContext& ctx) {
     if (j.is_string()) {
         v.name = j.get<std::string>();
         return;
@@ -43,8 +42,7 @@ void FieldTraits<AnimatorParameter>::Read(AnimatorParameter& v, const nlohmann::
     if (auto it = j.find("value"); it != j.end()) FieldTraits<bool>::Read(v.value, *it, ctx);
 }
 
-void FieldTraits<AnimatorTransition>::Read(AnimatorTransition& v, const nlohmann::json& j,
-                                           FieldReadContext& ctx) {
+void FieldTraits<AnimatorTransition>::Read(AnimatorTransition& v, const nlohmann::json& j, FieldReadContext& ctx) {
     if (!j.is_object() || !j.contains("to") || !j["to"].is_string()) {
         ctx.Error("a transition needs \"to\"");
         return;
@@ -74,8 +72,7 @@ void Animator::Prepare() {
         return;
     run_.prepared = true;
     run_.clips.resize(states.size());
-    for (size_t i = run_.values.size(); i < parameters.size(); ++i)
-        run_.values.push_back(parameters[i].value);
+    for (size_t i = run_.values.size(); i < parameters.size(); ++i) run_.values.push_back(parameters[i].value);
     run_.values.resize(parameters.size());
     run_.transitionCount = transitions.size();
     run_.links.clear();
@@ -84,13 +81,11 @@ void Animator::Prepare() {
         const bool any = t.from.empty() || t.from == "*";
         Runtime::Link link{any ? -1 : StateIndex(t.from), StateIndex(t.to),
                            t.parameter.empty() ? -1 : ParameterIndex(t.parameter), t.value};
-        const bool broken =
-            (!any && link.from < 0) || link.to < 0 || (!t.parameter.empty() && link.parameter < 0);
+        const bool broken = (!any && link.from < 0) || link.to < 0 || (!t.parameter.empty() && link.parameter < 0);
         if (broken) {
-            PlatformLog::Write(
-                LogSeverity::Warning,
-                fmt::format("Animator on {}: transition {} -> {} names an unknown state or parameter",
-                            gameObject() ? gameObject()->Path() : "?", t.from, t.to));
+            PlatformLog::Write(LogSeverity::Warning,
+                               fmt::format("Animator on {}: transition {} -> {} names an unknown state or parameter",
+                                           gameObject() ? gameObject()->Path() : "?", t.from, t.to));
             continue;
         }
         if (link.parameter < 0 && !t.atEnd) continue;
@@ -114,18 +109,15 @@ bool Animator::Play(std::string_view stateName) {
     Prepare();
     const int state = StateIndex(stateName);
     if (state < 0) {
-        PlatformLog::Write(LogSeverity::Warning,
-                           fmt::format("Animator on {}: no state \"{}\"",
-                                       gameObject() ? gameObject()->Path() : "?", stateName));
+        PlatformLog::Write(LogSeverity::Warning, fmt::format("Animator on {}: no state \"{}\"",
+                                                             gameObject() ? gameObject()->Path() : "?", stateName));
         return false;
     }
     Enter(state);
     return true;
 }
 
-bool Animator::HasState(std::string_view stateName) const {
-    return StateIndex(stateName) >= 0;
-}
+bool Animator::HasState(std::string_view stateName) const { return StateIndex(stateName) >= 0; }
 
 const std::string& Animator::currentState() const {
     static const std::string none;
@@ -142,9 +134,8 @@ void Animator::SetBool(std::string_view name, bool value) {
     Prepare();
     const int p = ParameterIndex(name);
     if (p < 0) {
-        PlatformLog::Write(LogSeverity::Warning,
-                           fmt::format("Animator on {}: no parameter \"{}\"",
-                                       gameObject() ? gameObject()->Path() : "?", name));
+        PlatformLog::Write(LogSeverity::Warning, fmt::format("Animator on {}: no parameter \"{}\"",
+                                                             gameObject() ? gameObject()->Path() : "?", name));
         return;
     }
     run_.values[p] = value;
@@ -153,17 +144,14 @@ void Animator::SetBool(std::string_view name, bool value) {
 bool Animator::GetBool(std::string_view name) const {
     const int p = ParameterIndex(name);
     if (p < 0) {
-        PlatformLog::Write(LogSeverity::Warning,
-                           fmt::format("Animator on {}: no parameter \"{}\"",
-                                       gameObject() ? gameObject()->Path() : "?", name));
+        PlatformLog::Write(LogSeverity::Warning, fmt::format("Animator on {}: no parameter \"{}\"",
+                                                             gameObject() ? gameObject()->Path() : "?", name));
         return false;
     }
     return static_cast<size_t>(p) < run_.values.size() ? run_.values[p] : parameters[p].value;
 }
 
-bool Animator::HasParameter(std::string_view name) const {
-    return ParameterIndex(name) >= 0;
-}
+bool Animator::HasParameter(std::string_view name) const { return ParameterIndex(name) >= 0; }
 
 float Animator::GetClipLength(std::string_view name) const {
     for (const AnimatorState& s : states)
@@ -176,12 +164,10 @@ void Animator::OnEnable() {
     Prepare();
     if (defaultState.empty()) return;
     const int state = StateIndex(defaultState);
-    if (state >= 0)
-        Enter(state);
+    if (state >= 0) Enter(state);
     else
-        PlatformLog::Write(LogSeverity::Warning,
-                           fmt::format("Animator on {}: no default state \"{}\"",
-                                       gameObject() ? gameObject()->Path() : "?", defaultState));
+        PlatformLog::Write(LogSeverity::Warning, fmt::format("Animator on {}: no default state \"{}\"",
+                                                             gameObject() ? gameObject()->Path() : "?", defaultState));
 }
 
 void Animator::Enter(int state) {
@@ -198,12 +184,9 @@ void Animator::SampleCurrent() {
     const AnimationClip* clip = state.clip.get();
     if (!clip) return;
     float t = run_.time;
-    if (clip->length <= 0)
-        t = 0;
-    else if (clip->loop)
-        t = std::fmod(t, clip->length);
-    else if (t > clip->length)
-        t = clip->length;
+    if (clip->length <= 0) t = 0;
+    else if (clip->loop) t = std::fmod(t, clip->length);
+    else if (t > clip->length) t = clip->length;
     bound.Sample(t);
 }
 

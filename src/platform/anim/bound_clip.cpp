@@ -55,9 +55,8 @@ void BoundClip::Bind(AnimationClipRef clip, GameObject* root, std::string_view o
         if (Resolve(track, root, b, problem)) {
             bindings_.push_back(b);
         } else {
-            PlatformLog::Write(LogSeverity::Warning,
-                               fmt::format("animation {} on {}: track {} skipped: {}", clip_->name, owner,
-                                           Describe(track), problem));
+            PlatformLog::Write(LogSeverity::Warning, fmt::format("animation {} on {}: track {} skipped: {}",
+                                                                 clip_->name, owner, Describe(track), problem));
         }
     }
 }
@@ -72,9 +71,7 @@ bool BoundClip::Resolve(const AnimationTrack& track, GameObject* root, Binding& 
     out.node = node;
     out.owner = node;
     switch (track.property) {
-        case TrackProperty::Active:
-            out.kind = Kind::Active;
-            return true;
+        case TrackProperty::Active: out.kind = Kind::Active; return true;
         case TrackProperty::Alpha:
             out.kind = Kind::Float;
             out.value = AlphaOf(*node, out.component);
@@ -84,11 +81,8 @@ bool BoundClip::Resolve(const AnimationTrack& track, GameObject* root, Binding& 
             }
             out.owner = out.component;
             return true;
-        case TrackProperty::ComponentField:
-            break;
-        default:
-            out.kind = Kind::Transform;
-            return true;
+        case TrackProperty::ComponentField: break;
+        default: out.kind = Kind::Transform; return true;
     }
     const ComponentType* type = ComponentRegistry::Get().Find(track.component);
     Component* component = type ? ComponentOfType(*node, *type) : nullptr;
@@ -126,32 +120,15 @@ void BoundClip::WriteTransform(GameObject& node, TrackProperty property, float v
     Vec3 p = t.localPosition();
     Vec3 s = t.localScale();
     switch (property) {
-        case TrackProperty::PositionX:
-            p.x = v;
-            break;
-        case TrackProperty::PositionY:
-            p.y = v;
-            break;
-        case TrackProperty::PositionZ:
-            p.z = v;
-            break;
-        case TrackProperty::ScaleX:
-            s.x = v;
-            break;
-        case TrackProperty::ScaleY:
-            s.y = v;
-            break;
-        case TrackProperty::ScaleZ:
-            s.z = v;
-            break;
-        case TrackProperty::Scale:
-            s = {v, v, v};
-            break;
-        case TrackProperty::Rotation:
-            t.SetLocalRotation(v);
-            return;
-        default:
-            return;
+        case TrackProperty::PositionX: p.x = v; break;
+        case TrackProperty::PositionY: p.y = v; break;
+        case TrackProperty::PositionZ: p.z = v; break;
+        case TrackProperty::ScaleX: s.x = v; break;
+        case TrackProperty::ScaleY: s.y = v; break;
+        case TrackProperty::ScaleZ: s.z = v; break;
+        case TrackProperty::Scale: s = {v, v, v}; break;
+        case TrackProperty::Rotation: t.SetLocalRotation(v); return;
+        default: return;
     }
     t.SetLocalPosition(p);
     t.SetLocalScale(s);
@@ -163,18 +140,12 @@ void BoundClip::Sample(float time) {
         // Switches (active, enabled, boolean fields) hold each key until the next.
         const float v = b.track->Evaluate(time, b.cursor, b.kind != Kind::Transform && b.kind != Kind::Float);
         switch (b.kind) {
-            case Kind::Transform:
-                WriteTransform(*b.node, b.track->property, v);
-                break;
+            case Kind::Transform: WriteTransform(*b.node, b.track->property, v); break;
             case Kind::Active:
                 if (b.node->activeSelf() != (v > 0.5f)) b.node->SetActive(v > 0.5f);
                 break;
-            case Kind::Float:
-                *b.value = v;
-                break;
-            case Kind::Bool:
-                *b.flag = v > 0.5f;
-                break;
+            case Kind::Float: *b.value = v; break;
+            case Kind::Bool: *b.flag = v > 0.5f; break;
             case Kind::Enabled:
                 if (b.component->enabled() != (v > 0.5f)) b.component->SetEnabled(v > 0.5f);
                 break;

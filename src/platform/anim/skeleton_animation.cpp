@@ -33,9 +33,7 @@ int SkeletonAnimation::AnimationIndex(std::string_view name) const {
     return -1;
 }
 
-bool SkeletonAnimation::HasAnimation(std::string_view name) const {
-    return AnimationIndex(name) >= 0;
-}
+bool SkeletonAnimation::HasAnimation(std::string_view name) const { return AnimationIndex(name) >= 0; }
 
 float SkeletonAnimation::GetDuration(std::string_view name) const {
     const int i = AnimationIndex(name);
@@ -44,18 +42,16 @@ float SkeletonAnimation::GetDuration(std::string_view name) const {
 
 const std::string& SkeletonAnimation::currentAnimation() const {
     static const std::string none;
-    return run_.current >= 0 && static_cast<size_t>(run_.current) < animations.size()
-               ? animations[run_.current]->name
-               : none;
+    return run_.current >= 0 && static_cast<size_t>(run_.current) < animations.size() ? animations[run_.current]->name
+                                                                                      : none;
 }
 
 bool SkeletonAnimation::Play(std::string_view name, bool loop) {
     run_.requested = true;
     const int i = AnimationIndex(name);
     if (i < 0) {
-        PlatformLog::Write(LogSeverity::Warning,
-                           fmt::format("SkeletonAnimation on {}: no animation \"{}\"",
-                                       gameObject() ? gameObject()->Path() : "?", name));
+        PlatformLog::Write(LogSeverity::Warning, fmt::format("SkeletonAnimation on {}: no animation \"{}\"",
+                                                             gameObject() ? gameObject()->Path() : "?", name));
         return false;
     }
     run_.current = i;
@@ -67,9 +63,7 @@ bool SkeletonAnimation::Play(std::string_view name, bool loop) {
     return true;
 }
 
-void SkeletonAnimation::Stop() {
-    run_.playing = false;
-}
+void SkeletonAnimation::Stop() { run_.playing = false; }
 
 int SkeletonAnimation::AddCompleteListener(CompleteListener listener) {
     const int id = run_.nextListenerId++;
@@ -96,8 +90,7 @@ void SkeletonAnimation::Start() {
 void SkeletonAnimation::Sample(float time) {
     if (run_.clips.size() != animations.size()) run_.clips.resize(animations.size());
     BoundClip& bound = run_.clips[run_.current];
-    if (!bound.bound())
-        bound.Bind(animations[run_.current], gameObject(), gameObject() ? gameObject()->Path() : "?");
+    if (!bound.bound()) bound.Bind(animations[run_.current], gameObject(), gameObject() ? gameObject()->Path() : "?");
     bound.Sample(time);
 }
 

@@ -23,9 +23,7 @@ AudioOutput& AudioOutput::Current() {
     return g_installed ? *g_installed : silent;
 }
 
-void AudioOutput::Install(AudioOutput* output) {
-    g_installed = output;
-}
+void AudioOutput::Install(AudioOutput* output) { g_installed = output; }
 
 void AudioOutput::SetVolume(AudioChannelKind channel, float volume) {
     // NaN counts as silence rather than spreading into the mixer.
@@ -47,8 +45,7 @@ float AudioOutput::EffectiveVolume(AudioChannelKind channel) const {
 std::optional<std::string> AudioOutput::ReadClipBytes(std::string_view path) {
     const ResourceStore* store = ResourceStore::Installed();
     if (!store) {
-        PlatformLog::Write(LogSeverity::Warning,
-                           "audio clip " + std::string(path) + ": no resource store installed");
+        PlatformLog::Write(LogSeverity::Warning, "audio clip " + std::string(path) + ": no resource store installed");
         return std::nullopt;
     }
     // Callers may name the file with its extension; the store looks assets up without one.

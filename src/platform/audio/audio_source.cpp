@@ -60,13 +60,9 @@ void AudioSource::Play() {
     AudioOutput::Current().Play(channel_, clip_, loop_);
 }
 
-void AudioSource::Stop() {
-    AudioOutput::Current().Stop(channel_);
-}
+void AudioSource::Stop() { AudioOutput::Current().Stop(channel_); }
 
-bool AudioSource::isPlaying() const {
-    return AudioOutput::Current().IsPlaying(channel_);
-}
+bool AudioSource::isPlaying() const { return AudioOutput::Current().IsPlaying(channel_); }
 
 void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
     if (!clip || !CanPlay()) return;
@@ -74,12 +70,8 @@ void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
     AudioOutput::Current().PlayOneShot(channel_, clip, volumeScale);
 }
 
-void AudioSource::OnEnable() {
-    ApplyChannelSettings();
-}
+void AudioSource::OnEnable() { ApplyChannelSettings(); }
 
-void AudioSource::OnDisable() {
-    Stop();
-}
+void AudioSource::OnDisable() { Stop(); }
 
 }  // namespace ulvo

@@ -33,8 +33,6 @@ private:
     }
 };
 
-constexpr Color Color32::ToColor() const {
-    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
-}
+constexpr Color Color32::ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
 }  // namespace ulvo

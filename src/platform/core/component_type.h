@@ -57,7 +57,7 @@ public:
 
     // member may belong to T or to one of its bases.
     template <typename M, typename Owner>
-        requires std::is_base_of_v<Owner, T>
+    requires std::is_base_of_v<Owner, T>
     void operator()(const char* name, M Owner::*member) {
         FieldInfo info;
         info.name = name;
@@ -70,8 +70,10 @@ public:
             };
             type_.hasReferences = true;
         }
-        if constexpr (requires(M& m) { FieldTraits<M>::FloatAt(m, 0); }) {
-            info.floatAt = [member](Component& c, int sub) { return FieldTraits<M>::FloatAt(static_cast<T&>(c).*member, sub); };
+        if constexpr (requires(M & m) { FieldTraits<M>::FloatAt(m, 0); }) {
+            info.floatAt = [member](Component& c, int sub) {
+                return FieldTraits<M>::FloatAt(static_cast<T&>(c).*member, sub);
+            };
         }
         if constexpr (std::is_same_v<M, bool>) {
             info.boolAt = [member](Component& c) { return &(static_cast<T&>(c).*member); };
@@ -94,7 +96,7 @@ public:
         type->name = name;
         type->create = [] { return std::unique_ptr<Component>(new T()); };
         type->clone = [](const Component& c) { return std::unique_ptr<Component>(new T(static_cast<const T&>(c))); };
-        if constexpr (requires(FieldList<T>& f) { T::DescribeFields(f); }) {
+        if constexpr (requires(FieldList<T> & f) { T::DescribeFields(f); }) {
             FieldList<T> list(*type);
             T::DescribeFields(list);
         }
@@ -109,17 +111,17 @@ private:
 }  // namespace ulvo
 
 // Inside the class body of a component.
-#define ULVO_COMPONENT(T)                                                        \
-public:                                                                          \
-    static const ::ulvo::ComponentType& StaticType();                             \
-    const ::ulvo::ComponentType& Type() const override { return StaticType(); }   \
-                                                                                 \
+#define ULVO_COMPONENT(T)                                                       \
+public:                                                                         \
+    static const ::ulvo::ComponentType& StaticType();                           \
+    const ::ulvo::ComponentType& Type() const override { return StaticType(); } \
+                                                                                \
 private:
 
 // In the component's .cpp, inside namespace ulvo.
-#define ULVO_REGISTER_COMPONENT(T)                                                        \
-    const ::ulvo::ComponentType& T::StaticType() {                                        \
+#define ULVO_REGISTER_COMPONENT(T)                                                             \
+    const ::ulvo::ComponentType& T::StaticType() {                                             \
         static const ::ulvo::ComponentType& type = ::ulvo::ComponentRegistry::Register<T>(#T); \
-        return type;                                                                      \
-    }                                                                                     \
+        return type;                                                                           \
+    }                                                                                          \
     [[maybe_unused]] static const bool ulvoRegistered_##T = (T::StaticType(), true);

@@ -85,16 +85,18 @@ bool ReadColor(const nlohmann::json& j, Color& out) {
         unsigned value = 0;
         for (size_t k = 1 + i * 2; k < 3 + i * 2; ++k) {
             const char ch = text[k];
-            const int digit = ch >= '0' && ch <= '9' ? ch - '0'
+            const int digit = ch >= '0' && ch <= '9'   ? ch - '0'
                               : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
-                              : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
+                              : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                                       : -1;
             if (digit < 0) return false;
             value = value * 16 + static_cast<unsigned>(digit);
         }
         channels[i] = value;
     }
     out = Color32{static_cast<uint8_t>(channels[0]), static_cast<uint8_t>(channels[1]),
-                  static_cast<uint8_t>(channels[2]), static_cast<uint8_t>(channels[3])}.ToColor();
+                  static_cast<uint8_t>(channels[2]), static_cast<uint8_t>(channels[3])}
+              .ToColor();
     return true;
 }
 

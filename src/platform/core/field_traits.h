@@ -54,8 +54,8 @@ struct FieldTraits;
 
 // The pieces that look inside a JSON value. Each returns false (or nothing) for a value of
 // another kind.
-bool ReadBool(const nlohmann::json& j, bool& out);  // true/false, or a number (non-zero is true)
-bool ReadInteger(const nlohmann::json& j, int64_t& out);  // any number, cut to a whole one
+bool ReadBool(const nlohmann::json& j, bool& out);            // true/false, or a number (non-zero is true)
+bool ReadInteger(const nlohmann::json& j, int64_t& out);      // any number, cut to a whole one
 bool ReadWholeNumber(const nlohmann::json& j, int64_t& out);  // a number written without a fraction
 bool ReadNumber(const nlohmann::json& j, double& out);
 std::optional<std::string> ReadText(const nlohmann::json& j);

@@ -13,9 +13,9 @@ namespace ulvo {
 class FrameSystem {
 public:
     virtual ~FrameSystem() = default;
-    virtual void FixedStep() {}     // after the components' FixedUpdate, once per fixed step
-    virtual void FrameUpdate() {}   // after Update and the tasks, before LateUpdate
-    virtual void EndOfFrame() {}    // after LateUpdate and the frame's destroys (drawing)
+    virtual void FixedStep() {}    // after the components' FixedUpdate, once per fixed step
+    virtual void FrameUpdate() {}  // after Update and the tasks, before LateUpdate
+    virtual void EndOfFrame() {}   // after LateUpdate and the frame's destroys (drawing)
 };
 
 class FrameLoop {

@@ -18,7 +18,7 @@ struct PendingFields {
     std::string where;
 };
 
-const std::set<std::string, std::less<>> kNodeKeys = {"name", "active", "tag", "layer", "position",
+const std::set<std::string, std::less<>> kNodeKeys = {"name",  "active",   "tag",        "layer",   "position",
                                                       "scale", "rotation", "components", "children"};
 
 // The message of a JSON type mismatch without the library's "[json.exception...] " prefix.
@@ -38,7 +38,8 @@ void ReadNodeKey(const nlohmann::json& j, std::string_view key, T& out, std::str
 }
 
 // A list key; a value that is not a list is reported and read as empty.
-const nlohmann::json* ListKey(const nlohmann::json& j, std::string_view key, std::string_view node, FieldReadContext& ctx) {
+const nlohmann::json* ListKey(const nlohmann::json& j, std::string_view key, std::string_view node,
+                              FieldReadContext& ctx) {
     const auto it = j.find(key);
     if (it == j.end()) return nullptr;
     if (it->is_array()) return &*it;
@@ -224,7 +225,8 @@ void FieldTraits<TemplateRef>::Read(TemplateRef& v, const nlohmann::json& j, Fie
     }
     std::string path;
     if (j.is_string()) path = j.get<std::string>();
-    else if (j.is_object() && j.contains("$template") && j["$template"].is_string()) path = j["$template"].get<std::string>();
+    else if (j.is_object() && j.contains("$template") && j["$template"].is_string())
+        path = j["$template"].get<std::string>();
     else {
         ctx.Error("expected a template path");
         return;

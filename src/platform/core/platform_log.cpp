@@ -6,7 +6,9 @@ namespace ulvo {
 namespace {
 
 void WriteToStandardError(LogSeverity severity, std::string_view text) {
-    const char* level = severity == LogSeverity::Error ? "error" : severity == LogSeverity::Warning ? "warning" : "info";
+    const char* level = severity == LogSeverity::Error     ? "error"
+                        : severity == LogSeverity::Warning ? "warning"
+                                                           : "info";
     std::fprintf(stderr, "ulvo %s: %.*s\n", level, static_cast<int>(text.size()), text.data());
 }
 

@@ -8,7 +8,6 @@ namespace {
 
 Scene* g_active = nullptr;
 
-
 }  // namespace
 
 Scene::Scene() : root_(std::make_unique<GameObject>("[scene]")) {
@@ -28,8 +27,8 @@ void Scene::SetActive(Scene* scene) { g_active = scene; }
 
 void Scene::RefreshActivity(GameObject* object) {
     const GameObject* parent = object->parent_;
-    const bool should = object->scene_ == this && !object->destroyed_ && object->activeSelf_ && parent &&
-                        parent->activeInHierarchy_;
+    const bool should =
+        object->scene_ == this && !object->destroyed_ && object->activeSelf_ && parent && parent->activeInHierarchy_;
     if (should == object->activeInHierarchy_) return;
     object->activeInHierarchy_ = should;
     // Hooks may add components or children; walk by index and re-check the state as we go.

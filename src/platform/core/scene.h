@@ -39,7 +39,6 @@ public:
     // Applies the frame's destroys and compacts the update list; the one point where objects leave.
     void EndOfFrame(double gameTime);
 
-
 private:
     friend class GameObject;
     friend class Component;

@@ -14,6 +14,5 @@ bool ReportFailedAssertion(const char* message, const char* file, int line);
 
 }  // namespace ulvo
 
-#define ULVO_ASSERT(condition, message)                                                               \
-    (static_cast<bool>(condition) ||                                                                   \
-     (assert(!(message)), ::ulvo::ReportFailedAssertion((message), __FILE__, __LINE__)))
+#define ULVO_ASSERT(condition, message) \
+    (static_cast<bool>(condition) || (assert(!(message)), ::ulvo::ReportFailedAssertion((message), __FILE__, __LINE__)))

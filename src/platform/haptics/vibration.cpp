@@ -7,13 +7,9 @@ VibrationDevice* g_device = nullptr;
 
 }  // namespace
 
-void Vibration::Install(VibrationDevice* device) {
-    g_device = device;
-}
+void Vibration::Install(VibrationDevice* device) { g_device = device; }
 
-VibrationDevice* Vibration::Installed() {
-    return g_device;
-}
+VibrationDevice* Vibration::Installed() { return g_device; }
 
 void Vibration::Init() {
     if (g_device) g_device->Init();

@@ -67,7 +67,8 @@ public:
         loop.AddSystem(&drawing);
         Input::Reset();
         EventSystem::current().Reset();
-        StateDump::AddSection("texts", [] { return Scene::Active() ? Text::VisibleTexts(*Scene::Active()) : nlohmann::json::object(); });
+        StateDump::AddSection(
+            "texts", [] { return Scene::Active() ? Text::VisibleTexts(*Scene::Active()) : nlohmann::json::object(); });
 
         const double dt = options_.frameSeconds > 0 ? options_.frameSeconds : 1.0 / 60.0;
         const bool scripted = !options_.script.empty();
@@ -138,8 +139,8 @@ private:
                     Vec2 at;
                     if (!NodeCentre(line.argument, at)) {
                         PlatformLog::Write(LogSeverity::Error,
-                                           fmt::format("script line {}: no active node \"{}\" to click", line.lineNumber,
-                                                       line.argument));
+                                           fmt::format("script line {}: no active node \"{}\" to click",
+                                                       line.lineNumber, line.argument));
                         exitCode = 2;
                         return false;
                     }
@@ -190,8 +191,9 @@ private:
         std::error_code ec;
         // Only the file is made: a folder that is not there is a mistake in the script.
         if (file.has_parent_path() && !std::filesystem::is_directory(file.parent_path(), ec)) {
-            PlatformLog::Write(LogSeverity::Error, fmt::format("script line {}: there is no folder {} for {}", line.lineNumber,
-                                                               file.parent_path().string(), file.filename().string()));
+            PlatformLog::Write(LogSeverity::Error,
+                               fmt::format("script line {}: there is no folder {} for {}", line.lineNumber,
+                                           file.parent_path().string(), file.filename().string()));
             exitCode = 2;
             return false;
         }

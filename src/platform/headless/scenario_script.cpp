@@ -68,9 +68,10 @@ std::string ParseBody(std::string_view rest, ScriptLine& line, bool allowDebug) 
         return {};
     }
     if (action == "click" || action == "screenshot" || action == "dump") {
-        if (rest.empty()) return std::string(action) + (action == "click" ? " needs a node path" : " needs a file name");
+        if (rest.empty())
+            return std::string(action) + (action == "click" ? " needs a node path" : " needs a file name");
         line.argument = std::string(rest);
-        line.action = action == "click" ? ScriptAction::Click
+        line.action = action == "click"        ? ScriptAction::Click
                       : action == "screenshot" ? ScriptAction::Screenshot
                                                : ScriptAction::Dump;
         return {};
@@ -101,7 +102,8 @@ ScenarioScript ScenarioScript::Parse(std::string_view text, bool allowDebug) {
     size_t start = 0;
     while (start <= text.size()) {
         const size_t nl = text.find('\n', start);
-        const std::string_view raw = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        const std::string_view raw =
+            text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         ++number;
         std::string_view body = Trim(StripComment(raw));
         if (!body.empty()) {

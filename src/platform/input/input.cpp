@@ -17,11 +17,17 @@ struct NamedKey {
     Key key;
 };
 
-constexpr std::array<NamedKey, 11> kNamedKeys{{{"space", Key::Space}, {"enter", Key::Enter},
-                                               {"return", Key::Enter}, {"escape", Key::Escape},
-                                               {"esc", Key::Escape}, {"backspace", Key::Backspace},
-                                               {"tab", Key::Tab}, {"up", Key::Up}, {"down", Key::Down},
-                                               {"left", Key::Left}, {"right", Key::Right}}};
+constexpr std::array<NamedKey, 11> kNamedKeys{{{"space", Key::Space},
+                                               {"enter", Key::Enter},
+                                               {"return", Key::Enter},
+                                               {"escape", Key::Escape},
+                                               {"esc", Key::Escape},
+                                               {"backspace", Key::Backspace},
+                                               {"tab", Key::Tab},
+                                               {"up", Key::Up},
+                                               {"down", Key::Down},
+                                               {"left", Key::Left},
+                                               {"right", Key::Right}}};
 
 }  // namespace
 

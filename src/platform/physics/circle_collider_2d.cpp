@@ -23,8 +23,7 @@ void CircleCollider2D::SetRadius(float radius) {
     Rebuild();
 }
 
-b2Fixture* CircleCollider2D::CreateFixture(b2Body* body, b2FixtureDef& def,
-                                           const Placement& placement) const {
+b2Fixture* CircleCollider2D::CreateFixture(b2Body* body, b2FixtureDef& def, const Placement& placement) const {
     b2CircleShape shape;
     shape.m_p.Set(placement.center.x, placement.center.y);
     shape.m_radius = std::max(kSmallestRadius, radius_ * std::max(placement.scale.x, placement.scale.y));

@@ -8,23 +8,16 @@
 
 namespace ulvo {
 
-Collider2D::~Collider2D() {
-    PhysicsWorld2D::Leave(this);
-}
+Collider2D::~Collider2D() { PhysicsWorld2D::Leave(this); }
 
-void Collider2D::OnEnable() {
-    PhysicsWorld2D::Join(this);
-}
+void Collider2D::OnEnable() { PhysicsWorld2D::Join(this); }
 
-void Collider2D::OnDisable() {
-    PhysicsWorld2D::Leave(this);
-}
+void Collider2D::OnDisable() { PhysicsWorld2D::Leave(this); }
 
 Rigidbody2D* Collider2D::FindRigidbody() const {
     for (GameObject* o = gameObject(); o; o = o->parent())
         for (const auto& c : o->components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get());
-                rb && rb->IsSimulated() && rb->isActiveAndEnabled())
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->IsSimulated() && rb->isActiveAndEnabled())
                 return rb;
     return nullptr;
 }

@@ -20,9 +20,7 @@ struct LayerMask {
     constexpr operator uint32_t() const { return value; }
 
     // True when layer (0..31) is in the set; layers outside that range never are.
-    constexpr bool Contains(int layer) const {
-        return layer >= 0 && layer < kLayerCount && ((value >> layer) & 1u);
-    }
+    constexpr bool Contains(int layer) const { return layer >= 0 && layer < kLayerCount && ((value >> layer) & 1u); }
     // The mask of one layer, empty for a layer outside 0..31.
     static constexpr LayerMask Of(int layer) {
         return layer >= 0 && layer < kLayerCount ? LayerMask(1u << layer) : LayerMask();

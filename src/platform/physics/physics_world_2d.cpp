@@ -34,9 +34,7 @@ Vec2 Rotate(Vec2 v, float radians) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-Collider2D* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
+Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
 
 // Writes a pose to a transform, keeping its depth, and returns the pose as the transform now reads
 // it (so the next comparison is exact despite rounding through the parents).
@@ -82,8 +80,7 @@ private:
 
 // ---- World lifetime and activation -------------------------------------------------------------
 
-PhysicsWorld2D::PhysicsWorld2D(Vec2 gravity)
-    : world_(std::make_unique<b2World>(b2Vec2(gravity.x, gravity.y))) {
+PhysicsWorld2D::PhysicsWorld2D(Vec2 gravity) : world_(std::make_unique<b2World>(b2Vec2(gravity.x, gravity.y))) {
     layerCollisions_.fill(LayerMask::kAllLayers);
     filter_ = std::make_unique<LayerFilter>(layerCollisions_);
     world_->SetContactFilter(filter_.get());
@@ -95,9 +92,7 @@ PhysicsWorld2D::~PhysicsWorld2D() {
     ReleaseAll();
 }
 
-PhysicsWorld2D* PhysicsWorld2D::Active() {
-    return g_active;
-}
+PhysicsWorld2D* PhysicsWorld2D::Active() { return g_active; }
 
 void PhysicsWorld2D::MakeActive() {
     if (g_active == this) return;
@@ -138,21 +133,15 @@ Vec2 PhysicsWorld2D::gravity() const {
     return {g.x, g.y};
 }
 
-void PhysicsWorld2D::SetGravity(Vec2 gravity) {
-    world_->SetGravity({gravity.x, gravity.y});
-}
+void PhysicsWorld2D::SetGravity(Vec2 gravity) { world_->SetGravity({gravity.x, gravity.y}); }
 
-void PhysicsWorld2D::SetAllowSleeping(bool allow) {
-    world_->SetAllowSleeping(allow);
-}
+void PhysicsWorld2D::SetAllowSleeping(bool allow) { world_->SetAllowSleeping(allow); }
 
 void PhysicsWorld2D::SetLayerCollision(int a, int b, bool collide) {
     if (a < 0 || a >= LayerMask::kLayerCount || b < 0 || b >= LayerMask::kLayerCount) return;
     auto set = [&](int row, int column) {
-        if (collide)
-            layerCollisions_[static_cast<size_t>(row)] |= 1u << column;
-        else
-            layerCollisions_[static_cast<size_t>(row)] &= ~(1u << column);
+        if (collide) layerCollisions_[static_cast<size_t>(row)] |= 1u << column;
+        else layerCollisions_[static_cast<size_t>(row)] &= ~(1u << column);
     };
     set(a, b);
     set(b, a);
@@ -167,8 +156,7 @@ bool PhysicsWorld2D::GetLayerCollision(int a, int b) const {
 
 void PhysicsWorld2D::Join(Rigidbody2D* body) {
     if (body->link_.world) return;
-    if (g_active)
-        g_active->BuildBody(body);
+    if (g_active) g_active->BuildBody(body);
     else if (std::find(g_waitingBodies.begin(), g_waitingBodies.end(), body) == g_waitingBodies.end())
         g_waitingBodies.push_back(body);
 }
@@ -180,10 +168,8 @@ void PhysicsWorld2D::Leave(Rigidbody2D* body, bool reattach) {
 
 void PhysicsWorld2D::Join(Collider2D* collider) {
     if (collider->link_.world) return;
-    if (g_active)
-        g_active->BuildCollider(collider);
-    else if (std::find(g_waitingColliders.begin(), g_waitingColliders.end(), collider) ==
-             g_waitingColliders.end())
+    if (g_active) g_active->BuildCollider(collider);
+    else if (std::find(g_waitingColliders.begin(), g_waitingColliders.end(), collider) == g_waitingColliders.end())
         g_waitingColliders.push_back(collider);
 }
 
@@ -199,15 +185,9 @@ void PhysicsWorld2D::BuildBody(Rigidbody2D* rb) {
     const Transform& t = rb->transform();
     b2BodyDef def;
     switch (rb->bodyType_) {
-        case RigidbodyType2D::Dynamic:
-            def.type = b2_dynamicBody;
-            break;
-        case RigidbodyType2D::Kinematic:
-            def.type = b2_kinematicBody;
-            break;
-        case RigidbodyType2D::Static:
-            def.type = b2_staticBody;
-            break;
+        case RigidbodyType2D::Dynamic: def.type = b2_dynamicBody; break;
+        case RigidbodyType2D::Kinematic: def.type = b2_kinematicBody; break;
+        case RigidbodyType2D::Static: def.type = b2_staticBody; break;
     }
     link.syncedPosition = t.position().xy();
     link.syncedRotation = t.rotation();
@@ -329,9 +309,7 @@ void PhysicsWorld2D::RemoveCollider(Collider2D* collider) {
 
 // ---- Stepping ----------------------------------------------------------------------------------
 
-void PhysicsWorld2D::FixedStep() {
-    Step(Time::kFixedDeltaTime);
-}
+void PhysicsWorld2D::FixedStep() { Step(Time::kFixedDeltaTime); }
 
 void PhysicsWorld2D::Step(float dt) {
     SyncTransforms();
@@ -390,8 +368,7 @@ Collider2D* PhysicsWorld2D::OverlapPoint(Vec2 point, uint32_t layerMask) {
     return query.best;
 }
 
-RaycastHit2D PhysicsWorld2D::GetRayIntersection(Vec3 origin, Vec3 direction, float distance,
-                                                uint32_t layerMask) {
+RaycastHit2D PhysicsWorld2D::GetRayIntersection(Vec3 origin, Vec3 direction, float distance, uint32_t layerMask) {
     const float length = direction.Length();
     if (!(length > 0) || !(distance >= 0)) return {};
     const Vec3 dir = direction * (1.0f / length);

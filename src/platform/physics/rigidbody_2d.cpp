@@ -17,12 +17,9 @@ constexpr float kTinyMass = 1e-4f;
 
 b2BodyType ToBox2D(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Kinematic:
-            return b2_kinematicBody;
-        case RigidbodyType2D::Static:
-            return b2_staticBody;
-        case RigidbodyType2D::Dynamic:
-            break;
+        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+        case RigidbodyType2D::Static: return b2_staticBody;
+        case RigidbodyType2D::Dynamic: break;
     }
     return b2_dynamicBody;
 }
@@ -41,13 +38,9 @@ void Rigidbody2D::DescribeFields(FieldList<Rigidbody2D>& f) {
 }
 ULVO_REGISTER_COMPONENT(Rigidbody2D)
 
-Rigidbody2D::~Rigidbody2D() {
-    PhysicsWorld2D::Leave(this, false);
-}
+Rigidbody2D::~Rigidbody2D() { PhysicsWorld2D::Leave(this, false); }
 
-void Rigidbody2D::OnEnable() {
-    PhysicsWorld2D::Join(this);
-}
+void Rigidbody2D::OnEnable() { PhysicsWorld2D::Join(this); }
 
 void Rigidbody2D::OnDisable() {
     // The colliders stay in the world (on another body) only while the object stays active; when
@@ -127,16 +120,12 @@ float Rigidbody2D::rotation() const {
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     if (bodyType_ != RigidbodyType2D::Dynamic) return;
     if (b2Body* body = link_.body) {
-        if (mode == ForceMode2D::Impulse)
-            body->ApplyLinearImpulseToCenter({force.x, force.y}, true);
-        else
-            body->ApplyForceToCenter({force.x, force.y}, true);
+        if (mode == ForceMode2D::Impulse) body->ApplyLinearImpulseToCenter({force.x, force.y}, true);
+        else body->ApplyForceToCenter({force.x, force.y}, true);
         return;
     }
-    if (mode == ForceMode2D::Impulse)
-        velocity_ += force / (mass_ > 0 ? mass_ : kTinyMass);
-    else
-        link_.pendingForce += force;
+    if (mode == ForceMode2D::Impulse) velocity_ += force / (mass_ > 0 ? mass_ : kTinyMass);
+    else link_.pendingForce += force;
 }
 
 void Rigidbody2D::ApplyMass() {

@@ -15,10 +15,10 @@ namespace ulvo {
 class Camera : public Component {
     ULVO_COMPONENT(Camera)
 public:
-    float orthographicSize = 5;           // half the visible height, world units
-    Vec3 forward{0, 0, 1};                // viewing direction; +z looks at the z = 0 plane from z < 0
+    float orthographicSize = 5;  // half the visible height, world units
+    Vec3 forward{0, 0, 1};       // viewing direction; +z looks at the z = 0 plane from z < 0
     Color backgroundColor{0.1f, 0.12f, 0.16f, 1};
-    int depth = 0;                        // among several cameras, the lowest draws first
+    int depth = 0;  // among several cameras, the lowest draws first
 
     static void DescribeFields(FieldList<Camera>& f);
 

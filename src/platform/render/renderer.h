@@ -35,12 +35,12 @@ struct FontStyle {
 
 // One textured or coloured quad.
 struct QuadCommand {
-    const Texture* texture = nullptr;  // null: a solid quad in color
-    RectF dest;                        // where it lands before rotation
+    const Texture* texture = nullptr;      // null: a solid quad in color
+    RectF dest;                            // where it lands before rotation
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // part of the texture drawn (0..1, v down)
-    float rotation = 0;                // degrees, counter-clockwise as seen
-    Vec2 pivot{0.5f, 0.5f};            // centre of rotation, relative to dest (0..1 from top-left)
-    Color color{1, 1, 1, 1};           // tint and alpha
+    float rotation = 0;                    // degrees, counter-clockwise as seen
+    Vec2 pivot{0.5f, 0.5f};                // centre of rotation, relative to dest (0..1 from top-left)
+    Color color{1, 1, 1, 1};               // tint and alpha
     bool flipX = false;
     bool flipY = false;
 };
@@ -54,8 +54,8 @@ struct Vertex {
 
 // Work the renderer did, for benchmarks and tests.
 struct RenderStats {
-    uint64_t textRasterised = 0;     // text runs turned into textures
-    uint64_t picturesRasterised = 0; // SVG rasterisations and PNG decodes
+    uint64_t textRasterised = 0;      // text runs turned into textures
+    uint64_t picturesRasterised = 0;  // SVG rasterisations and PNG decodes
     uint64_t drawCalls = 0;
 };
 

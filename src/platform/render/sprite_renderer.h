@@ -13,13 +13,13 @@ namespace ulvo {
 class SpriteRenderer : public Component {
     ULVO_COMPONENT(SpriteRenderer)
 public:
-    std::string sprite;              // picture asset path without extension ("Art/Effects/Coin")
-    Vec2 size{1, 1};                 // world units before the object's scale
-    Color color{1, 1, 1, 1};         // tint and alpha
+    std::string sprite;       // picture asset path without extension ("Art/Effects/Coin")
+    Vec2 size{1, 1};          // world units before the object's scale
+    Color color{1, 1, 1, 1};  // tint and alpha
     bool flipX = false;
     bool flipY = false;
-    Vec2 pivot{0.5f, 0.5f};          // the object's position within the picture (0..1 from bottom-left)
-    int sortingOrder = 0;            // drawn before higher orders, whatever the depth
+    Vec2 pivot{0.5f, 0.5f};  // the object's position within the picture (0..1 from bottom-left)
+    int sortingOrder = 0;    // drawn before higher orders, whatever the depth
 
     static void DescribeFields(FieldList<SpriteRenderer>& f);
 };

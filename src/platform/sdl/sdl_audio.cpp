@@ -32,9 +32,7 @@ Mix_Chunk* ChunkOf(const AudioClip& clip) {
     return data ? data->chunk() : nullptr;
 }
 
-int OwnChannel(AudioChannelKind channel) {
-    return static_cast<int>(channel);
-}
+int OwnChannel(AudioChannelKind channel) { return static_cast<int>(channel); }
 
 // Seconds of sound in a chunk decoded to the device's format.
 float ChunkSeconds(const Mix_Chunk* chunk) {
@@ -42,8 +40,7 @@ float ChunkSeconds(const Mix_Chunk* chunk) {
     Uint16 format = 0;
     if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return 0;
     const int bytesPerFrame = (SDL_AUDIO_BITSIZE(format) / 8) * channels;
-    return bytesPerFrame > 0 ? static_cast<float>(chunk->alen) / static_cast<float>(bytesPerFrame * frequency)
-                             : 0;
+    return bytesPerFrame > 0 ? static_cast<float>(chunk->alen) / static_cast<float>(bytesPerFrame * frequency) : 0;
 }
 
 }  // namespace
@@ -100,8 +97,7 @@ int SdlAudioOutput::MixVolume(const Voice& voice) const {
     return static_cast<int>(std::lround(std::clamp(loudness, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
-void SdlAudioOutput::Start(int mixChannel, AudioChannelKind channel, const AudioClip& clip, int loops,
-                           float scale) {
+void SdlAudioOutput::Start(int mixChannel, AudioChannelKind channel, const AudioClip& clip, int loops, float scale) {
     Mix_HaltChannel(mixChannel);
     Voice& v = voices_[static_cast<size_t>(mixChannel)];
     v.channel = channel;
@@ -111,8 +107,7 @@ void SdlAudioOutput::Start(int mixChannel, AudioChannelKind channel, const Audio
     // Volume first, so the sound never starts at the channel's previous loudness.
     Mix_Volume(mixChannel, MixVolume(v));
     if (Mix_PlayChannel(mixChannel, ChunkOf(clip), loops) < 0) {
-        PlatformLog::Write(LogSeverity::Warning,
-                           "audio clip " + clip.path + " could not play: " + Mix_GetError());
+        PlatformLog::Write(LogSeverity::Warning, "audio clip " + clip.path + " could not play: " + Mix_GetError());
         v.clip.reset();
     }
 }
@@ -126,8 +121,7 @@ int SdlAudioOutput::TakeOneShotChannel() {
     int oldest = kReservedChannels;
     for (int ch = kReservedChannels; ch < kMixChannels; ++ch) {
         if (!VoicePlaying(ch)) return ch;
-        if (voices_[static_cast<size_t>(ch)].started < voices_[static_cast<size_t>(oldest)].started)
-            oldest = ch;
+        if (voices_[static_cast<size_t>(ch)].started < voices_[static_cast<size_t>(oldest)].started) oldest = ch;
     }
     return oldest;  // every channel busy: the oldest one-shot gives way
 }
@@ -150,9 +144,7 @@ bool SdlAudioOutput::VoicePlaying(int mixChannel) const {
     return voices_[static_cast<size_t>(mixChannel)].clip && Mix_Playing(mixChannel) != 0;
 }
 
-bool SdlAudioOutput::IsPlaying(AudioChannelKind channel) const {
-    return VoicePlaying(OwnChannel(channel));
-}
+bool SdlAudioOutput::IsPlaying(AudioChannelKind channel) const { return VoicePlaying(OwnChannel(channel)); }
 
 int SdlAudioOutput::PlayingCount(AudioChannelKind channel) const {
     int n = 0;
@@ -168,9 +160,7 @@ void SdlAudioOutput::ApplyVolume(AudioChannelKind channel) {
     }
 }
 
-int SdlAudioOutput::MixVolumeOf(int mixChannel) {
-    return Mix_Volume(mixChannel, -1);
-}
+int SdlAudioOutput::MixVolumeOf(int mixChannel) { return Mix_Volume(mixChannel, -1); }
 
 std::unique_ptr<AudioOutput> OpenAudioOutput() {
     std::string error;

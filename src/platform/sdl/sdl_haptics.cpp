@@ -37,12 +37,8 @@ void SdlHaptics::Rumble(float strength, unsigned milliseconds) {
     if (haptic_) SDL_HapticRumblePlay(haptic_, strength, milliseconds);
 }
 
-void SdlHaptics::Pop() {
-    Rumble(kPopStrength, kPopMilliseconds);
-}
+void SdlHaptics::Pop() { Rumble(kPopStrength, kPopMilliseconds); }
 
-void SdlHaptics::Peek() {
-    Rumble(kPeekStrength, kPeekMilliseconds);
-}
+void SdlHaptics::Peek() { Rumble(kPeekStrength, kPeekMilliseconds); }
 
 }  // namespace ulvo

@@ -8,10 +8,10 @@
 
 #include <SDL_image.h>
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fmt/format.h>
 
 #include "platform/core/platform_log.h"
 #include "platform/store/resource_store.h"
@@ -72,7 +72,8 @@ bool SvgSize(const std::string& bytes, float& w, float& h) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
-    if (!TTF_WasInit() && TTF_Init() != 0) PlatformLog::Write(LogSeverity::Error, fmt::format("SDL_ttf: {}", TTF_GetError()));
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        PlatformLog::Write(LogSeverity::Error, fmt::format("SDL_ttf: {}", TTF_GetError()));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -414,7 +415,9 @@ bool SdlRenderer::SaveFrame(const std::filesystem::path& file) {
             for (int x = 0; x < shot->w; ++x) px[y * shot->pitch + x * 4 + 3] = 255;
         ok = IMG_SavePNG(shot, file.string().c_str()) == 0;
     }
-    if (!ok) PlatformLog::Write(LogSeverity::Error, fmt::format("could not save the frame to {}: {}", file.string(), SDL_GetError()));
+    if (!ok)
+        PlatformLog::Write(LogSeverity::Error,
+                           fmt::format("could not save the frame to {}: {}", file.string(), SDL_GetError()));
     if (shot) SDL_FreeSurface(shot);
     return ok;
 }

@@ -41,8 +41,9 @@ public:
     bool Open(std::string& error) override {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            error = fmt::format("no display available ({}). Run with --headless, for example: ulvo --headless --seconds 5",
-                                SDL_GetError());
+            error =
+                fmt::format("no display available ({}). Run with --headless, for example: ulvo --headless --seconds 5",
+                            SDL_GetError());
             return false;
         }
         sdlStarted_ = true;
@@ -56,9 +57,10 @@ public:
         window_ = SDL_CreateWindow("Ulvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                                    options_.height, flags);
         if (!window_) {
-            error = fmt::format("no window could be opened ({}). Run with --headless, for example: ulvo --headless "
-                                "--seconds 5",
-                                SDL_GetError());
+            error = fmt::format(
+                "no window could be opened ({}). Run with --headless, for example: ulvo --headless "
+                "--seconds 5",
+                SDL_GetError());
             return false;
         }
         SDL_SetWindowMinimumSize(window_, 180, 320);
@@ -76,7 +78,8 @@ public:
         renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
         std::string audioError;
         audio_ = SdlAudioOutput::Open(audioError);
-        if (!audio_) PlatformLog::Write(LogSeverity::Info, "no audio device (" + audioError + "); the game runs silently");
+        if (!audio_)
+            PlatformLog::Write(LogSeverity::Info, "no audio device (" + audioError + "); the game runs silently");
         return true;
     }
 

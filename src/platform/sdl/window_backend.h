@@ -8,7 +8,7 @@
 namespace ulvo {
 
 struct WindowOptions {
-    int width = 540;    // window size in points
+    int width = 540;  // window size in points
     int height = 960;
     bool vsync = true;
     bool fullscreen = false;

@@ -61,8 +61,9 @@ int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) cons
     const bool fits = it->is_number_unsigned() ? it->get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
                                                : it->get<int64_t>() >= INT32_MIN && it->get<int64_t>() <= INT32_MAX;
     if (!fits) {
-        PlatformLog::Write(LogSeverity::Warning, fmt::format("preference {} holds {}, which is not a 32-bit integer; read as absent",
-                                                             Quoted(key), it->dump()));
+        PlatformLog::Write(LogSeverity::Warning,
+                           fmt::format("preference {} holds {}, which is not a 32-bit integer; read as absent",
+                                       Quoted(key), it->dump()));
         return defaultValue;
     }
     return it->get<int32_t>();

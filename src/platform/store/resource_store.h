@@ -16,8 +16,8 @@ namespace ulvo {
 enum class AssetKind { Definition, Template, Picture, Audio, Other };
 
 struct AssetEntry {
-    std::string path;             // relative to the root, '/'-separated, without extension
-    std::filesystem::path file;   // the file on disk
+    std::string path;            // relative to the root, '/'-separated, without extension
+    std::filesystem::path file;  // the file on disk
     AssetKind kind = AssetKind::Other;
 };
 

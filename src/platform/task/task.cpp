@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/platform_log.h"
 #include "platform/core/component.h"
+#include "platform/core/platform_log.h"
 #include "platform/task/task_scheduler.h"
 
 namespace ulvo {

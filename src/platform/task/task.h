@@ -13,8 +13,8 @@
 
 #include <coroutine>
 #include <functional>
-#include <utility>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/object.h"

@@ -72,7 +72,8 @@ double TaskScheduler::UsableDelay(double seconds) {
     if (!logged) {
         logged = true;
         PlatformLog::Write(LogSeverity::Warning, fmt::format("a task asked to wait {} seconds; it waits for the next "
-                                                             "frame instead (reported once)", seconds));
+                                                             "frame instead (reported once)",
+                                                             seconds));
     }
     return 0;
 }

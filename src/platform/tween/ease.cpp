@@ -37,9 +37,7 @@ float OutElastic(float t) {
     return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * C4) + 1;
 }
 
-float Cube(float x) {
-    return x * x * x;
-}
+float Cube(float x) { return x * x * x; }
 
 }  // namespace
 
@@ -48,32 +46,19 @@ float Evaluate(Ease ease, float t) {
     if (!(t > 0)) return 0;
     if (t >= 1) return 1;
     switch (ease) {
-        case Ease::Linear:
-            return t;
-        case Ease::InQuad:
-            return t * t;
-        case Ease::OutQuad:
-            return 1 - (1 - t) * (1 - t);
-        case Ease::InOutQuad:
-            return t < 0.5f ? 2 * t * t : 1 - (2 - 2 * t) * (2 - 2 * t) / 2;
-        case Ease::InCubic:
-            return Cube(t);
-        case Ease::OutCubic:
-            return 1 - Cube(1 - t);
-        case Ease::InOutCubic:
-            return t < 0.5f ? 4 * Cube(t) : 1 - Cube(2 - 2 * t) / 2;
-        case Ease::OutBack:
-            return OutBack(t);
-        case Ease::OutElastic:
-            return OutElastic(t);
-        case Ease::OutBounce:
-            return OutBounce(t);
-        case Ease::InSine:
-            return 1 - std::cos(t * PI / 2);
-        case Ease::OutSine:
-            return std::sin(t * PI / 2);
-        case Ease::InOutSine:
-            return -(std::cos(PI * t) - 1) / 2;
+        case Ease::Linear: return t;
+        case Ease::InQuad: return t * t;
+        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
+        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - (2 - 2 * t) * (2 - 2 * t) / 2;
+        case Ease::InCubic: return Cube(t);
+        case Ease::OutCubic: return 1 - Cube(1 - t);
+        case Ease::InOutCubic: return t < 0.5f ? 4 * Cube(t) : 1 - Cube(2 - 2 * t) / 2;
+        case Ease::OutBack: return OutBack(t);
+        case Ease::OutElastic: return OutElastic(t);
+        case Ease::OutBounce: return OutBounce(t);
+        case Ease::InSine: return 1 - std::cos(t * PI / 2);
+        case Ease::OutSine: return std::sin(t * PI / 2);
+        case Ease::InOutSine: return -(std::cos(PI * t) - 1) / 2;
     }
     return t;
 }

@@ -69,18 +69,17 @@ TweenRef Tween::Rotate(GameObject* object, float endDegrees, float duration) {
     if (!object) return {};
     Transform* t = &object->transform;
     return To<float>(
-        object, [t] { return t->localRotation(); }, [t](float d) { t->SetLocalRotation(d); }, endDegrees,
-        duration);
+        object, [t] { return t->localRotation(); }, [t](float d) { t->SetLocalRotation(d); }, endDegrees, duration);
 }
 
-TweenRef Tween::ShakePosition(GameObject* object, float duration, float strength, int vibrato,
-                              float randomness, bool fadeOut) {
+TweenRef Tween::ShakePosition(GameObject* object, float duration, float strength, int vibrato, float randomness,
+                              bool fadeOut) {
     TweenManager* m = object ? Manager() : nullptr;
     if (!m) return {};
     Transform* t = &object->transform;
     return m->Shake(
-        object, [t] { return t->localPosition(); }, [t](Vec3 v) { t->SetLocalPosition(v); }, duration,
-        strength, vibrato, randomness, fadeOut);
+        object, [t] { return t->localPosition(); }, [t](Vec3 v) { t->SetLocalPosition(v); }, duration, strength,
+        vibrato, randomness, fadeOut);
 }
 
 TweenRef Tween::ShakeScale(GameObject* object, float duration, float strength, int vibrato, float randomness,
@@ -89,8 +88,8 @@ TweenRef Tween::ShakeScale(GameObject* object, float duration, float strength, i
     if (!m) return {};
     Transform* t = &object->transform;
     return m->Shake(
-        object, [t] { return t->localScale(); }, [t](Vec3 v) { t->SetLocalScale(v); }, duration, strength,
-        vibrato, randomness, fadeOut);
+        object, [t] { return t->localScale(); }, [t](Vec3 v) { t->SetLocalScale(v); }, duration, strength, vibrato,
+        randomness, fadeOut);
 }
 
 int Tween::Kill(const Object* target, bool complete) {

@@ -38,13 +38,9 @@ TweenManager::~TweenManager() {
     if (g_installed == this) g_installed = nullptr;
 }
 
-TweenManager* TweenManager::Installed() {
-    return g_installed;
-}
+TweenManager* TweenManager::Installed() { return g_installed; }
 
-void TweenManager::Install(TweenManager* manager) {
-    g_installed = manager;
-}
+void TweenManager::Install(TweenManager* manager) { g_installed = manager; }
 
 TweenRef TweenManager::Add(TweenSetup setup) {
     uint32_t index;
@@ -76,9 +72,8 @@ TweenRef TweenManager::Add(TweenSetup setup) {
     return TweenRef(this, serial_, index, generation);
 }
 
-TweenRef TweenManager::Shake(Handle<Object> target, std::function<Vec3()> getter,
-                             std::function<void(Vec3)> setter, float duration, float strength, int vibrato,
-                             float randomness, bool fadeOut) {
+TweenRef TweenManager::Shake(Handle<Object> target, std::function<Vec3()> getter, std::function<void(Vec3)> setter,
+                             float duration, float strength, int vibrato, float randomness, bool fadeOut) {
     using Traits = TweenValueTraits<Vec3>;
     TweenSetup setup;
     setup.target = target;
@@ -155,13 +150,9 @@ bool TweenManager::IsTweening(const Object* target) const {
     return false;
 }
 
-size_t TweenManager::ActiveCount() const {
-    return aliveCount_;
-}
+size_t TweenManager::ActiveCount() const { return aliveCount_; }
 
-void TweenManager::FrameUpdate() {
-    Step(Time::deltaTime(), Time::unscaledDeltaTime());
-}
+void TweenManager::FrameUpdate() { Step(Time::deltaTime(), Time::unscaledDeltaTime()); }
 
 void TweenManager::Step(float scaledSeconds, float unscaledSeconds) {
     stepping_ = true;
@@ -255,8 +246,7 @@ void TweenManager::NextShakeLeg(Record& r) {
         return;
     }
     // Each leg heads roughly back the way the last one came, turned by up to randomness degrees.
-    s.angle =
-        s.leg == 0 ? Random::Range(0.0f, 360.0f) : s.angle + 180 + Random::Range(-s.randomness, s.randomness);
+    s.angle = s.leg == 0 ? Random::Range(0.0f, 360.0f) : s.angle + 180 + Random::Range(-s.randomness, s.randomness);
     const float fade = s.fadeOut ? 1 - static_cast<float>(s.leg) / static_cast<float>(s.segments - 1) : 1;
     const float radians = s.angle * std::numbers::pi_v<float> / 180;
     s.to[0] = std::cos(radians) * s.strength * fade;
@@ -307,10 +297,8 @@ void TweenManager::Compact() {
     dirty_ = false;
     size_t kept = 0;
     for (uint32_t index : active_) {
-        if (records_[index].alive)
-            active_[kept++] = index;
-        else
-            Release(index);
+        if (records_[index].alive) active_[kept++] = index;
+        else Release(index);
     }
     active_.resize(kept);
 }

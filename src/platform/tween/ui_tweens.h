@@ -22,16 +22,16 @@ public:
     static TweenRef Recolor(C* component, Color end, float duration) {
         if (!component) return {};
         return Tween::To<Color>(
-            component, [component] { return component->color; },
-            [component](Color c) { component->color = c; }, end, duration);
+            component, [component] { return component->color; }, [component](Color c) { component->color = c; }, end,
+            duration);
     }
     // Only the alpha of that tint, leaving red, green and blue to others.
     template <typename C>
     static TweenRef Fade(C* component, float endAlpha, float duration) {
         if (!component) return {};
         return Tween::To<float>(
-            component, [component] { return component->color.a; },
-            [component](float a) { component->color.a = a; }, endAlpha, duration);
+            component, [component] { return component->color.a; }, [component](float a) { component->color.a = a; },
+            endAlpha, duration);
     }
 };
 

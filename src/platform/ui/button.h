@@ -20,12 +20,12 @@ class Button : public Component,
     ULVO_COMPONENT(Button)
 public:
     bool interactable = true;
-    Handle<Graphic> targetGraphic;            // tinted by state; the node's own graphic when empty
+    Handle<Graphic> targetGraphic;  // tinted by state; the node's own graphic when empty
     Color normalColor{1, 1, 1, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.6f, 0.6f, 0.6f, 0.6f};
-    std::string disabledSprite;               // shown by an Image target while not interactable
-    UiEvent onClick;                          // runs on a click while interactable
+    std::string disabledSprite;  // shown by an Image target while not interactable
+    UiEvent onClick;             // runs on a click while interactable
 
     static void DescribeFields(FieldList<Button>& f);
 

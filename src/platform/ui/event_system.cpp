@@ -135,8 +135,7 @@ void EventSystem::Process() {
         dragTarget_ = owner;
     }
 
-    if (pressed_ && !data_.dragging && dragTarget_.Get() &&
-        (pos - data_.pressPosition).Length() >= kDragThreshold) {
+    if (pressed_ && !data_.dragging && dragTarget_.Get() && (pos - data_.pressPosition).Length() >= kDragThreshold) {
         data_.dragging = true;
         SendTo<IBeginDragHandler>(dragTarget_.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(data_); });
         // A drag taken over by another node (a scroll view behind a button) cancels the click.
@@ -154,8 +153,7 @@ void EventSystem::Process() {
         GameObject* owner = nullptr;
         auto* click = FindEventHandler<IPointerClickHandler>(hit, &owner);
         if (click && eligibleForClick_ && owner == pressClick_.Get()) click->OnPointerClick(data_);
-        if (data_.dragging)
-            SendTo<IEndDragHandler>(dragTarget_.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
+        if (data_.dragging) SendTo<IEndDragHandler>(dragTarget_.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
         pressed_ = false;
         data_.dragging = false;
         pressDown_.Reset();

@@ -11,10 +11,10 @@ class RectTransform;
 
 // Where a UI node lands on the screen this frame, in draw space (platform/render/renderer.h).
 struct UiNodeGeometry {
-    Vec2 corners[4];       // bottom-left, top-left, top-right, bottom-right of the node's rectangle
-    RectF bounds;          // the box around the corners
+    Vec2 corners[4];          // bottom-left, top-left, top-right, bottom-right of the node's rectangle
+    RectF bounds;             // the box around the corners
     bool axisAligned = true;  // unrotated and unmirrored: corners match bounds
-    float pixelScale = 1;  // viewport pixels per local unit of the node (vertical)
+    float pixelScale = 1;     // viewport pixels per local unit of the node (vertical)
 
     // Draw-space point at (u, v) of the rectangle, 0..1 from its bottom-left.
     Vec2 At(float u, float v) const {

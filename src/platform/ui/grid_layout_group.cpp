@@ -36,8 +36,7 @@ float GridLayoutGroup::CalculateSize(int axis, bool minimum) {
     int cols;
     if (axis == 0 && constraint == GridConstraint::Flexible)
         cols = minimum ? 1 : std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n)))));
-    else
-        cols = Columns(n, rt ? rt->LastSize().x - padding.horizontal() : cellSize.x);
+    else cols = Columns(n, rt ? rt->LastSize().x - padding.horizontal() : cellSize.x);
     if (axis == 0) {
         const int c = std::max(1, std::min(cols, std::max(n, 1)));
         return padding.horizontal() + c * cellSize.x + (c - 1) * spacing.x;

@@ -12,11 +12,11 @@ namespace ulvo {
 class Image : public Graphic {
     ULVO_COMPONENT(Image)
 public:
-    std::string sprite;                  // picture asset path without extension; empty: a plain box
+    std::string sprite;  // picture asset path without extension; empty: a plain box
     FillMethod fillMethod = FillMethod::None;
-    float fillAmount = 1;                // 0..1 of the picture shown by a fill
-    int fillOrigin = 0;                  // see platform/ui/image_fill.h
-    bool fillClockwise = true;           // radial fills
+    float fillAmount = 1;       // 0..1 of the picture shown by a fill
+    int fillOrigin = 0;         // see platform/ui/image_fill.h
+    bool fillClockwise = true;  // radial fills
 
     // Shown instead of sprite while not empty (a disabled button's look).
     std::string overrideSprite;

@@ -16,9 +16,9 @@ class GameObject;
 // Where the pointer is and what it did, in screen space (pixels of the viewport, origin bottom-left).
 struct PointerEventData {
     Vec2 position;
-    Vec2 delta;              // movement since the last frame
-    Vec2 pressPosition;      // where the press began
-    Vec2 scrollDelta;        // wheel notches this frame, y > 0 away from the user
+    Vec2 delta;          // movement since the last frame
+    Vec2 pressPosition;  // where the press began
+    Vec2 scrollDelta;    // wheel notches this frame, y > 0 away from the user
     int button = 0;
     bool dragging = false;
     GameObject* pointerCurrentRaycast = nullptr;  // topmost raycast target under the pointer

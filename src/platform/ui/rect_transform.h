@@ -26,11 +26,11 @@ struct Rect {
 class RectTransform : public Component {
     ULVO_COMPONENT(RectTransform)
 public:
-    Vec2 anchorMin{0.5f, 0.5f};     // parent-relative corners of the anchor box (0..1)
+    Vec2 anchorMin{0.5f, 0.5f};  // parent-relative corners of the anchor box (0..1)
     Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};         // own point that anchoredPosition places (0..1 from bottom-left)
-    Vec2 anchoredPosition{};        // pivot offset from its anchor point, parent units
-    Vec2 sizeDelta{100, 100};       // size minus the anchor box's size, parent units
+    Vec2 pivot{0.5f, 0.5f};    // own point that anchoredPosition places (0..1 from bottom-left)
+    Vec2 anchoredPosition{};   // pivot offset from its anchor point, parent units
+    Vec2 sizeDelta{100, 100};  // size minus the anchor box's size, parent units
 
     static void DescribeFields(FieldList<RectTransform>& f);
 

@@ -23,8 +23,8 @@ public:
     std::string text;
     int fontSize = 40;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;          // break lines to fit the rectangle's width
-    bool richText = true;      // read <color=…> tags
+    bool wrap = true;      // break lines to fit the rectangle's width
+    bool richText = true;  // read <color=…> tags
     bool bold = false;
     float lineSpacing = 1;
     // Shrink to fit: a text too large for the rectangle is drawn at the largest size from

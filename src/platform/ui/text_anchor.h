@@ -5,11 +5,20 @@
 
 namespace ulvo {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                        LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 inline constexpr EnumNames<TextAnchor, 9> kTextAnchorNames({"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft",
-                                                             "MiddleCenter", "MiddleRight", "LowerLeft",
-                                                             "LowerCenter", "LowerRight"});
+                                                            "MiddleCenter", "MiddleRight", "LowerLeft", "LowerCenter",
+                                                            "LowerRight"});
 constexpr const auto& EnumNamesOf(TextAnchor) { return kTextAnchorNames; }
 
 // 0 left, 0.5 centre, 1 right.

@@ -50,8 +50,8 @@ void Finish(TextLine& line, const Measurer& m) {
 
 }  // namespace
 
-TextBlock TextLayout::Build(const std::vector<TextSegment>& segments, int pixelSize, FontStyle style,
-                            float wrapWidth, float lineSpacing, Renderer* renderer) {
+TextBlock TextLayout::Build(const std::vector<TextSegment>& segments, int pixelSize, FontStyle style, float wrapWidth,
+                            float lineSpacing, Renderer* renderer) {
     const Measurer m{renderer, pixelSize, style};
     TextBlock block;
     block.lineHeight = m.LineHeight() * (lineSpacing > 0 ? lineSpacing : 1);

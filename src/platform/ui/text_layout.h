@@ -12,7 +12,7 @@ namespace ulvo {
 struct TextRun {
     std::string text;
     Color color;
-    float x = 0;      // from the line's left edge, pixels
+    float x = 0;  // from the line's left edge, pixels
     float width = 0;
 };
 
@@ -34,8 +34,8 @@ public:
     // so that each line fits (a single word wider than wrapWidth gets a line of its own). Runs of one
     // colour within a line are merged, so a one-colour line is one run. Without a renderer widths are
     // estimated from the character count.
-    static TextBlock Build(const std::vector<TextSegment>& segments, int pixelSize, FontStyle style,
-                           float wrapWidth, float lineSpacing, Renderer* renderer);
+    static TextBlock Build(const std::vector<TextSegment>& segments, int pixelSize, FontStyle style, float wrapWidth,
+                           float lineSpacing, Renderer* renderer);
 };
 
 }  // namespace ulvo

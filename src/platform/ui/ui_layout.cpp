@@ -62,8 +62,8 @@ void UiLayout::LayoutSubtree(GameObject* node, const Rect& parentRect) {
 float UiLayout::GetSize(GameObject* node, int axis, bool minimum, float widthHint) {
     if (!node || !node->activeSelf()) return 0;
     if (auto* le = node->GetComponent<LayoutElement>(); le && le->enabled()) {
-        const float v = axis == 0 ? (minimum ? le->minWidth : le->preferredWidth)
-                                  : (minimum ? le->minHeight : le->preferredHeight);
+        const float v =
+            axis == 0 ? (minimum ? le->minWidth : le->preferredWidth) : (minimum ? le->minHeight : le->preferredHeight);
         if (v >= 0) return v;
     }
     if (LayoutGroup* group = ActiveGroup(node)) return group->CalculateSize(axis, minimum);

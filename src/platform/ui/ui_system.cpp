@@ -61,8 +61,7 @@ void UiSystem::DrawCanvas(Canvas& canvas, Renderer* renderer) {
     DrawNode(root, rootAffine, 1, true, nullptr, pass);
 }
 
-void UiSystem::DrawNode(GameObject* node, const Affine2& m, float alpha, bool blocks, const RectF* clip,
-                        Pass& pass) {
+void UiSystem::DrawNode(GameObject* node, const Affine2& m, float alpha, bool blocks, const RectF* clip, Pass& pass) {
     if (!node->activeSelf()) return;
     if (auto* group = node->GetComponent<CanvasGroup>(); group && group->enabled()) {
         alpha *= group->alpha;

@@ -62,8 +62,8 @@ void AudioManager::PlaySlashSound() {
 }
 
 void AudioManager::PlayTapAttackSound() {
-    PlaySFX(static_cast<SFX>(
-        Random::Range(static_cast<int>(SFX::TAP_ATTACK_A), static_cast<int>(SFX::TAP_ATTACK_B) + 1)));
+    PlaySFX(
+        static_cast<SFX>(Random::Range(static_cast<int>(SFX::TAP_ATTACK_A), static_cast<int>(SFX::TAP_ATTACK_B) + 1)));
 }
 
 void AudioManager::SetUniversalVolume(float volume) {

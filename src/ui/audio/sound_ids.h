@@ -39,19 +39,35 @@ enum class SFX {
 enum class FANFARE { GACHA_LEGENDARY = 0, GACHA_NORMAL = 1, GACHA_RARE = 2, PRESTIGE = 3 };
 
 // Resource-store paths, in enumeration order.
-inline constexpr std::array<std::string_view, 5> BGM_PATHS{
-    "Audios/BGM/BGM_Normal_Fight", "Audios/BGM/BGM_Boss_Fight", "Audios/BGM/BGM_Dungeon", "Audios/BGM/BGM_Shop",
-    "Audios/BGM/Sound_Trailer_PageStore"};
+inline constexpr std::array<std::string_view, 5> BGM_PATHS{"Audios/BGM/BGM_Normal_Fight", "Audios/BGM/BGM_Boss_Fight",
+                                                           "Audios/BGM/BGM_Dungeon", "Audios/BGM/BGM_Shop",
+                                                           "Audios/BGM/Sound_Trailer_PageStore"};
 
-inline constexpr std::array<std::string_view, 25> SFX_PATHS{
-    "Audios/SFX/SFX_Button_Upgrade_NewSummon", "Audios/SFX/SFX_Coin_compile", "Audios/SFX/SFX_Coin_pickup",
-    "Audios/SFX/SFX_Gacha_Legendary", "Audios/SFX/SFX_Gacha_Normal", "Audios/SFX/SFX_Gacha_Rare",
-    "Audios/SFX/SFX_Monster_Boss_Die", "Audios/SFX/SFX_Monster_Boss_Spawn", "Audios/SFX/SFX_Monster_Die",
-    "Audios/SFX/SFX_Open_Panel", "Audios/SFX/SFX_Open_PopUpWindow", "Audios/SFX/SFX_Skill_Unlocked",
-    "Audios/SFX/SFX_Skill_Use", "Audios/SFX/SFX_SlashA", "Audios/SFX/SFX_SlashB", "Audios/SFX/SFX_SlashC",
-    "Audios/SFX/SFX_Tap_AttackA", "Audios/SFX/SFX_Tap_AttackB", "Audios/SFX/SFX_Tap_Button",
-    "Audios/SFX/SFX_Gacha_Tap", "Audios/SFX/SFX_Hero_Arrow", "Audios/SFX/SFX_Hero_Blade", "Audios/SFX/SFX_Hero_Orb",
-    "Audios/SFX/SFX_Hero_Punch", "Audios/SFX/SFX_Impact_Organic"};
+inline constexpr std::array<std::string_view, 25> SFX_PATHS{"Audios/SFX/SFX_Button_Upgrade_NewSummon",
+                                                            "Audios/SFX/SFX_Coin_compile",
+                                                            "Audios/SFX/SFX_Coin_pickup",
+                                                            "Audios/SFX/SFX_Gacha_Legendary",
+                                                            "Audios/SFX/SFX_Gacha_Normal",
+                                                            "Audios/SFX/SFX_Gacha_Rare",
+                                                            "Audios/SFX/SFX_Monster_Boss_Die",
+                                                            "Audios/SFX/SFX_Monster_Boss_Spawn",
+                                                            "Audios/SFX/SFX_Monster_Die",
+                                                            "Audios/SFX/SFX_Open_Panel",
+                                                            "Audios/SFX/SFX_Open_PopUpWindow",
+                                                            "Audios/SFX/SFX_Skill_Unlocked",
+                                                            "Audios/SFX/SFX_Skill_Use",
+                                                            "Audios/SFX/SFX_SlashA",
+                                                            "Audios/SFX/SFX_SlashB",
+                                                            "Audios/SFX/SFX_SlashC",
+                                                            "Audios/SFX/SFX_Tap_AttackA",
+                                                            "Audios/SFX/SFX_Tap_AttackB",
+                                                            "Audios/SFX/SFX_Tap_Button",
+                                                            "Audios/SFX/SFX_Gacha_Tap",
+                                                            "Audios/SFX/SFX_Hero_Arrow",
+                                                            "Audios/SFX/SFX_Hero_Blade",
+                                                            "Audios/SFX/SFX_Hero_Orb",
+                                                            "Audios/SFX/SFX_Hero_Punch",
+                                                            "Audios/SFX/SFX_Impact_Organic"};
 
 inline constexpr std::array<std::string_view, 4> FANFARE_PATHS{
     "Audios/SFX/Fanfare_Gacha_Legendary", "Audios/SFX/Fanfare_Gacha_Normal", "Audios/SFX/Fanfare_Gacha_Rare",

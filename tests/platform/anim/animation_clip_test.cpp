@@ -1,11 +1,11 @@
 // Animation clips: reading and rejecting clip JSON, evaluating tracks, and clip definition files.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/anim/animation_clip_library.h"
@@ -28,8 +28,7 @@ TEST(AnimationClipTest, MalformedClipsAreRejectedWithAReason) {
         {R"({"tracks": [{"property": "scale", "keys": []}]})", "non-empty"},
         {R"({"tracks": [{"property": "scale", "keys": [[0]]}]})", "a key must be"},
         {R"({"tracks": [{"component": "Image", "keys": [[0, 1]]}]})", "\"field\""},
-        {R"({"tracks": [{"property": "scale", "interpolation": "bouncy", "keys": [[0, 1]]}]})",
-         "interpolation"},
+        {R"({"tracks": [{"property": "scale", "interpolation": "bouncy", "keys": [[0, 1]]}]})", "interpolation"},
         {R"({"length": -1})", "negative length"},
     };
     for (const Case& c : cases) {
@@ -73,8 +72,7 @@ TEST(AnimationClipTest, ClipsLoadFromDefinitionFilesOnce) {
     // A template's state may name the file; the state then takes the clip's name.
     std::vector<std::string> errors;
     auto tpl = ObjectTemplate::FromJson(
-        nlohmann::json::parse(
-            R"({"components": [{"type": "Animator", "states": ["Animations/Hero/Attack"]}]})"),
+        nlohmann::json::parse(R"({"components": [{"type": "Animator", "states": ["Animations/Hero/Attack"]}]})"),
         "Hero", nullptr, errors);
     ASSERT_NE(tpl, nullptr);
     const Animator* animator = tpl->prototype().GetComponent<Animator>();

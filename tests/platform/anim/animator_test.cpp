@@ -60,8 +60,7 @@ class AnimatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Scene::SetActive(&scene);
-        previousSink =
-            PlatformLog::SetSink([this](LogSeverity, std::string_view line) { log.emplace_back(line); });
+        previousSink = PlatformLog::SetSink([this](LogSeverity, std::string_view line) { log.emplace_back(line); });
     }
     void TearDown() override {
         PlatformLog::SetSink(previousSink);
@@ -72,8 +71,7 @@ protected:
     }
     GameObject* MakeMenu() {
         std::vector<std::string> errors;
-        menuTemplate =
-            ObjectTemplate::FromJson(nlohmann::json::parse(kMenuTemplate), "UI/Menu", nullptr, errors);
+        menuTemplate = ObjectTemplate::FromJson(nlohmann::json::parse(kMenuTemplate), "UI/Menu", nullptr, errors);
         EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
         return menuTemplate ? menuTemplate->Instantiate() : nullptr;
     }

@@ -39,9 +39,7 @@ public:
     int PlayingCount(AudioChannelKind) const override { return 0; }
 
     static std::string Name(AudioChannelKind c) {
-        return c == AudioChannelKind::Music     ? "music"
-               : c == AudioChannelKind::Effects ? "effects"
-                                                : "fanfare";
+        return c == AudioChannelKind::Music ? "music" : c == AudioChannelKind::Effects ? "effects" : "fanfare";
     }
 };
 
@@ -50,8 +48,7 @@ protected:
     void SetUp() override {
         Scene::SetActive(&scene);
         AudioOutput::Install(&output);
-        previousSink =
-            PlatformLog::SetSink([this](LogSeverity, std::string_view text) { log.emplace_back(text); });
+        previousSink = PlatformLog::SetSink([this](LogSeverity, std::string_view text) { log.emplace_back(text); });
     }
     void TearDown() override {
         PlatformLog::SetSink(previousSink);
@@ -78,9 +75,8 @@ TEST_F(AudioSourceTest, PlaysItsClipLoadingANamedOneOnce) {
     bgm->Play();
     bgm->Play();  // restarts, without loading again
     EXPECT_EQ(output.loads, 1);
-    EXPECT_EQ(output.calls,
-              (std::vector<std::string>{"Load Audios/BGM/Main", "Play music Audios/BGM/Main loop",
-                                        "Play music Audios/BGM/Main loop"}));
+    EXPECT_EQ(output.calls, (std::vector<std::string>{"Load Audios/BGM/Main", "Play music Audios/BGM/Main loop",
+                                                      "Play music Audios/BGM/Main loop"}));
     // A clip that does not load is not asked for again and plays nothing.
     bgm->SetClip(AudioClip{"Audios/BGM/missing", nullptr, 0});
     output.calls.clear();

@@ -1,11 +1,11 @@
 // Templates: reading fields and references, cloning into the scene, and reporting bad files.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/core/component_type.h"

@@ -1,8 +1,8 @@
 // The headless backend end to end: the ulvo program plays the engine demo from scenario scripts.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <cstdio>
@@ -99,8 +99,9 @@ TEST_F(EngineDemoScenarioTest, RunsForTheGivenSecondsAndRefusesMissingAssets) {
 }
 
 TEST_F(EngineDemoScenarioTest, WithoutADisplayItSaysToRunHeadless) {
-    EXPECT_EQ(Shell("cd '" + dir.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '" ULVO_BIN_DIR
-                    "/ulvo' --data-dir '" + dir.string() + "'"),
+    EXPECT_EQ(Shell("cd '" + dir.string() +
+                    "' && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '" ULVO_BIN_DIR "/ulvo' --data-dir '" +
+                    dir.string() + "'"),
               2);
     EXPECT_NE(output.find("--headless"), std::string::npos) << output;
 }

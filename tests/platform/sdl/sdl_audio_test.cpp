@@ -51,9 +51,7 @@ void WriteWave(const std::filesystem::path& file, float seconds, int rate = 2205
     out.write(reinterpret_cast<const char*>(samples.data()), dataBytes);
 }
 
-void Sleep(double seconds) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-}
+void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
 class SdlAudioTest : public ::testing::Test {
 protected:
@@ -71,8 +69,7 @@ protected:
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         previousStore = ResourceStore::Installed();
         ResourceStore::Install(&store);
-        previousSink =
-            PlatformLog::SetSink([this](LogSeverity, std::string_view text) { log.emplace_back(text); });
+        previousSink = PlatformLog::SetSink([this](LogSeverity, std::string_view text) { log.emplace_back(text); });
         std::string error;
         output = SdlAudioOutput::Open(error);
         ASSERT_TRUE(output) << error;
@@ -193,8 +190,7 @@ TEST_F(SdlAudioTest, ClipsOutliveTheOutputSafely) {
     AudioClip kept = output->Load("Audios/SFX/Blip");
     output->PlayOneShot(AudioChannelKind::Effects, kept);
     output.reset();
-    EXPECT_NE(dynamic_cast<NullAudioOutput*>(&AudioOutput::Current()), nullptr)
-        << "the silent output stands in";
+    EXPECT_NE(dynamic_cast<NullAudioOutput*>(&AudioOutput::Current()), nullptr) << "the silent output stands in";
     EXPECT_FALSE(AudioOutput::Current().IsPlaying(AudioChannelKind::Music));
     // `kept` frees its samples after the mixer closed when the test ends.
 }

@@ -1,9 +1,9 @@
 // The resource store's listing and lookup, and the preference store's file handling.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "platform/core/platform_log.h"
 #include "platform/store/preference_store.h"
@@ -78,8 +78,8 @@ TEST_F(StoresTest, PathsThatLeaveTheAssetFolderFindNothing) {
     Write("Outside.json", "{}");
     ResourceStore store(root / "assets");
     EXPECT_TRUE(store.Find("Generators/Inside", AssetKind::Definition));
-    for (const std::string& path : {std::string("../Outside"), std::string("Generators/../../Outside"),
-                                    (root / "Outside").string()}) {
+    for (const std::string& path :
+         {std::string("../Outside"), std::string("Generators/../../Outside"), (root / "Outside").string()}) {
         EXPECT_FALSE(store.Find(path, AssetKind::Definition)) << path;
     }
     EXPECT_TRUE(store.List("..", AssetKind::Definition).empty());
@@ -95,7 +95,8 @@ TEST_F(StoresTest, AnIntegerPast32BitsReadsAsAbsentWithAWarning) {
     EXPECT_EQ(prefs.GetInt("low", 7), 7);
     EXPECT_EQ(prefs.GetInt("edge", 7), INT32_MIN);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find("preference \"Tutorial\" holds 4294967297, which is not a 32-bit integer"), std::string::npos)
+    EXPECT_NE(lines[0].find("preference \"Tutorial\" holds 4294967297, which is not a 32-bit integer"),
+              std::string::npos)
         << lines[0];
 }
 

@@ -145,8 +145,8 @@ TEST_F(TaskTest, ABrokenDelayWaitsOneFrameAndHoldsUpNoOtherWait) {
         host->StartTask(realWait(log, "bad real", bad));
         for (const char* name : {"a", "b", "c"}) host->StartTask(Record(log, name, 0.1f));
         Frames(1);
-        EXPECT_EQ(log, (std::vector<std::string>{"bad starts", "a starts", "b starts", "c starts", "bad ends",
-                                                 "bad real"}))
+        EXPECT_EQ(log,
+                  (std::vector<std::string>{"bad starts", "a starts", "b starts", "c starts", "bad ends", "bad real"}))
             << bad;
         Frames(10);
         EXPECT_EQ(log.back(), "c ends") << bad;

@@ -14,10 +14,8 @@ TEST(ImageFillTest, LinearFillsFromTheirOrigin) {
         Vec2 min, max;
     };
     const Case cases[] = {
-        {FillMethod::Horizontal, 0.25f, 0, {0, 0}, {0.25f, 1}},
-        {FillMethod::Horizontal, 0.25f, 1, {0.75f, 0}, {1, 1}},
-        {FillMethod::Vertical, 0.6f, 0, {0, 0}, {1, 0.6f}},
-        {FillMethod::Vertical, 0.6f, 1, {0, 0.4f}, {1, 1}},
+        {FillMethod::Horizontal, 0.25f, 0, {0, 0}, {0.25f, 1}}, {FillMethod::Horizontal, 0.25f, 1, {0.75f, 0}, {1, 1}},
+        {FillMethod::Vertical, 0.6f, 0, {0, 0}, {1, 0.6f}},     {FillMethod::Vertical, 0.6f, 1, {0, 0.4f}, {1, 1}},
         {FillMethod::Horizontal, 2.0f, 0, {0, 0}, {1, 1}},   // clamped
         {FillMethod::Horizontal, -1.0f, 0, {0, 0}, {0, 1}},  // nothing shown
     };
@@ -47,8 +45,7 @@ TEST(ImageFillTest, RadialFanFollowsTheBoxEdgesThroughItsCorners) {
     // An eighth from the bottom, clockwise, stops at the bottom-left corner.
     ExpectPoints(ImageFill::Radial(0.125f, 0, true), {{0.5f, 0.5f}, {0.5f, 0}, {0, 0}});
     // Full: all four corners, ending where it began.
-    ExpectPoints(ImageFill::Radial(1, 1, false),
-                 {{0.5f, 0.5f}, {1, 0.5f}, {1, 1}, {0, 1}, {0, 0}, {1, 0}, {1, 0.5f}});
+    ExpectPoints(ImageFill::Radial(1, 1, false), {{0.5f, 0.5f}, {1, 0.5f}, {1, 1}, {0, 1}, {0, 0}, {1, 0}, {1, 0.5f}});
     EXPECT_TRUE(ImageFill::Radial(0, 0, true).empty());
 }
 

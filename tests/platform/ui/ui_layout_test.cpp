@@ -6,8 +6,8 @@
 #include "platform/ui/layout_element.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
-#include "platform/ui/vertical_layout_group.h"
 #include "platform/ui/ui_fixture.h"
+#include "platform/ui/vertical_layout_group.h"
 
 namespace ulvo {
 namespace {
