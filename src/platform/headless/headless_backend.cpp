@@ -32,6 +32,14 @@ namespace {
 
 constexpr float kReferenceWidth = 1080, kReferenceHeight = 1920;
 
+// What a key types, as a keyboard with a plain layout and no shift; empty for keys that type nothing.
+std::string_view TypedCharacter(Key key) {
+    if (key == Key::Space) return " ";
+    if (key == Key::Backquote) return "`";
+    const std::string_view name = KeyName(key);
+    return name.size() == 1 ? name : std::string_view{};
+}
+
 class HeadlessBackend final : public Backend {
 public:
     explicit HeadlessBackend(const HeadlessOptions& options) : options_(options) {}
@@ -157,8 +165,10 @@ private:
                     break;
                 case ScriptAction::Key:
                     Input::FeedKey(line.key, true);
+                    Input::FeedText(TypedCharacter(line.key));
                     heldKeys_.push_back(line.key);
                     break;
+                case ScriptAction::Text: Input::FeedText(line.argument); break;
                 default: after.push_back(&line); break;
             }
         }

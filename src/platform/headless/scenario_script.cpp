@@ -67,6 +67,12 @@ std::string ParseBody(std::string_view rest, ScriptLine& line, bool allowDebug) 
         line.action = ScriptAction::Key;
         return {};
     }
+    if (action == "text") {
+        if (rest.empty()) return "text needs the text to type";
+        line.argument = std::string(rest);
+        line.action = ScriptAction::Text;
+        return {};
+    }
     if (action == "click" || action == "screenshot" || action == "dump") {
         if (rest.empty())
             return std::string(action) + (action == "click" ? " needs a node path" : " needs a file name");
@@ -91,7 +97,7 @@ std::string ParseBody(std::string_view rest, ScriptLine& line, bool allowDebug) 
         return {};
     }
     if (action.empty()) return "expected an action after the time";
-    return "unknown action '" + std::string(action) + "' (tap, click, key, screenshot, dump, debug, quit)";
+    return "unknown action '" + std::string(action) + "' (tap, click, key, text, screenshot, dump, debug, quit)";
 }
 
 }  // namespace

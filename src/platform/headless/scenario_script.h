@@ -1,10 +1,14 @@
-// Scenario scripts of headless runs: timed lines that tap, click, press keys, take screenshots and
-// dumps, and quit.
+// Scenario scripts of headless runs: timed lines that tap, click, press keys, type text, take
+// screenshots and dumps, and quit.
 //
 //   at 1.5 tap 540 1200          # a press and release at reference coordinates (1080×1920,
 //                                # x from the left, y from the bottom, as the canvases count)
 //   at 2.0 click Canvas/Button   # a press and release at the centre of the node at that path
-//   at 3.0 key space             # a key press and release (names: platform/input/input.h)
+//   at 3.0 key space             # a key press and release (names: platform/input/input.h); while
+//                                # text input is on, a letter, digit, space or backquote key also
+//                                # types its character, as a keyboard does
+//   at 3.5 text gold 500         # typed text, the rest of the line (UTF-8), for the text field
+//                                # that has the focus; ignored while text input is off
 //   at 9.0 screenshot shot.png   # the frame as drawn, to a PNG file
 //   at 9.0 dump state.json       # the state dump (platform/core/state_dump.h)
 //   at 5.0 debug gold 1000       # a developer command (platform/core/debug_commands.h);
@@ -24,14 +28,14 @@
 
 namespace ulvo {
 
-enum class ScriptAction { Tap, Click, Key, Screenshot, Dump, Debug, Quit };
+enum class ScriptAction { Tap, Click, Key, Text, Screenshot, Dump, Debug, Quit };
 
 struct ScriptLine {
     int lineNumber = 0;
     double time = 0;
     ScriptAction action = ScriptAction::Quit;
     float x = 0, y = 0;    // Tap, reference coordinates
-    std::string argument;  // Click path, Screenshot/Dump file, Debug command line
+    std::string argument;  // Click path, Text, Screenshot/Dump file, Debug command line
     Key key = Key::Unknown;
 };
 

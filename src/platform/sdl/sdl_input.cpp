@@ -36,8 +36,16 @@ Key SdlInput::TranslateKey(SDL_Keycode key) {
         case SDLK_DOWN: return Key::Down;
         case SDLK_LEFT: return Key::Left;
         case SDLK_RIGHT: return Key::Right;
+        case SDLK_BACKQUOTE: return Key::Backquote;
         default: return Key::Unknown;
     }
+}
+
+void SdlInput::SyncTextInput() {
+    const bool wanted = Input::textInputActive();
+    if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (wanted) SDL_StartTextInput();
+    else SDL_StopTextInput();
 }
 
 bool SdlInput::Handle(const SDL_Event& e) {
@@ -85,9 +93,11 @@ bool SdlInput::Handle(const SDL_Event& e) {
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (e.key.repeat) break;
+            // Repeats matter only to typing (a held Backspace keeps deleting).
+            if (e.key.repeat && !Input::textInputActive()) break;
             Input::FeedKey(TranslateKey(e.key.keysym.sym), e.type == SDL_KEYDOWN);
             break;
+        case SDL_TEXTINPUT: Input::FeedText(e.text.text); break;
         case SDL_WINDOWEVENT:
             // Keys released while the window was away would otherwise stay held.
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::Reset();

@@ -1,4 +1,5 @@
-// Turns SDL events into Input state: the mouse (or the first finger) as the primary pointer, keys.
+// Turns SDL events into Input state: the mouse (or the first finger) as the primary pointer, keys,
+// typed text.
 #pragma once
 
 #include <SDL.h>
@@ -13,6 +14,9 @@ public:
     // Window size in points, output size in pixels and the game viewport inside the output, so that
     // window coordinates can be turned into screen space.
     void SetGeometry(int windowWidth, int windowHeight, int outputWidth, int outputHeight, const PixelRect& viewport);
+    // Turns SDL's text input (and the on-screen keyboard) on or off as Input asks; call it once a
+    // frame before reading events. SDL starts with text input on, so the first call turns it off.
+    static void SyncTextInput();
     // Records one event in Input; true when it asks the program to close.
     bool Handle(const SDL_Event& event);
 

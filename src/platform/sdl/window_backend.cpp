@@ -99,6 +99,7 @@ public:
             const Uint64 frameStart = SDL_GetPerformanceCounter();
             UpdateGeometry();
             Input::BeginFrame();
+            SdlInput::SyncTextInput();
             SDL_Event e;
             while (SDL_PollEvent(&e))
                 if (input_.Handle(e)) running = false;

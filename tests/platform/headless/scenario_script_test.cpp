@@ -18,9 +18,10 @@ TEST(ScenarioScriptTest, ReadsEveryActionWithCommentsAndBlankLines) {
         "at 9.0 screenshot out/shot#1.png\n"
         "at 9.0 dump state.json\n"
         "at 0.5 key B\n"
+        "at 9.5 text gold 500  \n"
         "at 60 quit");
     ASSERT_TRUE(s.ok()) << s.error;
-    ASSERT_EQ(s.lines.size(), 7u);
+    ASSERT_EQ(s.lines.size(), 8u);
     // Ordered by time; equal times keep their order.
     EXPECT_EQ(s.lines[0].action, ScriptAction::Key);
     EXPECT_EQ(s.lines[0].key, Key::B);
@@ -33,8 +34,10 @@ TEST(ScenarioScriptTest, ReadsEveryActionWithCommentsAndBlankLines) {
     EXPECT_EQ(s.lines[4].action, ScriptAction::Screenshot);
     EXPECT_EQ(s.lines[4].argument, "out/shot#1.png");
     EXPECT_EQ(s.lines[5].action, ScriptAction::Dump);
-    EXPECT_EQ(s.lines[6].action, ScriptAction::Quit);
-    EXPECT_DOUBLE_EQ(s.lines[6].time, 60);
+    EXPECT_EQ(s.lines[6].action, ScriptAction::Text);
+    EXPECT_EQ(s.lines[6].argument, "gold 500");
+    EXPECT_EQ(s.lines[7].action, ScriptAction::Quit);
+    EXPECT_DOUBLE_EQ(s.lines[7].time, 60);
 }
 
 TEST(ScenarioScriptTest, ABadLineStopsWithItsNumber) {
@@ -52,6 +55,7 @@ TEST(ScenarioScriptTest, ABadLineStopsWithItsNumber) {
         {"at 1 key hyper", 1, "unknown key 'hyper'"},
         {"\n\nat 1 click", 3, "node path"},
         {"at 1 dump", 1, "file name"},
+        {"at 1 text", 1, "text to type"},
         {"at 1 quit now", 1, "after quit"},
         {"at 1 tap 1 2 3", 1, "after tap"},
         {"at 1", 1, "action"},

@@ -55,5 +55,28 @@ TEST(SdlInputTest, AClickInTheLeftBarLiesLeftOfTheViewport) {
     EXPECT_NEAR(Input::mousePosition().y, viewport.h / 2.0f, 1e-3);
 }
 
+TEST(SdlInputTest, TypingTakesTextEventsAndBackspaceRepeatsOnlyWhileTextInputIsOn) {
+    SdlInput input;
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    SDL_strlcpy(typed.text.text, "g\xC3\xA9", sizeof typed.text.text);
+    SDL_Event repeat{};
+    repeat.type = SDL_KEYDOWN;
+    repeat.key.keysym.sym = SDLK_BACKSPACE;
+    repeat.key.repeat = 1;
+    Input::Reset();
+    Input::BeginFrame();
+    input.Handle(typed);
+    input.Handle(repeat);
+    EXPECT_TRUE(Input::textEvents().empty());
+    Input::StartTextInput();
+    input.Handle(typed);
+    input.Handle(repeat);
+    const std::vector<TextEvent> expected{{TextEvent::Kind::Text, "g\xC3\xA9"}, {TextEvent::Kind::Backspace, {}}};
+    EXPECT_EQ(Input::textEvents(), expected);
+    Input::StopTextInput();
+    Input::Reset();
+}
+
 }  // namespace
 }  // namespace ulvo
