@@ -5,6 +5,7 @@
 #include "platform/core/object_template.h"
 #include "platform/core/platform_log.h"
 #include "platform/core/scene.h"
+#include "ui/debug_console.h"
 
 namespace ulvo {
 
@@ -20,6 +21,7 @@ bool GameScene::Build(Scene& scene) {
         manager->localSaveEnabled = localSaveEnabled;
         manager->onDebugBuild = debug;
     }
+    if (debug) DebugConsole::Create(scene.Root());
     if (RestManager* rest = root->GetComponentInChildren<RestManager>(true)) rest->rosterPassphrase = rosterPassphrase;
     return true;
 }

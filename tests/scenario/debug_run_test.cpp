@@ -1,4 +1,5 @@
-// Runs with and without --debug: debug commands, debug lines and the developer panel.
+// Runs with and without --debug: debug commands, debug lines, the developer panel and the console.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -73,6 +74,45 @@ TEST(DebugRunTest, TheDeveloperPanelsFreeLevelsRefreshTheMainHeroPage) {
     const std::string rows = MENU + "Pages/UlvoPage/Viewport/Content/";
     EXPECT_EQ(texts[rows + "CriticalRow/Desc"], "+102.75") << texts.dump(1);
     EXPECT_NE(texts[rows + "LuckRow/Desc"], "+6.00%") << texts.dump(1);
+}
+
+// Typing into the console: the keys that would tap the monster (space, Enter) and the skill keys
+// go to the prompt, not to the game.
+TEST(DebugRunTest, TheConsoleRunsTypedCommandsAndKeepsTheKeysFromTheGame) {
+    const std::string console = "DebugConsole/Panel/";
+    std::string script = "at 9 key backquote\n";
+    double at = 9.1;
+    for (const char* key : {"g", "o", "l", "d", "space", "5", "0", "0", "1", "backspace", "enter"})
+        script += fmt::format("at {:.2f} key {}\n", at += 0.05, key);
+    script +=
+        "at 9.8 text gold x\n"
+        "at 9.85 key enter\n"
+        "at 9.9 text kil\n"
+        "at 9.95 dump open.json\n"
+        "at 10 key escape\n"
+        "at 10.1 dump closed.json\n"
+        "at 10.2 quit\n";
+    testing::ScriptedRun run = testing::RunScript("console", script, "--debug");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json& open = run.dumps["open.json"];
+    EXPECT_EQ(open["money"], "500");
+    EXPECT_EQ(open["texts"][console + "Line"], "> kil_");
+    EXPECT_EQ(open["texts"][console + "Result"],
+              "gold needs one whole number, 0 or more (usage: gold N: sets the gold to N)");
+    const nlohmann::json& closed = run.dumps["closed.json"];
+    EXPECT_FALSE(closed["texts"].contains(console + "Line")) << "Escape closed the console";
+    EXPECT_EQ(closed["enemy"]["health"], "10") << "no typed key tapped the monster";
+    EXPECT_EQ(closed["enemiesKilled"], 0);
+
+    // Without --debug the backquote opens nothing, and the keys play the game as usual.
+    run = testing::RunScript("no-console",
+                             "at 9 key backquote\nat 9.2 text gold 500\nat 9.3 key enter\n"
+                             "at 9.5 dump plain.json\nat 9.6 quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json& plain = run.dumps["plain.json"];
+    EXPECT_EQ(plain["money"], "0");
+    EXPECT_FALSE(plain["texts"].contains(console + "Line"));
+    EXPECT_EQ(plain["enemy"]["health"], "9") << "Enter taps the monster";
 }
 
 }  // namespace
