@@ -14,8 +14,8 @@ namespace {
 
 // In front of the game's canvases and their modals.
 constexpr int kSortingOrder = 1000;
-constexpr float kPanelHeight = 190;
-constexpr Color kPanelColor{0.05f, 0.06f, 0.1f, 0.88f};
+constexpr float kPanelHeight = 210;
+constexpr Color kPanelColor{0.05f, 0.06f, 0.1f, 0.94f};
 constexpr Color kLineColor{1, 1, 1, 1};
 constexpr Color kOkColor{0.55f, 0.95f, 0.55f, 1};
 constexpr Color kErrorColor{1, 0.55f, 0.5f, 1};
@@ -72,7 +72,8 @@ DebugConsole* DebugConsole::Create(GameObject* parent) {
     console->panel = box;
     console->line = Label("Line", box, 20, 80, 44);
     console->line->color = kLineColor;
-    console->result = Label("Result", box, 105, 70, 34);
+    console->result = Label("Result", box, 105, 90, 34);
+    console->result->wrap = true;  // an error with its usage may take two lines
     box->SetActive(false);
     return console;
 }
