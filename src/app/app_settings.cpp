@@ -132,6 +132,11 @@ std::optional<int> AppSettings::Parse(int argc, char** argv) {
     std::optional<std::string> passphraseFlag;
     cli.add_option("--roster-passphrase", passphraseFlag, "The key of the roster codes in the save")
         ->check([](const std::string& v) { return v.empty() ? std::string("must not be empty") : std::string(); });
+    std::string tutorialFlag = "show";
+    // Test harnesses give a default and a test may give its own after it: the last one holds.
+    cli.add_option("--tutorial", tutorialFlag, "Developer runs: show the first-launch tutorial or treat it as done")
+        ->check(CLI::IsMember({"show", "done"}))
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -162,6 +167,7 @@ std::optional<int> AppSettings::Parse(int argc, char** argv) {
     if (advertFailureFlag) adverts.failure = *ParseAdvertFailure(*advertFailureFlag);
     if (advertCountdownFlag) adverts.countdownSeconds = *advertCountdownFlag;
     if (passphraseFlag) rosterPassphrase = *passphraseFlag;
+    tutorialDone = tutorialFlag == "done";
     assetRoots = AssetRoots::For(argc > 0 ? argv[0] : "ulvo", assets);
     // A script only makes sense on the virtual clock.
     if (!script.empty()) headless = true;

@@ -35,6 +35,9 @@ struct AppSettings {
     std::optional<uint64_t> seed;   // random seed; headless runs default to 1
     std::filesystem::path script;   // headless scenario script
     std::filesystem::path dataDir;  // overrides the data and config folders
+    // Developer and test runs: --tutorial done starts as a player who has finished the tutorial
+    // (the "Tutorial" preference is left as it is); show, the default, plays a first launch.
+    bool tutorialDone = false;
 
     // The folders the assets are read from, first match first (AssetRoots::For).
     std::vector<std::filesystem::path> assetRoots;

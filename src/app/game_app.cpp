@@ -115,6 +115,7 @@ int GameApp::Run(const AppSettings& settings) {
         GameScene::localSaveEnabled = settings.localSaveEnabled;
         GameScene::debug = settings.debug;
         GameScene::rosterPassphrase = settings.rosterPassphrase;
+        GameScene::tutorialDone = settings.tutorialDone;
         if (demo(scene)) exitCode = backend->Run(loop);
         else exitCode = 2;
         // Progress since the last periodic save is not lost when the player closes the game; when

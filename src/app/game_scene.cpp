@@ -6,6 +6,7 @@
 #include "platform/core/platform_log.h"
 #include "platform/core/scene.h"
 #include "ui/debug_console.h"
+#include "ui/ui_manager.h"
 
 namespace ulvo {
 
@@ -22,6 +23,7 @@ bool GameScene::Build(Scene& scene) {
         manager->onDebugBuild = debug;
     }
     if (debug) DebugConsole::Create(scene.Root());
+    if (UIManager* ui = root->GetComponentInChildren<UIManager>(true)) ui->skipTutorial = tutorialDone;
     if (RestManager* rest = root->GetComponentInChildren<RestManager>(true)) rest->rosterPassphrase = rosterPassphrase;
     return true;
 }

@@ -17,6 +17,7 @@ public:
     static inline bool localSaveEnabled = true;
     static inline bool debug = false;
     static inline std::string rosterPassphrase{DEFAULT_ROSTER_PASSPHRASE};
+    static inline bool tutorialDone = false;
 };
 
 }  // namespace ulvo

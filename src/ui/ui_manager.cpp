@@ -1,17 +1,23 @@
 #include "ui/ui_manager.h"
 
+#include <charconv>
+
 #include <fmt/format.h>
 
 #include "battle/game_manager.h"
 #include "battle/hero_actor.h"
 #include "battle/ulvo_page.h"
 #include "numbers/game_formulas.h"
+#include "persistence/loading_screen.h"
+#include "persistence/preference_keys.h"
 #include "persistence/rest_manager.h"
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_template.h"
 #include "platform/core/platform_log.h"
+#include "platform/core/random.h"
 #include "platform/haptics/vibration.h"
+#include "platform/store/preference_store.h"
 #include "platform/store/resource_store.h"
 #include "progression/artifact_card_artifact.h"
 #include "progression/content_check.h"
@@ -32,6 +38,7 @@
 #include "ui/gacha_result.h"
 #include "ui/helpers.h"
 #include "ui/hero_page.h"
+#include "ui/how_to_play.h"
 #include "ui/in_game_ui_bottom.h"
 #include "ui/in_game_ui_top.h"
 #include "ui/legendary_summon_effect.h"
@@ -41,6 +48,7 @@
 #include "ui/shop_page.h"
 #include "ui/stage_transition_overlay.h"
 #include "ui/unlocked_card_hero.h"
+#include "util/check_digit_extension.h"
 #include "util/l_logger.h"
 #include "util/pre_loader.h"
 
@@ -52,7 +60,9 @@ void UIManager::DescribeFields(FieldList<UIManager>& f) {
     f("masterCanvas", &UIManager::masterCanvas);
     f("gameCanvas", &UIManager::gameCanvas);
     f("camShaker", &UIManager::camShaker);
+    f("loading", &UIManager::loading);
     f("loadingPanel", &UIManager::loadingPanel);
+    f("versionText", &UIManager::versionText);
     f("blackscreen", &UIManager::blackscreen);
     f("apiLoadingDim", &UIManager::apiLoadingDim);
     f("artifactCard", &UIManager::artifactCard);
@@ -168,7 +178,10 @@ void UIManager::BringToFront(GameObject* object) {
     if (object) object->SetAsLastSibling();
 }
 
-void UIManager::BringLoadingToFront() { BringToFront(loadingPanel.Get()); }
+void UIManager::BringLoadingToFront() {
+    BringToFront(loadingPanel.Get());
+    if (Text* label = versionText.Get()) BringToFront(label->gameObject());
+}
 
 bool UIManager::RefuseBrokenContent() {
     const ResourceStore* store = ResourceStore::Installed();
@@ -183,10 +196,30 @@ bool UIManager::RefuseBrokenContent() {
     return true;
 }
 
+void UIManager::BeginStep(StartUpStep step) {
+    startUpStep = step;
+    if (LoadingScreen* screen = loading.Get()) screen->ShowStep(step);
+}
+
+void UIManager::FailStep(std::string_view reason) {
+    startUpFailed = true;
+    PlatformLog::Write(LogSeverity::Error,
+                       fmt::format("start-up failed at step {}: {}", ToString(startUpStep), reason));
+    if (LoadingScreen* screen = loading.Get()) screen->ShowFailure(startUpStep);
+}
+
+Task UIManager::LoadLayout(std::string_view name, Handle<GameObject>& root, bool active) {
+    co_await PreLoader::Load(
+        std::string(UI_PATH) + std::string(name), [&root](GameObject* loaded) { root = loaded; }, masterCanvas.Get(),
+        active);
+    BringLoadingToFront();
+}
+
 Task UIManager::Init() {
     GameManager* game = GameManager::Instance();
     LLogger::debugActive = game ? game->onDebugBuild : LLogger::debugActive;
     _onInit = false;
+    BeginStep(StartUpStep::Splash);
     if (RefuseBrokenContent()) co_return;
     Vibration::Init();
     co_await Helpers::WaitForSeconds(splashSeconds);
@@ -197,89 +230,141 @@ Task UIManager::Init() {
     EnableLoadingDim(false);
     co_await Helpers::WaitForFixedUpdate();
 
-    co_await PreLoader::Load(
-        std::string(UI_PATH) + "IngameUI_17Dec", [this](GameObject* root) { _UiGame = root; }, masterCanvas.Get(),
-        true);
-    if (GameObject* root = _UiGame.Get()) uiGame = root->GetComponent<InGameUI_Top>();
-    BringLoadingToFront();
+    BeginStep(StartUpStep::LoadingScreen);
+    LoadingScreen* screen = loading.Get();
+    if (!screen) co_return FailStep("the scene has no loading screen");
+    co_await screen->Init();
+
+    BeginStep(StartUpStep::BattleHud);
+    co_await LoadLayout("IngameUI_17Dec", _UiGame, true);
+    uiGame = PreLoader::Get<InGameUI_Top>(_UiGame.Get());
+    if (!uiGame) co_return FailStep("IngameUI_17Dec has no InGameUI_Top");
     co_await Helpers::WaitForFixedUpdate();
 
-    co_await PreLoader::Load(
-        std::string(UI_PATH) + "GameMenu_20DecNEW", [this](GameObject* root) { _UIGameMenu = root; },
-        masterCanvas.Get(), true);
-    if (GameObject* root = _UIGameMenu.Get()) {
-        gameMenu = root->GetComponent<InGameUI_Bottom>();
-        uiPrestige = root->GetComponentInChildren<UIPrestige>(true);
-    }
-    BringLoadingToFront();
+    BeginStep(StartUpStep::GameMenu);
+    co_await LoadLayout("GameMenu_20DecNEW", _UIGameMenu, true);
+    gameMenu = PreLoader::Get<InGameUI_Bottom>(_UIGameMenu.Get());
+    if (!gameMenu) co_return FailStep("GameMenu_20DecNEW has no InGameUI_Bottom");
+    uiPrestige = _UIGameMenu->GetComponentInChildren<UIPrestige>(true);
     co_await Helpers::WaitForFixedUpdate();
 
-    co_await PreLoader::Load(
-        std::string(UI_PATH) + "Particles/StageTransition_16Dec", [this](GameObject* root) { _StageTransition = root; },
-        masterCanvas.Get(), false);
-    if (GameObject* root = _StageTransition.Get()) stageTransition = root->GetComponent<StageTransitionOverlay>();
-    BringLoadingToFront();
+    BeginStep(StartUpStep::StageTransition);
+    co_await LoadLayout("Particles/StageTransition_16Dec", _StageTransition, false);
+    stageTransition = PreLoader::Get<StageTransitionOverlay>(_StageTransition.Get());
+    if (!stageTransition) co_return FailStep("StageTransition_16Dec has no StageTransitionOverlay");
     co_await Helpers::WaitForFixedUpdate();
 
-    co_await PreLoader::Load(
-        std::string(UI_PATH) + "Gacha_Result", [this](GameObject* root) { _GachaResult = root; }, masterCanvas.Get(),
-        false);
-    if (GameObject* root = _GachaResult.Get()) gachaResult = root->GetComponent<GachaResult>();
-    BringLoadingToFront();
+    BeginStep(StartUpStep::GachaResult);
+    co_await LoadLayout("Gacha_Result", _GachaResult, false);
+    gachaResult = PreLoader::Get<GachaResult>(_GachaResult.Get());
+    if (!gachaResult) co_return FailStep("Gacha_Result has no GachaResult");
     co_await Helpers::WaitForFixedUpdate();
 
+    BeginStep(StartUpStep::Tutorial);
+    co_await LoadLayout("HTP", _htp, false);
+    htp = PreLoader::Get<HowToPlay>(_htp.Get());
+    if (!htp) co_return FailStep("HTP has no HowToPlay");
+    co_await Helpers::WaitForFixedUpdate();
+
+    BeginStep(StartUpStep::Camera);
     if (!camShaker) camShaker = CameraShake::OnMainCamera();
     co_await Helpers::WaitForFixedUpdate();
 
+    BeginStep(StartUpStep::Content);
     if (ResourceManager* registry = ResourceManager::Instance()) co_await registry->Init();
+    BeginStep(StartUpStep::Game);
     if (game) co_await game->Init();
+    BeginStep(StartUpStep::Stages);
     if (StageManager* stages = StageManager::Instance()) co_await stages->Init();
     co_await Helpers::WaitForFixedUpdate();
+    BeginStep(StartUpStep::Dungeons);
     if (DungeonManager* dungeons = DungeonManager::Instance()) co_await dungeons->Init();
+    BeginStep(StartUpStep::Shop);
     ShopManager* shop = ShopManager::Instance();
     if (shop) co_await shop->Init();
+    BeginStep(StartUpStep::Audio);
     AudioManager* audio = AudioManager::Instance();
     if (audio) co_await audio->Init();
     co_await Helpers::WaitForFixedUpdate();
+    BeginStep(StartUpStep::Quests);
     if (QuestManager* quests = QuestManager::Instance()) co_await quests->Init();
+
+    BeginStep(StartUpStep::BattleScreen);
     if (audio) audio->PlayBGM(BGM::MAIN);
     co_await Helpers::WaitForFixedUpdate();
-
     InGameUI_Top* hud = uiGame.Get();
-    if (hud && game) {
+    InGameUI_Bottom* menu = gameMenu.Get();
+    if (game) {
         hud->ChangeBossButton(BossSession::AUTO);
         hud->ChangeEnemyLeftText(game->enemiesKilled, game->enemiesRequired);
         if (Enemy* enemy = game->currentEnemy.Get()) hud->UpdateEnemyHealth(enemy->health, enemy->maxHealth);
         if (game->playerData) hud->ChangeMoneyText(BigInteger::Parse(game->playerData->money));
     }
     co_await Helpers::WaitForFixedUpdate();
-    if (StageIndicator* indicator = hud ? hud->stageIndicator.Get() : nullptr)
-        co_await indicator->Init(game ? game->level : 1);
-    if (InGameUI_Bottom* menu = gameMenu.Get()) co_await menu->Init();
-    if (hud) co_await hud->Init();
+    if (StageIndicator* indicator = hud->stageIndicator.Get()) co_await indicator->Init(game ? game->level : 1);
+    co_await menu->Init();
+    co_await hud->Init();
+    co_await htp->Init();
+    co_await Helpers::WaitForFixedUpdate();
+    if (Currency_GameMenu* currency = menu->currencySide.Get()) {
+        currency->Init();
+        if (game && game->playerData) currency->ChangePrestigePointText(PrestigePoints::Get());
+    }
+    if (UlvoPage* page = menu->ulvoPage.Get()) page->IsPrestigeAvailable();
     co_await Helpers::WaitForFixedUpdate();
 
-    if (InGameUI_Bottom* menu = gameMenu.Get()) {
-        if (Currency_GameMenu* currency = menu->currencySide.Get()) {
-            currency->Init();
-            if (game && game->playerData) currency->ChangePrestigePointText(PrestigePoints::Get());
-        }
-        if (UlvoPage* page = menu->ulvoPage.Get()) page->IsPrestigeAvailable();
-    }
-    co_await Helpers::WaitForFixedUpdate();
+    BeginStep(StartUpStep::Cards);
     co_await CreateBarrackCards();
     co_await CreateDungeonCards();
     for (int k = 0; shop && k < shop->GetItemShopCount(); ++k) {
         AddItemShopCard(*shop->GetShopItem(k));
         if (k % 3 == 0) co_await Helpers::WaitForFixedUpdate();
     }
+    BeginStep(StartUpStep::Rosters);
     co_await RestoreStoredRosters();
+    co_await HandOver();
+}
 
-    BringLoadingToFront();
+Task UIManager::HandOver() {
+    if (!skipTutorial && HowToPlay::IsDue()) _htp->SetActive(true);
+    co_await Helpers::WaitForFixedUpdate();
+
+    BeginStep(StartUpStep::HandOver);
+    if (GameObject* panel = loadingPanel.Get()) panel->SetActive(false);
     BringToFront(_StageTransition.Get());
+    BringToFront(apiLoadingDim.Get());
     GameFormulas::buyMultiplier = 1;
     GameFormulas::onMaxBuy = false;
     _onInit = true;
+}
+
+void UIManager::ChangeVersion() {
+    const std::string number = VersionNumber();
+    const size_t dot = number.find('.');
+    int minor = 0;
+    const std::string_view minorText =
+        dot == std::string::npos ? std::string_view{} : std::string_view(number).substr(dot + 1);
+    const auto [end, error] = std::from_chars(minorText.data(), minorText.data() + minorText.size(), minor);
+    const std::string digits = number.substr(0, dot) + std::string(minorText);
+    if (dot == std::string::npos || error != std::errc{} || end != minorText.data() + minorText.size() ||
+        digits.find_first_not_of("0123456789") != std::string::npos) {
+        LLogger::W("The version label has no major.minor number on its second line");
+        return;
+    }
+    const std::string c1 = CheckDigitExtension::CheckDigit(digits);
+    const std::string c2 = CheckDigitExtension::CheckDigit(digits + c1 + std::to_string(Random::Range(1, 1000)));
+    PreferenceStore& preferences = PreferenceStore::Default();
+    preferences.SetInt(PreferenceKeys::VERSION, minor * 100 + (c1[0] - '0') * 10 + (c2[0] - '0'));
+    LLogger::D("Version Checking Digits: " + std::to_string(preferences.GetInt(PreferenceKeys::VERSION)));
+}
+
+std::string UIManager::VersionNumber() const {
+    const Text* label = versionText.Get();
+    if (!label) return {};
+    const size_t lineFeed = label->text.find('\n');
+    if (lineFeed == std::string::npos) return {};
+    const size_t next = label->text.find('\n', lineFeed + 1);
+    return label->text.substr(lineFeed + 1, next == std::string::npos ? std::string::npos : next - lineFeed - 1);
 }
 
 // ---------------------------------------------------------------------------------------------

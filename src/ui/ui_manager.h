@@ -13,6 +13,7 @@
 #include "platform/core/component_type.h"
 #include "platform/core/object_template.h"
 #include "platform/core/scene_singleton.h"
+#include "ui/start_up_step.h"
 
 namespace ulvo {
 
@@ -21,6 +22,9 @@ class BarrackCard_Hero;
 class CameraShake;
 class Currency_GameMenu;
 class GachaResult;
+class HowToPlay;
+class LoadingScreen;
+class Text;
 class InGameUI_Bottom;
 class ShopItemCard_Shop;
 class ShopLayout_Shop;
@@ -72,7 +76,8 @@ public:
     Handle<GameObject> masterCanvas;
     Handle<GameObject> gameCanvas;
     Handle<CameraShake> camShaker;
-    Handle<GameObject> loadingPanel;
+    Handle<LoadingScreen> loading;
+    Handle<GameObject> loadingPanel;  // covers the game until a login has succeeded
     Handle<GameObject> blackscreen;
     Handle<GameObject> apiLoadingDim;
     bool onShop = false;
@@ -85,6 +90,9 @@ public:
     Handle<StageTransitionOverlay> stageTransition;
     Handle<GameObject> _StageTransition;
     Handle<GameObject> _GachaResult;
+    Handle<HowToPlay> htp;
+    Handle<GameObject> _htp;
+    Handle<Text> versionText;    // "name\nmajor.minor"; kept in front of the loaded layouts
     TemplateRef shopLayoutCard;  // a shop row of two item slots
     TemplateRef itemShopCard;
     std::vector<Handle<ShopLayout_Shop>> shopLayoutCardList;
@@ -149,6 +157,17 @@ public:
 
     // How long the splash stays before loading begins, in seconds.
     float splashSeconds = 5;
+    // Developer and test runs: start as a player who has finished the tutorial.
+    bool skipTutorial = false;
+    // The start-up step running (or the last one reached), and whether a step failed.
+    StartUpStep startUpStep = StartUpStep::Splash;
+    bool startUpFailed = false;
+
+    // Stores the version stamp of the version label's second line and its check digits under the
+    // preference "version".
+    void ChangeVersion();
+    // The second line of the version label ("major.minor"); empty without one.
+    std::string VersionNumber() const;
 
 protected:
     void Awake() override;
@@ -156,7 +175,16 @@ protected:
 
 private:
     void BringToFront(GameObject* object);
+    // The loading panel, then the version label, in front of everything loaded so far.
     void BringLoadingToFront();
+    // Marks a start-up step as begun and shows it on the loading screen.
+    void BeginStep(StartUpStep step);
+    // Reports that the running step failed: logged, and said on the loading screen; start-up stops.
+    void FailStep(std::string_view reason);
+    // Loads a layout under the master canvas; its root, or null.
+    Task LoadLayout(std::string_view name, Handle<GameObject>& root, bool active);
+    // The end of start-up: the tutorial on a first launch, then the login screen.
+    Task HandOver();
     // Runs the content check; content with any problem stops the program (exit code 2) after
     // printing every problem.
     bool RefuseBrokenContent();

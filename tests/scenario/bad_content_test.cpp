@@ -80,5 +80,22 @@ TEST_F(BadContentTest, AHeroTemplateWhoseNameHoldsNoId) {
     EXPECT_NE(run.output.find("VARNHeroes/HNX"), std::string::npos) << run.output;
 }
 
+TEST_F(BadContentTest, ALayoutWithoutItsComponentStopsStartUpOnTheLoadingScreenWhichSaysTheStep) {
+    const fs::path htp = assets / "Prefabs" / "UI" / "HTP.tpl.json";
+    nlohmann::json layout = nlohmann::json::parse(std::ifstream(htp));
+    nlohmann::json kept = nlohmann::json::array();
+    for (const nlohmann::json& c : layout["components"])
+        if (c["type"] != "HowToPlay") kept.push_back(c);
+    layout["components"] = kept;
+    std::ofstream(htp) << layout.dump(1);
+    testing::ScriptedRun run =
+        testing::RunScript("bad-layout", "at 9 dump stuck.json\nat 9.1 quit\n", "--assets '" + assets.string() + "'");
+    EXPECT_NE(run.output.find("start-up failed at step tutorial: HTP has no HowToPlay"), std::string::npos)
+        << run.output;
+    const nlohmann::json& stuck = run.dumps["stuck.json"];
+    EXPECT_EQ(stuck["startup"], (nlohmann::json{{"step", "tutorial"}, {"done", false}, {"failed", true}}));
+    EXPECT_EQ(stuck["texts"]["Game/MasterCanvas/LoadingPanel/Progress/Failure"], "Start-up failed: Writing the guide");
+}
+
 }  // namespace
 }  // namespace ulvo

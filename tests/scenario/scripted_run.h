@@ -20,9 +20,13 @@ struct ScriptedRun {
     std::map<std::string, nlohmann::json> dumps;  // by the file name the script gave
 };
 
-// Writes script to a private folder, runs `ulvo --headless --script` there with seed 1 and a
-// private data folder (or dataDir, which outlives the run), and collects every "*.json" file the
-// run left in the folder.
+// The developer flags every scripted run starts with: a player who has finished the first-launch
+// tutorial. A test of the tutorial passes its own flags after them ("--tutorial show").
+inline constexpr const char* kScriptedRunFlags = "--tutorial done";
+
+// Writes script to a private folder, runs `ulvo --headless --script` there with seed 1, a private
+// data folder (or dataDir, which outlives the run) and kScriptedRunFlags before extraFlags, and
+// collects every "*.json" file the run left in the folder.
 inline ScriptedRun RunScript(const std::string& name, const std::string& script, const std::string& extraFlags = "",
                              const std::filesystem::path& dataDir = {}) {
     const std::filesystem::path dir =
@@ -32,8 +36,8 @@ inline ScriptedRun RunScript(const std::string& name, const std::string& script,
     std::ofstream(dir / "script.txt") << script;
     const std::string command = "cd '" + dir.string() + "' && '" + std::string(ULVO_BIN_DIR) +
                                 "/ulvo' --headless --seed 1 --script script.txt --data-dir '" +
-                                (dataDir.empty() ? (dir / "data").string() : dataDir.string()) + "' " + extraFlags +
-                                " > output.txt 2>&1";
+                                (dataDir.empty() ? (dir / "data").string() : dataDir.string()) + "' " +
+                                kScriptedRunFlags + " " + extraFlags + " > output.txt 2>&1";
     ScriptedRun run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

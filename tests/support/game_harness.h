@@ -67,10 +67,12 @@ public:
     }
 
     // Instantiates the game scene and plays until start-up has finished; false when it does not.
+    // The player has finished the first-launch tutorial unless firstLaunch says otherwise.
     bool StartGame() {
         TemplateRef game = templates.Load("Scenes/Game");
         if (!game) return false;
-        game->Instantiate();
+        GameObject* root = game->Instantiate();
+        if (UIManager* ui = root->GetComponentInChildren<UIManager>(true)) ui->skipTutorial = !firstLaunch;
         for (int i = 0; i < 60 * 30 && !Started(); ++i) Frame();
         return Started();
     }
@@ -106,6 +108,7 @@ public:
         return all;
     }
 
+    bool firstLaunch = false;  // set before StartGame: the game shows the tutorial as on a first launch
     std::filesystem::path dataDir;
     std::unique_ptr<PreferenceStore> preferences;
     ResourceStore store;
