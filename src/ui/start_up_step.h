@@ -40,12 +40,25 @@ constexpr const auto& EnumNamesOf(StartUpStep) { return kStartUpStepNames; }
 
 // What the player reads under the progress bar while the step runs.
 constexpr std::string_view StartUpCaption(StartUpStep step) {
-    constexpr std::array<std::string_view, START_UP_STEP_COUNT> captions{
-        "Waking up", "Waking up", "Drawing the battlefield", "Opening the menu", "Painting the stages",
-        "Filling the capsules", "Writing the guide", "Finding the camera", "Gathering heroes and monsters",
-        "Reading your progress", "Raising the stages", "Digging the dungeons", "Stocking the shop",
-        "Tuning the music", "Posting the quests", "Readying the battle", "Dealing the cards",
-        "Calling your heroes", "Ready"};
+    constexpr std::array<std::string_view, START_UP_STEP_COUNT> captions{"Waking up",
+                                                                         "Waking up",
+                                                                         "Drawing the battlefield",
+                                                                         "Opening the menu",
+                                                                         "Painting the stages",
+                                                                         "Filling the capsules",
+                                                                         "Writing the guide",
+                                                                         "Finding the camera",
+                                                                         "Gathering heroes and monsters",
+                                                                         "Reading your progress",
+                                                                         "Raising the stages",
+                                                                         "Digging the dungeons",
+                                                                         "Stocking the shop",
+                                                                         "Tuning the music",
+                                                                         "Posting the quests",
+                                                                         "Readying the battle",
+                                                                         "Dealing the cards",
+                                                                         "Calling your heroes",
+                                                                         "Ready"};
     return captions[static_cast<size_t>(step)];
 }
 

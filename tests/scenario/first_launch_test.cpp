@@ -28,8 +28,8 @@ TEST(FirstLaunchTest, TheTutorialShowsOnceAndItsBattleButtonOpensTheBattle) {
     EXPECT_EQ(battle["tutorial"]["shown"], false);
     EXPECT_EQ(battle["enemy"]["health"], "9") << "the booklet is gone and a tap reaches the monster";
 
-    testing::ScriptedRun second = testing::RunScript("second-launch", "at 8 dump again.json\nat 8.1 quit\n",
-                                                     kFirstLaunch, data);
+    testing::ScriptedRun second =
+        testing::RunScript("second-launch", "at 8 dump again.json\nat 8.1 quit\n", kFirstLaunch, data);
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(second.dumps["again.json"]["tutorial"]["shown"], false) << "the booklet is finished for good";
     fs::remove_all(data);

@@ -61,8 +61,8 @@ TEST_F(HowToPlayTest, EachPageShowsItsButtonsAndPagingStaysWithinThePages) {
         void (HowToPlay::*press)();
         const char* expected;
     };
-    const Step steps[] = {{&HowToPlay::NextPage, "2 PN-"}, {&HowToPlay::NextPage, "3 P-B"},
-                          {&HowToPlay::NextPage, "3 P-B"}, {&HowToPlay::PreviousPage, "2 PN-"},
+    const Step steps[] = {{&HowToPlay::NextPage, "2 PN-"},     {&HowToPlay::NextPage, "3 P-B"},
+                          {&HowToPlay::NextPage, "3 P-B"},     {&HowToPlay::PreviousPage, "2 PN-"},
                           {&HowToPlay::PreviousPage, "1 -N-"}, {&HowToPlay::PreviousPage, "1 -N-"}};
     for (const Step& step : steps) {
         (htp->*step.press)();
