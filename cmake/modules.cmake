@@ -1,5 +1,6 @@
 # ulvo_module(NAME DIRS dir... [LINK lib...])
-# Builds one static library from every .cpp under the given folders of src/.
+# Builds one static library from every .cpp under the given folders of src/, less the EXCLUDE
+# folders or files.
 # A module whose folders hold no sources yet is an interface library, so that
 # dependents link the same way before and after its first file lands.
 function(ulvo_module name)
@@ -10,7 +11,7 @@ function(ulvo_module name)
         list(APPEND sources ${found})
     endforeach()
     foreach(dir IN LISTS ARG_EXCLUDE)
-        list(FILTER sources EXCLUDE REGEX "/src/${dir}/")
+        list(FILTER sources EXCLUDE REGEX "/src/${dir}(/|$)")
     endforeach()
     if(sources)
         add_library(${name} STATIC ${sources})

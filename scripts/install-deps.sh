@@ -19,6 +19,8 @@ PACKAGES=(
   dbus-daemon gnome-keyring
   # save-file interoperability check
   mono-mcs mono-runtime
+  # the API server: HTTP, storage engines, password hashing; its load benchmark
+  libcpp-httplib-dev libsqlite3-dev libpq-dev libsodium-dev postgresql wrk
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
 )

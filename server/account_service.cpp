@@ -1,0 +1,249 @@
+#include "server/account_service.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <random>
+
+#include "model/level_bounds.h"
+#include "numbers/big_integer.h"
+#include "numbers/game_formulas.h"
+#include "server/api_error.h"
+#include "server/bearer_token.h"
+#include "server/password_hash.h"
+#include "server/sodium_init.h"
+
+namespace ulvo::server {
+namespace {
+
+// The stage from which a prestige grants points.
+constexpr int32_t PRESTIGE_STAGE = 25;
+// The kill count the save sends stops at this.
+constexpr LevelRange WAVES{0, 5};
+constexpr LevelRange COINS{0, 2'147'483'647};
+constexpr int ACCOUNT_ID_ATTEMPTS = 8;
+
+int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string RandomUuid() {
+    std::array<unsigned char, 16> bytes{};
+    randombytes_buf(bytes.data(), bytes.size());
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0f) | 0x40);  // version 4
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3f) | 0x80);  // RFC 4122 variant
+    std::array<char, 33> hex{};
+    sodium_bin2hex(hex.data(), hex.size(), bytes.data(), bytes.size());
+    const std::string h(hex.data(), 32);
+    return h.substr(0, 8) + "-" + h.substr(8, 4) + "-" + h.substr(12, 4) + "-" + h.substr(16, 4) + "-" + h.substr(20);
+}
+
+std::mt19937_64& ThreadRandom() {
+    thread_local std::mt19937_64 random = [] {
+        std::mt19937_64::result_type seed = 0;
+        randombytes_buf(&seed, sizeof seed);
+        return std::mt19937_64(seed);
+    }();
+    return random;
+}
+
+void RequireWithin(const LevelRange& range, int64_t value, const char* what) {
+    if (!range.Contains(value)) {
+        throw ApiError::BadRequest(std::string(what) + " must be " + range.Describe() + ", not " +
+                                   std::to_string(value));
+    }
+}
+
+const HeroEntry& RequireHero(const GameContent& content, const std::string& slug) {
+    const HeroEntry* hero = content.FindHero(slug);
+    if (hero == nullptr) throw ApiError::BadRequest("There is no hero \"" + slug + "\"");
+    return *hero;
+}
+
+}  // namespace
+
+AccountService::AccountService(Database& db, const GameContent& content, const ServerSettings& settings)
+    : db_(db), content_(content), settings_(settings), gacha_(content) {
+    SodiumInit::Require();
+}
+
+std::string AccountService::NormalisedEmail(std::string email) {
+    std::transform(email.begin(), email.end(), email.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return email;
+}
+
+TokenTimes AccountService::FreshTokenTimes() const {
+    const int64_t now = Now();
+    return {now + settings_.tokenLifetimeSeconds,
+            now + std::max(settings_.refreshWindowSeconds, settings_.tokenLifetimeSeconds)};
+}
+
+int64_t AccountService::CreateAccount(SqlSession& s, NewAccount account) {
+    const bool guest = account.name.empty();
+    for (int attempt = 0; attempt < ACCOUNT_ID_ATTEMPTS; ++attempt) {
+        // Random ids within the answers' 32-bit field, so that no counter row is shared by every insert.
+        account.id = static_cast<int64_t>(randombytes_uniform(2'147'483'646U)) + 1;
+        account.uuid = RandomUuid();
+        if (guest) account.name = "Guest-" + std::to_string(account.id);
+        if (AccountStore::Insert(s, account)) return account.id;
+    }
+    throw SqlError(SqlError::Kind::Other, "no free account id found");
+}
+
+AccountView AccountService::ViewOf(SqlSession& s, int64_t accountId) {
+    auto account = AccountStore::Find(s, accountId);
+    // A token of an account removed meanwhile.
+    if (!account) throw ApiError::Unauthorized();
+    return {*account, AccountStore::Heroes(s, accountId), AccountStore::Artifacts(s, accountId)};
+}
+
+Json AccountService::IssueAndDescribe(SqlSession& s, int64_t accountId) {
+    const std::string token = BearerToken::Generate();
+    AccountStore::DropStaleTokens(s, accountId, Now());
+    AccountStore::InsertToken(s, accountId, BearerToken::Hash(token), FreshTokenTimes());
+    return ApiRecords::LoginData(ViewOf(s, accountId), content_, token);
+}
+
+Json AccountService::GuestLogin() {
+    Json data;
+    db_.Transact(TransactionKind::Write, [&](SqlSession& s) {
+        NewAccount account;
+        account.diamonds = settings_.startDiamonds;
+        account.createdAt = Now();
+        data = IssueAndDescribe(s, CreateAccount(s, account));
+    });
+    return data;
+}
+
+Json AccountService::EmailLogin(const std::string& email, const std::string& password) {
+    std::optional<std::pair<int64_t, std::string>> found;
+    db_.Transact(TransactionKind::Read,
+                 [&](SqlSession& s) { found = AccountStore::FindByEmail(s, NormalisedEmail(email)); });
+    // The slow check runs outside any transaction, so that it holds no connection or lock.
+    if (!PasswordHash::Verify(password, found ? &found->second : nullptr)) throw ApiError::WrongCredentials();
+    Json data;
+    db_.Transact(TransactionKind::Write, [&](SqlSession& s) { data = IssueAndDescribe(s, found->first); });
+    return data;
+}
+
+bool AccountService::AddEmailAccount(const std::string& email, const std::string& password) {
+    const std::string normalised = NormalisedEmail(email);
+    NewAccount account;
+    account.email = normalised;
+    account.passwordHash = PasswordHash::Create(password);
+    account.name = normalised.substr(0, normalised.find('@'));
+    account.diamonds = settings_.startDiamonds;
+    account.createdAt = Now();
+    bool added = false;
+    db_.Transact(TransactionKind::Write, [&](SqlSession& s) {
+        added = !AccountStore::FindByEmail(s, normalised) && CreateAccount(s, account) != 0;
+    });
+    return added;
+}
+
+void AccountService::WithAccount(TransactionKind kind, const BearerValue& token,
+                                 const std::function<void(SqlSession&, int64_t)>& work) {
+    if (!token) throw ApiError::Unauthorized();
+    const std::string hash = BearerToken::Hash(*token);
+    db_.Transact(kind, [&](SqlSession& s) {
+        const auto accountId = AccountStore::AccountOfToken(s, hash, Now());
+        if (!accountId) throw ApiError::Unauthorized();
+        work(s, *accountId);
+    });
+}
+
+Json AccountService::Profile(const BearerValue& token) {
+    Json data;
+    WithAccount(TransactionKind::Read, token,
+                [&](SqlSession& s, int64_t id) { data = ApiRecords::ProfileData(ViewOf(s, id), content_); });
+    return data;
+}
+
+Json AccountService::Refresh(const BearerValue& token) {
+    if (!token) throw ApiError::Unauthorized();
+    const std::string hash = BearerToken::Hash(*token);
+    Json data;
+    db_.Transact(TransactionKind::Write, [&](SqlSession& s) {
+        const auto accountId = AccountStore::TakeRefreshableToken(s, hash, Now());
+        if (!accountId) throw ApiError::Unauthorized();
+        data = IssueAndDescribe(s, *accountId);
+    });
+    return data;
+}
+
+void AccountService::UpdateCoin(const BearerValue& token, int32_t stage, int32_t wave, int32_t coin) {
+    RequireWithin(STAGE_LEVELS, stage, "stage");
+    RequireWithin(WAVES, wave, "wave");
+    RequireWithin(COINS, coin, "coin");
+    WithAccount(TransactionKind::Write, token,
+                [&](SqlSession& s, int64_t id) { AccountStore::SetProgress(s, id, stage, wave, coin); });
+}
+
+void AccountService::UpdateSkill(const BearerValue& token, const std::string& slug, int32_t level) {
+    const int index = IndexOfCommon(slug);
+    if (index < 0) throw ApiError::BadRequest("There is no upgrade \"" + slug + "\"");
+    RequireWithin(COMMON_UPGRADES[static_cast<size_t>(index)].stored, level, "level");
+    WithAccount(TransactionKind::Write, token,
+                [&](SqlSession& s, int64_t id) { AccountStore::SetCommon(s, id, static_cast<size_t>(index), level); });
+}
+
+void AccountService::UpdateHero(const BearerValue& token, const std::string& slug, int32_t level) {
+    RequireHero(content_, slug);
+    RequireWithin(HERO_LEVELS, level, "level");
+    WithAccount(TransactionKind::Write, token,
+                [&](SqlSession& s, int64_t id) { AccountStore::SetHeroLevel(s, id, slug, level); });
+}
+
+void AccountService::UpdateBarrack(const BearerValue& token, const std::string& slug, int32_t star) {
+    RequireHero(content_, slug);
+    RequireWithin(HERO_STARS, star, "star");
+    WithAccount(TransactionKind::Write, token,
+                [&](SqlSession& s, int64_t id) { AccountStore::SetHeroStar(s, id, slug, star); });
+}
+
+void AccountService::UpdateArtifact(const BearerValue& token, int64_t artifactId, int32_t level, int32_t point) {
+    if (content_.FindArtifact(artifactId) == nullptr) {
+        throw ApiError::BadRequest("There is no artifact " + std::to_string(artifactId));
+    }
+    RequireWithin(ARTIFACT_LEVELS, level, "level");
+    RequireWithin(COINS, point, "point");
+    WithAccount(TransactionKind::Write, token, [&](SqlSession& s, int64_t id) {
+        AccountStore::SetArtifactLevel(s, id, static_cast<int32_t>(artifactId), level);
+        // The client's balance after buying: it may spend points, never create them.
+        AccountStore::SpendPrestigeTo(s, id, point);
+    });
+}
+
+Json AccountService::Prestige(const BearerValue& token, int32_t stage) {
+    RequireWithin(STAGE_LEVELS, stage, "stage");
+    if (stage < PRESTIGE_STAGE) {
+        throw ApiError::BadRequest("A prestige needs stage " + std::to_string(PRESTIGE_STAGE) + " or above");
+    }
+    const BigInteger granted = GameFormulas::CalculatePrestigePoint(stage);
+    const int64_t points = granted.FitsInt64() ? std::min(granted.ToInt64(), MAX_BALANCE) : MAX_BALANCE;
+    Json data;
+    WithAccount(TransactionKind::Write, token, [&](SqlSession& s, int64_t id) {
+        data = ApiRecords::PrestigeData(id, AccountStore::AddPrestige(s, id, points));
+    });
+    return data;
+}
+
+Json AccountService::Gacha(const BearerValue& token, int64_t chestId) {
+    const ChestEntry* chest = content_.FindChest(chestId);
+    if (chest == nullptr) throw ApiError::BadRequest("There is no chest " + std::to_string(chestId));
+    const std::vector<std::string> slugs = gacha_.Draw(*chest, ThreadRandom());
+    Json data;
+    WithAccount(TransactionKind::Write, token, [&](SqlSession& s, int64_t id) {
+        const auto diamonds = AccountStore::SpendDiamonds(s, id, chest->cost);
+        if (!diamonds) throw ApiError::BadRequest("Not enough diamonds for " + chest->name);
+        for (const std::string& slug : slugs) AccountStore::AddHeroShard(s, id, slug);
+        data = ApiRecords::GachaData(id, *diamonds, slugs);
+    });
+    return data;
+}
+
+}  // namespace ulvo::server

@@ -1,0 +1,168 @@
+#include "server/account_store.h"
+
+#include <string_view>
+
+namespace ulvo::server {
+namespace {
+
+// The columns of an account in AccountRow's order; commons follow COMMON_UPGRADES.
+constexpr std::string_view ACCOUNT_COLUMNS =
+    "id, uuid, name, email, stage, wave, coin, slash_mastery, critical_mastery, luck_mastery, superior_strike, "
+    "bulls_eye, make_it_rain, war_cry, doppelganger, diamonds, prestige";
+
+SqlValue OrNull(const std::string& text) { return text.empty() ? SqlValue(nullptr) : SqlValue(text); }
+
+const std::string& SetCommonStatement(size_t index) {
+    static const auto statements = [] {
+        std::array<std::string, COMMON_UPGRADES.size()> built;
+        for (size_t i = 0; i < built.size(); ++i) {
+            built[i] = "UPDATE accounts SET " + std::string(COMMON_UPGRADES[i].column) + " = $1 WHERE id = $2";
+        }
+        return built;
+    }();
+    return statements.at(index);
+}
+
+}  // namespace
+
+bool AccountStore::Insert(SqlSession& s, const NewAccount& a) {
+    static const std::string insert = [] {
+        std::string columns = "id, uuid, name, email, password_hash, stage, wave, coin, diamonds, prestige, created_at";
+        std::string values = "$1, $2, $3, $4, $5, 1, 0, 0, $6, 0, $7";
+        for (const CommonUpgrade& upgrade : COMMON_UPGRADES) {
+            columns += ", " + std::string(upgrade.column);
+            values += ", " + std::to_string(upgrade.startLevel);
+        }
+        return "INSERT INTO accounts (" + columns + ") VALUES (" + values + ") ON CONFLICT DO NOTHING RETURNING id";
+    }();
+    return !s.Run(insert, {a.id, a.uuid, a.name, OrNull(a.email), OrNull(a.passwordHash), a.diamonds, a.createdAt})
+                .empty();
+}
+
+std::optional<std::pair<int64_t, std::string>> AccountStore::FindByEmail(SqlSession& s, const std::string& email) {
+    const SqlRows rows = s.Run("SELECT id, password_hash FROM accounts WHERE email = $1", {email});
+    if (rows.empty()) return std::nullopt;
+    return std::make_pair(rows.front().Int(0), rows.front().Text(1));
+}
+
+std::optional<AccountRow> AccountStore::Find(SqlSession& s, int64_t id) {
+    static const std::string select = "SELECT " + std::string(ACCOUNT_COLUMNS) + " FROM accounts WHERE id = $1";
+    const SqlRows rows = s.Run(select, {id});
+    if (rows.empty()) return std::nullopt;
+    const SqlRow& row = rows.front();
+    AccountRow account;
+    size_t column = 0;
+    account.id = row.Int(column++);
+    account.uuid = row.Text(column++);
+    account.name = row.Text(column++);
+    account.email = row.Text(column++);
+    account.stage = static_cast<int32_t>(row.Int(column++));
+    account.wave = static_cast<int32_t>(row.Int(column++));
+    account.coin = row.Int(column++);
+    for (int32_t& level : account.commons) level = static_cast<int32_t>(row.Int(column++));
+    account.diamonds = row.Int(column++);
+    account.prestige = row.Int(column++);
+    return account;
+}
+
+std::vector<HeroRow> AccountStore::Heroes(SqlSession& s, int64_t id) {
+    std::vector<HeroRow> heroes;
+    for (const SqlRow& row : s.Run("SELECT slug, level, star, shard FROM heroes WHERE account_id = $1", {id})) {
+        heroes.push_back({row.Text(0), static_cast<int32_t>(row.Int(1)), static_cast<int32_t>(row.Int(2)),
+                          static_cast<int32_t>(row.Int(3))});
+    }
+    return heroes;
+}
+
+std::vector<ArtifactRow> AccountStore::Artifacts(SqlSession& s, int64_t id) {
+    std::vector<ArtifactRow> artifacts;
+    for (const SqlRow& row : s.Run("SELECT artifact_id, level FROM artifacts WHERE account_id = $1", {id})) {
+        artifacts.push_back({static_cast<int32_t>(row.Int(0)), static_cast<int32_t>(row.Int(1))});
+    }
+    return artifacts;
+}
+
+void AccountStore::InsertToken(SqlSession& s, int64_t accountId, const std::string& hash, TokenTimes times) {
+    s.Run("INSERT INTO tokens (hash, account_id, expires_at, refresh_until) VALUES ($1, $2, $3, $4)",
+          {hash, accountId, times.expiresAt, times.refreshUntil});
+}
+
+std::optional<int64_t> AccountStore::AccountOfToken(SqlSession& s, const std::string& hash, int64_t now) {
+    const SqlRows rows = s.Run("SELECT account_id FROM tokens WHERE hash = $1 AND expires_at > $2", {hash, now});
+    if (rows.empty()) return std::nullopt;
+    return rows.front().Int(0);
+}
+
+std::optional<int64_t> AccountStore::TakeRefreshableToken(SqlSession& s, const std::string& hash, int64_t now) {
+    const SqlRows rows =
+        s.Run("DELETE FROM tokens WHERE hash = $1 AND refresh_until > $2 RETURNING account_id", {hash, now});
+    if (rows.empty()) return std::nullopt;
+    return rows.front().Int(0);
+}
+
+void AccountStore::DropStaleTokens(SqlSession& s, int64_t accountId, int64_t now) {
+    s.Run("DELETE FROM tokens WHERE account_id = $1 AND refresh_until <= $2", {accountId, now});
+}
+
+void AccountStore::SetProgress(SqlSession& s, int64_t id, int32_t stage, int32_t wave, int64_t coin) {
+    s.Run("UPDATE accounts SET stage = $1, wave = $2, coin = $3 WHERE id = $4",
+          {int64_t{stage}, int64_t{wave}, coin, id});
+}
+
+void AccountStore::SetCommon(SqlSession& s, int64_t id, size_t index, int32_t storedLevel) {
+    s.Run(SetCommonStatement(index), {int64_t{storedLevel}, id});
+}
+
+void AccountStore::SetHeroLevel(SqlSession& s, int64_t id, const std::string& slug, int32_t level) {
+    s.Run(
+        "INSERT INTO heroes (account_id, slug, level, star, shard) VALUES ($1, $2, $3, 0, 0)"
+        " ON CONFLICT (account_id, slug) DO UPDATE SET level = excluded.level",
+        {id, slug, int64_t{level}});
+}
+
+void AccountStore::SetHeroStar(SqlSession& s, int64_t id, const std::string& slug, int32_t star) {
+    s.Run(
+        "INSERT INTO heroes (account_id, slug, level, star, shard) VALUES ($1, $2, 0, $3, 0)"
+        " ON CONFLICT (account_id, slug) DO UPDATE SET star = excluded.star",
+        {id, slug, int64_t{star}});
+}
+
+void AccountStore::AddHeroShard(SqlSession& s, int64_t id, const std::string& slug) {
+    s.Run(
+        "INSERT INTO heroes (account_id, slug, level, star, shard) VALUES ($1, $2, 0, 0, 1)"
+        " ON CONFLICT (account_id, slug) DO UPDATE SET shard = heroes.shard + 1",
+        {id, slug});
+}
+
+void AccountStore::SetArtifactLevel(SqlSession& s, int64_t id, int32_t artifactId, int32_t level) {
+    s.Run(
+        "INSERT INTO artifacts (account_id, artifact_id, level) VALUES ($1, $2, $3)"
+        " ON CONFLICT (account_id, artifact_id) DO UPDATE SET level = excluded.level",
+        {id, int64_t{artifactId}, int64_t{level}});
+}
+
+void AccountStore::SpendPrestigeTo(SqlSession& s, int64_t id, int64_t point) {
+    s.Run("UPDATE accounts SET prestige = CAST($1 AS BIGINT) WHERE id = $2 AND prestige > CAST($1 AS BIGINT)",
+          {point, id});
+}
+
+int64_t AccountStore::AddPrestige(SqlSession& s, int64_t id, int64_t points) {
+    const SqlRows rows = s.Run(
+        "UPDATE accounts SET prestige = CASE WHEN prestige > CAST($1 AS BIGINT) - CAST($2 AS BIGINT)"
+        " THEN CAST($1 AS BIGINT) ELSE prestige + CAST($2 AS BIGINT) END"
+        " WHERE id = $3 RETURNING prestige",
+        {MAX_BALANCE, points, id});
+    if (rows.empty()) throw SqlError(SqlError::Kind::Other, "no account " + std::to_string(id));
+    return rows.front().Int(0);
+}
+
+std::optional<int64_t> AccountStore::SpendDiamonds(SqlSession& s, int64_t id, int64_t cost) {
+    const SqlRows rows = s.Run(
+        "UPDATE accounts SET diamonds = diamonds - CAST($1 AS BIGINT)"
+        " WHERE id = $2 AND diamonds >= CAST($1 AS BIGINT) RETURNING diamonds",
+        {cost, id});
+    if (rows.empty()) return std::nullopt;
+    return rows.front().Int(0);
+}
+
+}  // namespace ulvo::server

@@ -1,0 +1,244 @@
+#include "server/api_server.h"
+
+#include <httplib.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "server/account_service.h"
+#include "server/api_error.h"
+#include "server/bearer_token.h"
+#include "server/game_content.h"
+#include "server/open_database.h"
+#include "server/rate_limiter.h"
+#include "server/request_body.h"
+#include "server/schema_migrations.h"
+
+namespace ulvo::server {
+namespace {
+
+constexpr size_t MAX_BODY_BYTES = 16 * 1024;
+constexpr size_t MAX_EMAIL = 254;
+constexpr size_t MAX_PASSWORD = 1024;
+constexpr size_t MAX_SLUG = 128;
+constexpr size_t MAX_REFRESH_FIELD = 512;
+
+// When the request on this thread arrived, for its log line.
+thread_local std::chrono::steady_clock::time_point requestStart;
+
+std::unique_ptr<Database> OpenMigrated(const ServerSettings& settings) {
+    auto db = OpenDatabase(settings.db, static_cast<size_t>(settings.threads));
+    if (!IsPostgresUrl(settings.db)) {
+        SchemaMigrations::Apply(*db);
+    } else if (SchemaMigrations::Current(*db) != SchemaMigrations::Latest()) {
+        throw std::runtime_error("the database schema is at version " + std::to_string(SchemaMigrations::Current(*db)) +
+                                 ", this server needs " + std::to_string(SchemaMigrations::Latest()) +
+                                 ": run `ulvo-server migrate --db URL`");
+    }
+    return db;
+}
+
+std::unique_ptr<httplib::Server> MakeHttpServer(const ServerSettings& settings) {
+    if (!settings.UsesTls()) return std::make_unique<httplib::Server>();
+    if (settings.cert.empty() || settings.key.empty()) throw std::runtime_error("TLS needs both --cert and --key");
+    auto server = std::make_unique<httplib::SSLServer>(settings.cert.c_str(), settings.key.c_str());
+    if (!server->is_valid()) {
+        throw std::runtime_error("cannot use the certificate " + settings.cert.string() + " and key " +
+                                 settings.key.string());
+    }
+    return server;
+}
+
+void Answer(httplib::Response& res, int code, const std::string& message, Json data = nullptr) {
+    res.status = code;
+    res.set_content(ApiRecords::Envelope(code, message, std::move(data)).dump(), "application/json");
+}
+
+std::string UtcNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+BearerValue TokenOf(const httplib::Request& req) {
+    return BearerToken::FromHeader(req.get_header_value("Authorization"));
+}
+
+}  // namespace
+
+class ApiServer::Impl {
+public:
+    explicit Impl(ServerSettings settings)
+        : settings_(std::move(settings)),
+          content_(GameContent::Installed(settings_.assets)),
+          db_(OpenMigrated(settings_)),
+          service_(*db_, content_, settings_),
+          http_(MakeHttpServer(settings_)),
+          perAddress_(settings_.perAddress),
+          perToken_(settings_.perToken) {
+        const auto [host, port] = settings_.HostAndPort();
+        if (!settings_.UsesTls() && !settings_.insecure && !IsLoopback(host)) {
+            throw std::runtime_error("plain HTTP is served on loopback only: give --cert and --key, or --insecure");
+        }
+        Configure();
+        AddRoutes();
+    }
+
+    int Bind() {
+        const auto [host, port] = settings_.HostAndPort();
+        const int bound = port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : -1);
+        if (bound <= 0) throw std::runtime_error("cannot listen on " + settings_.listen);
+        return bound;
+    }
+
+    void Serve() { http_->listen_after_bind(); }
+    void Stop() { http_->stop(); }
+    bool Serving() const { return http_->is_running(); }
+
+private:
+    void Configure() {
+        const int threads = settings_.threads;
+        http_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
+        http_->set_payload_max_length(MAX_BODY_BYTES);
+        http_->set_keep_alive_max_count(10'000);
+        http_->set_keep_alive_timeout(settings_.keepAliveSeconds);
+        http_->set_read_timeout(10);
+        http_->set_write_timeout(10);
+        http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+            requestStart = std::chrono::steady_clock::now();
+            if (perAddress_.Allow(req.remote_addr)) return httplib::Server::HandlerResponse::Unhandled;
+            Answer(res, 429, "Too many requests from this address");
+            return httplib::Server::HandlerResponse::Handled;
+        });
+        http_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
+            if (!res.body.empty()) return;
+            const char* message = res.status == 404   ? "There is no such endpoint"
+                                  : res.status == 413 ? "The body is too large"
+                                                      : "The request was refused";
+            Answer(res, res.status, message);
+        });
+        http_->set_exception_handler([](const httplib::Request&, httplib::Response& res, const std::exception_ptr&) {
+            Answer(res, 503, "The server could not answer");
+        });
+        if (settings_.logRequests) {
+            http_->set_logger([](const httplib::Request& req, const httplib::Response& res) {
+                const double ms =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - requestStart).count();
+                // Method, path, status and time only: never a header, a token or a body.
+                std::fputs(
+                    fmt::format("{} {} {} {} {:.2f}ms\n", UtcNow(), req.method, req.path, res.status, ms).c_str(),
+                    stderr);
+            });
+        }
+    }
+
+    using Endpoint = std::function<Json(const httplib::Request&)>;
+
+    // Runs an endpoint: the per-token limit, then the rules; a refusal becomes its envelope and
+    // any other failure a 503, so that nothing a client sends ends the process.
+    httplib::Server::Handler Handle(Endpoint endpoint) {
+        return [this, endpoint = std::move(endpoint)](const httplib::Request& req, httplib::Response& res) {
+            try {
+                const BearerValue token = TokenOf(req);
+                if (token && !perToken_.Allow(BearerToken::Hash(*token))) {
+                    Answer(res, 429, "Too many requests with this token");
+                    return;
+                }
+                Answer(res, 200, "OK", endpoint(req));
+            } catch (const ApiError& error) {
+                Answer(res, error.status(), error.what());
+            } catch (const std::exception& error) {
+                std::fputs(fmt::format("{} {} {} failed: {}\n", UtcNow(), req.method, req.path, error.what()).c_str(),
+                           stderr);
+                Answer(res, 503, "The server could not answer");
+            }
+        };
+    }
+
+    void AddRoutes() {
+        http_->Post("/api/v1/auth/login", Handle([this](const httplib::Request& req) {
+                        const RequestBody body = RequestBody::Parse(req.body);
+                        const std::string type = body.Text("type", MAX_SLUG);
+                        if (type == "guest") return service_.GuestLogin();
+                        if (type == "tolvik") {
+                            return service_.EmailLogin(body.Text("email", MAX_EMAIL),
+                                                       body.Text("password", MAX_PASSWORD));
+                        }
+                        throw ApiError::BadRequest("The login type must be \"guest\" or \"tolvik\"");
+                    }));
+        http_->Post("/api/v1/auth/refreshToken", Handle([this](const httplib::Request& req) {
+                        const RequestBody body = RequestBody::Parse(req.body);
+                        for (const char* field : {"email", "name", "token"}) body.Text(field, MAX_REFRESH_FIELD);
+                        return service_.Refresh(TokenOf(req));
+                    }));
+        http_->Get("/api/v1/profile",
+                   Handle([this](const httplib::Request& req) { return service_.Profile(TokenOf(req)); }));
+        http_->Post("/api/v1/coins", Handle([this](const httplib::Request& req) {
+                        const RequestBody body = RequestBody::Parse(req.body);
+                        service_.UpdateCoin(TokenOf(req), body.Int("stage"), body.Int("wave"), body.Int("coin"));
+                        return Json(nullptr);
+                    }));
+        http_->Post("/api/v1/skills/upgrade", Handle([this](const httplib::Request& req) {
+                        const RequestBody body = RequestBody::Parse(req.body);
+                        service_.UpdateSkill(TokenOf(req), body.Text("skill_slug", MAX_SLUG), body.Int("level"));
+                        return Json(nullptr);
+                    }));
+        http_->Post("/api/v1/heroes/upgrade", Handle([this](const httplib::Request& req) {
+                        const RequestBody body = RequestBody::Parse(req.body);
+                        service_.UpdateHero(TokenOf(req), body.Text("hero_slug", MAX_SLUG), body.Int("level"));
+                        return Json(nullptr);
+                    }));
+        http_->Post("/api/v1/barracks/upgrade", Handle([this](const httplib::Request& req) {
+                        const RequestBody body = RequestBody::Parse(req.body);
+                        service_.UpdateBarrack(TokenOf(req), body.Text("hero_slug", MAX_SLUG), body.Int("star"));
+                        return Json(nullptr);
+                    }));
+        http_->Post(R"(/api/v1/artifacts/(-?\d{1,10})/buy)", Handle([this](const httplib::Request& req) {
+                        const std::string id = req.matches[1];
+                        int64_t artifactId = 0;
+                        std::from_chars(id.data(), id.data() + id.size(), artifactId);
+                        const RequestBody body = RequestBody::Parse(req.body);
+                        service_.UpdateArtifact(TokenOf(req), artifactId, body.Int("level"), body.Int("point"));
+                        return Json(nullptr);
+                    }));
+        http_->Post("/api/v1/prestige", Handle([this](const httplib::Request& req) {
+                        const RequestBody body = RequestBody::Parse(req.body);
+                        return service_.Prestige(TokenOf(req), body.Int("stage"));
+                    }));
+        http_->Post("/api/v1/gacha", Handle([this](const httplib::Request& req) {
+                        const RequestBody body = RequestBody::Parse(req.body);
+                        return service_.Gacha(TokenOf(req), body.Int("chest_id"));
+                    }));
+    }
+
+    ServerSettings settings_;
+    GameContent content_;
+    std::unique_ptr<Database> db_;
+    AccountService service_;
+    std::unique_ptr<httplib::Server> http_;
+    RateLimiter perAddress_;
+    RateLimiter perToken_;
+};
+
+ApiServer::ApiServer(ServerSettings settings) : impl_(std::make_unique<Impl>(std::move(settings))) {}
+ApiServer::~ApiServer() = default;
+
+int ApiServer::Bind() { return impl_->Bind(); }
+void ApiServer::Serve() { impl_->Serve(); }
+void ApiServer::Stop() { impl_->Stop(); }
+bool ApiServer::Serving() const { return impl_->Serving(); }
+
+bool ApiServer::IsLoopback(const std::string& host) {
+    return host == "localhost" || host == "::1" || host.starts_with("127.");
+}
+
+}  // namespace ulvo::server

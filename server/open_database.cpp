@@ -1,0 +1,19 @@
+#include "server/open_database.h"
+
+#include "server/postgres_database.h"
+#include "server/sqlite_database.h"
+
+namespace ulvo::server {
+
+bool IsPostgresUrl(const std::string& url) {
+    return url.starts_with("postgres://") || url.starts_with("postgresql://");
+}
+
+std::unique_ptr<Database> OpenDatabase(const std::string& url, size_t connections) {
+    if (IsPostgresUrl(url)) return std::make_unique<PostgresDatabase>(url, connections);
+    constexpr std::string_view SQLITE_PREFIX = "sqlite:";
+    const std::string file = url.starts_with(SQLITE_PREFIX) ? url.substr(SQLITE_PREFIX.size()) : url;
+    return std::make_unique<SqliteDatabase>(file, connections);
+}
+
+}  // namespace ulvo::server

@@ -1,0 +1,79 @@
+#include "server/server_settings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+#include <toml++/toml.h>
+
+namespace ulvo::server {
+namespace {
+
+template <typename T>
+void Read(const toml::table& table, std::string_view key, T& field) {
+    const toml::node* node = table.get(key);
+    if (node == nullptr) return;
+    if constexpr (std::is_same_v<T, std::filesystem::path>) {
+        const auto value = node->value<std::string>();
+        if (!value) throw std::runtime_error("ulvo-server.toml: " + std::string(key) + " must be a text");
+        field = *value;
+    } else {
+        const auto value = node->value<T>();
+        if (!value) throw std::runtime_error("ulvo-server.toml: " + std::string(key) + " has the wrong type");
+        field = *value;
+    }
+}
+
+void ReadLimit(const toml::table& table, std::string_view key, RateLimit& limit) {
+    const toml::table* section = table[key].as_table();
+    if (section == nullptr) return;
+    Read(*section, "per_second", limit.perSecond);
+    Read(*section, "burst", limit.burst);
+}
+
+}  // namespace
+
+void ServerSettings::ReadToml(const std::filesystem::path& file) {
+    toml::table table;
+    try {
+        table = toml::parse_file(file.string());
+    } catch (const toml::parse_error& error) {
+        throw std::runtime_error(file.string() + ": " + std::string(error.description()));
+    }
+    Read(table, "listen", listen);
+    Read(table, "db", db);
+    Read(table, "cert", cert);
+    Read(table, "key", key);
+    Read(table, "insecure", insecure);
+    Read(table, "assets", assets);
+    int64_t threadCount = threads;
+    Read(table, "threads", threadCount);
+    if (threadCount < 1 || threadCount > 1024) throw std::runtime_error("ulvo-server.toml: threads must be 1 to 1024");
+    threads = static_cast<int>(threadCount);
+    Read(table, "token_lifetime_seconds", tokenLifetimeSeconds);
+    Read(table, "refresh_window_seconds", refreshWindowSeconds);
+    Read(table, "start_diamonds", startDiamonds);
+    Read(table, "log_requests", logRequests);
+    int64_t keepAlive = keepAliveSeconds;
+    Read(table, "keep_alive_seconds", keepAlive);
+    keepAliveSeconds = static_cast<int>(std::clamp<int64_t>(keepAlive, 1, 3600));
+    ReadLimit(table, "rate_limit_per_address", perAddress);
+    ReadLimit(table, "rate_limit_per_token", perToken);
+}
+
+std::pair<std::string, int> ServerSettings::HostAndPort() const {
+    const size_t colon = listen.rfind(':');
+    if (colon == std::string::npos || colon == 0)
+        throw std::runtime_error("--listen wants ADDRESS:PORT, not " + listen);
+    std::string host = listen.substr(0, colon);
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+    const std::string_view portText = std::string_view(listen).substr(colon + 1);
+    int port = -1;
+    const auto [end, ec] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
+    if (ec != std::errc() || end != portText.data() + portText.size() || port < 0 || port > 65535) {
+        throw std::runtime_error("--listen has a bad port: " + listen);
+    }
+    return {host, port};
+}
+
+}  // namespace ulvo::server

@@ -1,0 +1,39 @@
+// What ulvo-server runs with: defaults, then ulvo-server.toml, then the command line.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace ulvo::server {
+
+// A token bucket: sustained requests per second and the burst above it; 0 turns the limit off.
+struct RateLimit {
+    double perSecond = 0;
+    double burst = 0;
+};
+
+struct ServerSettings {
+    std::string listen = "127.0.0.1:8443";  // ADDRESS:PORT; [::1]:PORT for IPv6; port 0 picks one
+    std::string db = "ulvo-server.db";      // a SQLite file, or postgres://...
+    std::filesystem::path cert;             // TLS certificate and key (PEM); both or neither
+    std::filesystem::path key;
+    bool insecure = false;         // allow plain HTTP on an address other than loopback
+    std::filesystem::path assets;  // empty: where the game finds them
+    int threads = 16;              // request threads, and database connections per process
+    int64_t tokenLifetimeSeconds = 7 * 24 * 3600;
+    int64_t refreshWindowSeconds = 365 * 24 * 3600;  // how long an expired token may still be rotated
+    int64_t startDiamonds = 300;                     // a new account's diamonds
+    RateLimit perAddress{50, 200};
+    RateLimit perToken{20, 100};
+    int keepAliveSeconds = 5;  // an idle connection is closed after this
+    bool logRequests = true;
+
+    // Overrides the fields a TOML file sets; throws std::runtime_error naming a bad key or value.
+    void ReadToml(const std::filesystem::path& file);
+    // The host and port of listen; throws std::runtime_error when malformed.
+    std::pair<std::string, int> HostAndPort() const;
+    bool UsesTls() const { return !cert.empty() || !key.empty(); }
+};
+
+}  // namespace ulvo::server

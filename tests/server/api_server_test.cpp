@@ -1,0 +1,366 @@
+#include "server/api_server.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "server/account_service.h"
+#include "server/game_content.h"
+#include "server/open_database.h"
+#include "server_test_client.h"
+
+namespace ulvo::testing {
+namespace {
+
+using server::ServerSettings;
+
+enum class Auth { Valid, None, Unknown, Malformed };
+
+struct RequestCase {
+    const char* name;
+    const char* method;
+    const char* path;
+    const char* body;
+    Auth auth;
+    int status;
+};
+
+// What each endpoint answers for a fresh guest's request; the login endpoints' bodies are
+// checked further down.
+const RequestCase REQUEST_CASES[] = {
+    {"coins", "POST", "coins", R"({"stage":12,"wave":3,"coin":500})", Auth::Valid, 200},
+    {"coins wave above the kill cap", "POST", "coins", R"({"stage":12,"wave":6,"coin":500})", Auth::Valid, 400},
+    {"coins stage 0", "POST", "coins", R"({"stage":0,"wave":0,"coin":0})", Auth::Valid, 400},
+    {"coins negative gold", "POST", "coins", R"({"stage":3,"wave":0,"coin":-1})", Auth::Valid, 400},
+    {"coins stage as text", "POST", "coins", R"({"stage":"3","wave":0,"coin":0})", Auth::Valid, 400},
+    {"coins stage fractional", "POST", "coins", R"({"stage":1.5,"wave":0,"coin":0})", Auth::Valid, 400},
+    {"coins stage past 32 bits", "POST", "coins", R"({"stage":2147483648,"wave":0,"coin":0})", Auth::Valid, 400},
+    {"coins gold past 32 bits", "POST", "coins", R"({"stage":1,"wave":0,"coin":99999999999999999999})", Auth::Valid,
+     400},
+    {"coins field missing", "POST", "coins", R"({"stage":3,"coin":0})", Auth::Valid, 400},
+    {"coins body not JSON", "POST", "coins", R"({"stage":)", Auth::Valid, 400},
+    {"coins body an array", "POST", "coins", R"([3,0,0])", Auth::Valid, 400},
+    {"coins body empty", "POST", "coins", "", Auth::Valid, 400},
+    {"coins without a token", "POST", "coins", R"({"stage":3,"wave":0,"coin":0})", Auth::None, 401},
+    {"coins with an unknown token", "POST", "coins", R"({"stage":3,"wave":0,"coin":0})", Auth::Unknown, 401},
+    {"coins with a malformed token", "POST", "coins", R"({"stage":3,"wave":0,"coin":0})", Auth::Malformed, 401},
+    {"skill", "POST", "skills/upgrade", R"({"skill_slug":"war-cry","level":3,"coin":0})", Auth::Valid, 200},
+    {"mastery at 0", "POST", "skills/upgrade", R"({"skill_slug":"luck-mastery","level":0,"coin":0})", Auth::Valid, 200},
+    {"skill below its stored 1", "POST", "skills/upgrade", R"({"skill_slug":"war-cry","level":0,"coin":0})",
+     Auth::Valid, 400},
+    {"skill past the ceiling", "POST", "skills/upgrade", R"({"skill_slug":"bulls-eye","level":1000002,"coin":0})",
+     Auth::Valid, 400},
+    {"skill unknown", "POST", "skills/upgrade", R"({"skill_slug":"fireball","level":1,"coin":0})", Auth::Valid, 400},
+    {"skill SQL-looking", "POST", "skills/upgrade", R"({"skill_slug":"war-cry' OR '1'='1","level":1,"coin":0})",
+     Auth::Valid, 400},
+    {"hero", "POST", "heroes/upgrade", R"({"hero_slug":"vorel","level":7,"coin":0})", Auth::Valid, 200},
+    {"hero unknown", "POST", "heroes/upgrade", R"({"hero_slug":"nobody","level":7,"coin":0})", Auth::Valid, 400},
+    {"hero SQL-looking", "POST", "heroes/upgrade",
+     R"({"hero_slug":"vorel'); DROP TABLE heroes; --","level":1,"coin":0})", Auth::Valid, 400},
+    {"hero negative level", "POST", "heroes/upgrade", R"({"hero_slug":"vorel","level":-1,"coin":0})", Auth::Valid, 400},
+    {"barrack", "POST", "barracks/upgrade", R"({"hero_slug":"kessa","star":2,"coin":0})", Auth::Valid, 200},
+    {"barrack past five stars", "POST", "barracks/upgrade", R"({"hero_slug":"kessa","star":6,"coin":0})", Auth::Valid,
+     400},
+    {"artifact", "POST", "artifacts/1/buy", R"({"level":4,"point":0})", Auth::Valid, 200},
+    {"artifact unknown", "POST", "artifacts/999/buy", R"({"level":4,"point":0})", Auth::Valid, 400},
+    {"artifact negative points", "POST", "artifacts/1/buy", R"({"level":4,"point":-5})", Auth::Valid, 400},
+    {"artifact id not a number", "POST", "artifacts/one/buy", R"({"level":4,"point":0})", Auth::Valid, 404},
+    {"prestige below 25", "POST", "prestige", R"({"stage":24})", Auth::Valid, 400},
+    {"prestige", "POST", "prestige", R"({"stage":25})", Auth::Valid, 200},
+    {"prestige without a token", "POST", "prestige", R"({"stage":25})", Auth::None, 401},
+    {"gacha", "POST", "gacha", R"({"chest_id":2})", Auth::Valid, 200},
+    {"gacha unknown chest", "POST", "gacha", R"({"chest_id":99})", Auth::Valid, 400},
+    {"profile", "GET", "profile", "", Auth::Valid, 200},
+    {"profile with an unknown token", "GET", "profile", "", Auth::Unknown, 401},
+    {"login of an unknown type", "POST", "auth/login", R"({"type":"admin"})", Auth::None, 400},
+    {"login without a type", "POST", "auth/login", R"({"email":"a@b.c"})", Auth::None, 400},
+    {"account login without a password", "POST", "auth/login", R"({"type":"tolvik","email":"a@b.c"})", Auth::None, 400},
+    {"refresh with a malformed body", "POST", "auth/refreshToken", R"({"email":1})", Auth::Valid, 400},
+    {"refresh with an unknown token", "POST", "auth/refreshToken", R"({"email":"","name":"","token":""})",
+     Auth::Unknown, 401},
+    {"unknown path", "GET", "leaderboard", "", Auth::Valid, 404},
+    {"known path, other method", "GET", "coins", "", Auth::Valid, 404},
+};
+
+class ApiServerTest : public ::testing::Test {
+protected:
+    RunningServer server_;
+    ApiClient client_ = server_.Client();
+};
+
+TEST_F(ApiServerTest, EveryEndpointAnswersItsStatusInTheEnvelope) {
+    const std::string unknownToken(64, 'a');
+    for (const RequestCase& c : REQUEST_CASES) {
+        SCOPED_TRACE(c.name);
+        const std::string token = c.auth == Auth::Valid       ? client_.Guest()
+                                  : c.auth == Auth::Unknown   ? unknownToken
+                                  : c.auth == Auth::Malformed ? "not-a-token"
+                                                              : "";
+        const Answer answer = client_.Send(c.method, c.path, c.body, token);
+        EXPECT_EQ(answer.status, c.status);
+        ASSERT_TRUE(answer.body.is_object()) << answer.body;
+        EXPECT_EQ(answer.body["status"], c.status < 400);
+        EXPECT_EQ(answer.body["code"], c.status);
+        EXPECT_TRUE(answer.body["message"].is_string());
+        EXPECT_TRUE(answer.body.contains("data"));
+    }
+}
+
+std::vector<std::string> KeysOf(const json& object) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.items()) keys.push_back(key);
+    return keys;
+}
+
+TEST_F(ApiServerTest, GuestLoginAnswersTheAccountInTheClientsOrder) {
+    const Answer login = client_.Post("auth/login", {{"type", "guest"}});
+    ASSERT_EQ(login.status, 200);
+    const json& data = login.body["data"];
+    EXPECT_EQ(KeysOf(data), (std::vector<std::string>{"profile", "commons", "heroes", "artifacts", "certificates"}));
+    const json& profile = data["profile"];
+    EXPECT_EQ(KeysOf(profile),
+              (std::vector<std::string>{"id", "name", "email", "uuid", "stage", "wave", "coin", "token"}));
+    EXPECT_EQ(profile["name"], "Guest-" + std::to_string(profile["id"].get<int64_t>()));
+    EXPECT_EQ(profile["stage"], 1);
+    EXPECT_EQ(profile["token"].get<std::string>().size(), 64U);
+
+    std::vector<std::string> slugs;
+    std::vector<int> levels;
+    for (const json& common : data["commons"]) {
+        slugs.push_back(common["slug"]);
+        levels.push_back(common["pivot"]["level"]);
+    }
+    EXPECT_EQ(slugs, (std::vector<std::string>{"common-damage", "critical-mastery", "luck-mastery", "superior-strike",
+                                               "bulls-eye", "make-it-rain", "war-cry", "doppelganger"}));
+    // Masteries as the game keeps them; skills one above the game's 0.
+    EXPECT_EQ(levels, (std::vector<int>{1, 0, 0, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(data["certificates"][0]["slug"], "diamond");
+    EXPECT_EQ(data["certificates"][0]["pivot"]["amount"], "300");
+    EXPECT_EQ(data["certificates"][1]["slug"], "prestige-point");
+    EXPECT_EQ(data["certificates"][1]["pivot"]["amount"], "0");
+    EXPECT_TRUE(data["heroes"].empty());
+
+    const Answer profileAnswer = client_.Get("profile", profile["token"]);
+    EXPECT_EQ(KeysOf(profileAnswer.body["data"]["profile"]),
+              (std::vector<std::string>{"id", "name", "email", "uuid", "stage", "wave", "coin", "user_tolvik_id"}));
+    EXPECT_EQ(profileAnswer.body["data"]["commons"], data["commons"]);
+}
+
+TEST_F(ApiServerTest, TheSaveChainsUpdatesComeBackInTheProfile) {
+    const std::string token = client_.Guest();
+    ASSERT_EQ(client_.Post("coins", {{"stage", 42}, {"wave", 5}, {"coin", 123456}}, token).status, 200);
+    ASSERT_EQ(
+        client_.Post("skills/upgrade", {{"skill_slug", "critical-mastery"}, {"level", 9}, {"coin", 0}}, token).status,
+        200);
+    ASSERT_EQ(client_.Post("skills/upgrade", {{"skill_slug", "doppelganger"}, {"level", 4}, {"coin", 0}}, token).status,
+              200);
+    ASSERT_EQ(client_.Post("heroes/upgrade", {{"hero_slug", "zemrik"}, {"level", 3}, {"coin", 0}}, token).status, 200);
+    ASSERT_EQ(client_.Post("heroes/upgrade", {{"hero_slug", "vorel"}, {"level", 8}, {"coin", 0}}, token).status, 200);
+    ASSERT_EQ(client_.Post("barracks/upgrade", {{"hero_slug", "vorel"}, {"star", 2}, {"coin", 0}}, token).status, 200);
+    ASSERT_EQ(client_.Post("artifacts/3/buy", {{"level", 6}, {"point", 0}}, token).status, 200);
+
+    const json data = client_.Get("profile", token).body["data"];
+    EXPECT_EQ(data["profile"]["stage"], 42);
+    EXPECT_EQ(data["profile"]["wave"], 5);
+    EXPECT_EQ(data["profile"]["coin"], 123456);
+    EXPECT_EQ(data["commons"][1]["pivot"]["level"], 9);
+    EXPECT_EQ(data["commons"][7]["pivot"]["level"], 4);
+    // Heroes in the content's order, whatever order they were sent in.
+    ASSERT_EQ(data["heroes"].size(), 2U);
+    EXPECT_EQ(data["heroes"][0]["slug"], "vorel");
+    EXPECT_EQ(data["heroes"][0]["pivot"]["current_level"], 8);
+    EXPECT_EQ(data["heroes"][0]["pivot"]["current_star"], 2);
+    EXPECT_EQ(data["heroes"][1]["slug"], "zemrik");
+    ASSERT_EQ(data["artifacts"].size(), 1U);
+    EXPECT_EQ(data["artifacts"][0]["id"], 3);
+    EXPECT_EQ(data["artifacts"][0]["pivot"]["level"], 6);
+}
+
+TEST_F(ApiServerTest, PrestigeCreditsTheFormulaAndArtifactsOnlySpend) {
+    const std::string token = client_.Guest();
+    // stage / 6 points per prestige
+    EXPECT_EQ(client_.Post("prestige", {{"stage", 60}}, token).body["data"]["amount"], 10);
+    const Answer second = client_.Post("prestige", {{"stage", 31}}, token);
+    EXPECT_EQ(second.body["data"]["amount"], 15);
+    EXPECT_EQ(second.body["data"]["certificate"]["slug"], "prestige-point");
+
+    const auto prestigeOf = [&] {
+        return client_.Get("profile", token).body["data"]["certificates"][1]["pivot"]["amount"];
+    };
+    ASSERT_EQ(client_.Post("artifacts/2/buy", {{"level", 1}, {"point", 7}}, token).status, 200);
+    EXPECT_EQ(prestigeOf(), "7");
+    // A higher balance sent by the client does not raise the server's.
+    ASSERT_EQ(client_.Post("artifacts/2/buy", {{"level", 2}, {"point", 5000}}, token).status, 200);
+    EXPECT_EQ(prestigeOf(), "7");
+}
+
+TEST_F(ApiServerTest, GachaSpendsDiamondsAndGrantsTheShardsItNames) {
+    const std::string token = client_.Guest();
+    const auto content = server::GameContent::Installed();
+    const Answer single = client_.Post("gacha", {{"chest_id", 1}}, token);  // 50 diamonds, one hero
+    ASSERT_EQ(single.status, 200);
+    EXPECT_EQ(single.body["data"]["result"].size(), 1U);
+    EXPECT_EQ(single.body["data"]["certificate"]["pivot"]["amount"], "250");
+    const Answer ten = client_.Post("gacha", {{"chest_id", 2}}, token);  // 120 diamonds, ten heroes
+    ASSERT_EQ(ten.status, 200);
+    EXPECT_EQ(ten.body["data"]["result"].size(), 10U);
+    EXPECT_EQ(ten.body["data"]["certificate"]["slug"], "diamond");
+    EXPECT_EQ(ten.body["data"]["certificate"]["pivot"]["amount"], "130");
+
+    int shards = 0;
+    const json heroes = client_.Get("profile", token).body["data"]["heroes"];
+    for (const json& hero : heroes) {
+        EXPECT_NE(content.FindHero(hero["slug"].get<std::string>()), nullptr);
+        shards += hero["pivot"]["current_shard"].get<int>();
+    }
+    EXPECT_EQ(shards, 11);
+
+    // 130 left: the 300-diamond chest is refused and nothing changes.
+    const Answer refused = client_.Post("gacha", {{"chest_id", 3}}, token);
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_EQ(client_.Get("profile", token).body["data"]["certificates"][0]["pivot"]["amount"], "130");
+}
+
+TEST_F(ApiServerTest, RefreshRotatesTheTokenOnce) {
+    const std::string old = client_.Guest();
+    const json body = {{"email", ""}, {"name", ""}, {"token", old}};
+    const Answer refreshed = client_.Post("auth/refreshToken", body, old);
+    ASSERT_EQ(refreshed.status, 200);
+    const std::string fresh = refreshed.body["data"]["profile"]["token"];
+    EXPECT_NE(fresh, old);
+    EXPECT_EQ(client_.Get("profile", fresh).status, 200);
+    EXPECT_EQ(client_.Get("profile", old).status, 401);
+    EXPECT_EQ(client_.Post("auth/refreshToken", body, old).status, 401);
+}
+
+TEST(ApiServerTokens, AnExpiredTokenIsRefusedButRotatesWithinItsWindow) {
+    struct Case {
+        int64_t windowSeconds;
+        int refreshStatus;
+    };
+    for (const Case c : {Case{3600, 200}, Case{0, 401}}) {
+        SCOPED_TRACE(c.windowSeconds);
+        ServerSettings settings;
+        settings.tokenLifetimeSeconds = 0;  // expired as soon as issued
+        settings.refreshWindowSeconds = c.windowSeconds;
+        RunningServer server(settings);
+        ApiClient client = server.Client();
+        const std::string token = client.Guest();
+        EXPECT_EQ(client.Get("profile", token).status, 401);
+        EXPECT_EQ(client.Post("auth/refreshToken", {{"email", ""}, {"name", ""}, {"token", token}}, token).status,
+                  c.refreshStatus);
+    }
+}
+
+TEST_F(ApiServerTest, AccountLoginRefusesWrongCredentialsWithStatus500) {
+    const std::string email = "Player" + std::to_string(std::rand()) + "@example.org";
+    {
+        ServerSettings settings;
+        settings.db = TestDatabaseUrl(server_.Folder());
+        auto db = server::OpenDatabase(settings.db, 1);
+        const auto content = server::GameContent::Installed();
+        server::AccountService service(*db, content, settings);
+        ASSERT_TRUE(service.AddEmailAccount(email, "correct horse"));
+        EXPECT_FALSE(service.AddEmailAccount(email, "again"));
+    }
+    struct Case {
+        std::string email;
+        std::string password;
+        int status;
+    };
+    const Case cases[] = {
+        {email, "correct horse", 200},
+        {server::AccountService::NormalisedEmail(email), "correct horse", 200},
+        {email, "wrong horse", 500},
+        {"nobody@example.org", "correct horse", 500},
+        {"' OR '1'='1' --", "' OR '1'='1' --", 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.email + " / " + c.password);
+        const Answer answer =
+            client_.Post("auth/login", {{"type", "tolvik"}, {"email", c.email}, {"password", c.password}});
+        EXPECT_EQ(answer.status, c.status);
+        EXPECT_EQ(answer.body["code"], c.status);
+        if (c.status == 200) {
+            EXPECT_EQ(answer.body["data"]["profile"]["email"], server::AccountService::NormalisedEmail(email));
+        }
+    }
+}
+
+TEST_F(ApiServerTest, OversizedBodiesAndStringsAreRefusedAndTheServerGoesOn) {
+    const std::string token = client_.Guest();
+    const Answer huge =
+        client_.Post("heroes/upgrade", {{"hero_slug", std::string(20000, 'x')}, {"level", 1}, {"coin", 0}}, token);
+    EXPECT_EQ(huge.status, 413);
+    EXPECT_EQ(huge.body["code"], 413);
+    const Answer longSlug =
+        client_.Post("heroes/upgrade", {{"hero_slug", std::string(5000, 'x')}, {"level", 1}, {"coin", 0}}, token);
+    EXPECT_EQ(longSlug.status, 400);
+    const Answer longEmail =
+        client_.Post("auth/login", {{"type", "tolvik"}, {"email", std::string(4000, '@')}, {"password", "x"}});
+    EXPECT_EQ(longEmail.status, 400);
+    EXPECT_EQ(client_.Get("profile", token).status, 200);
+}
+
+TEST_F(ApiServerTest, ConcurrentSpendsOnOneAccountNeitherLoseNorOverdraw) {
+    const std::string token = client_.Guest();
+    constexpr int THREADS = 8;
+    constexpr int PRESTIGES = 5;
+    constexpr int PURCHASES = 3;
+    std::atomic<int> bought{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < THREADS; ++t) {
+        threads.emplace_back([&] {
+            ApiClient client = server_.Client();
+            for (int i = 0; i < PRESTIGES; ++i) EXPECT_EQ(client.Post("prestige", {{"stage", 60}}, token).status, 200);
+            for (int i = 0; i < PURCHASES; ++i) {
+                if (client.Post("gacha", {{"chest_id", 1}}, token).status == 200) ++bought;
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    const json certificates = client_.Get("profile", token).body["data"]["certificates"];
+    EXPECT_EQ(certificates[1]["pivot"]["amount"], std::to_string(THREADS * PRESTIGES * 10));
+    // 300 diamonds buy six 50-diamond chests out of 24 attempts.
+    EXPECT_EQ(bought.load(), 6);
+    EXPECT_EQ(certificates[0]["pivot"]["amount"], "0");
+}
+
+TEST(ApiServerLimits, RequestsPastTheBurstAreAnswered429) {
+    struct Case {
+        const char* name;
+        ServerSettings settings;
+    };
+    ServerSettings perToken;
+    perToken.perToken = {0.001, 3};
+    ServerSettings perAddress;
+    perAddress.perAddress = {0.001, 4};
+    for (const Case& c : {Case{"per token", perToken}, Case{"per address", perAddress}}) {
+        SCOPED_TRACE(c.name);
+        RunningServer server(c.settings);
+        ApiClient client = server.Client();
+        const std::string token = client.Guest();
+        std::vector<int> statuses;
+        for (int i = 0; i < 4; ++i) statuses.push_back(client.Get("profile", token).status);
+        EXPECT_EQ(statuses.back(), 429);
+        EXPECT_EQ(statuses.front(), 200);
+    }
+}
+
+TEST(ApiServerListen, PlainHttpBeyondLoopbackNeedsInsecure) {
+    const auto folder = PrivateFolder("listen");
+    ServerSettings settings;
+    settings.db = TestDatabaseUrl(folder);
+    settings.listen = "0.0.0.0:0";
+    EXPECT_THROW(server::ApiServer{settings}, std::runtime_error);
+    settings.insecure = true;
+    EXPECT_NO_THROW(server::ApiServer{settings});
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace ulvo::testing
