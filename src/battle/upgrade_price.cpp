@@ -56,16 +56,23 @@ public:
         fast_ = true;
     }
 
-    // The price of the next level.
-    BigInteger Next() {
+    // Writes the price of the next level into price, reusing its storage: a long walk allocates
+    // nothing per level.
+    void Next(mpz_class& price) {
         const int32_t current = level_;
         if (level_ < std::numeric_limits<int32_t>::max()) ++level_;
-        if (flat_) return initial_;
-        if (!fast_) return GameFormulas::GetUpgradeCost(current, gen_, 1);
-        BigInteger cost = FloorOrExact(current);
+        if (flat_) {
+            price = initial_.Value();
+            return;
+        }
+        if (!fast_) {
+            price = GameFormulas::GetUpgradeCost(current, gen_, 1).Value();
+            return;
+        }
+        FloorOrExact(current, price);
         // Exponents below 1 are held at 0: level 0 and level 1 cost the same.
         if (current >= 1) Advance();
-        return cost < initial_ ? initial_ : cost;
+        if (price < initial_.Value()) price = initial_.Value();
     }
 
 private:
@@ -75,13 +82,11 @@ private:
         else mpf_div_ui(x_.get_mpf_t(), x_.get_mpf_t(), den_);
     }
 
-    BigInteger FloorOrExact(int32_t level) {
+    void FloorOrExact(int32_t level, mpz_class& out) {
         mpf_floor(whole_.get_mpf_t(), x_.get_mpf_t());
         mpf_sub(fraction_.get_mpf_t(), x_.get_mpf_t(), whole_.get_mpf_t());
-        if (fraction_ < margin_ || fraction_ > upper_) return GameFormulas::GetUpgradeCost(level, gen_, 1);
-        mpz_class result;
-        mpz_set_f(result.get_mpz_t(), whole_.get_mpf_t());
-        return BigInteger(std::move(result));
+        if (fraction_ < margin_ || fraction_ > upper_) out = GameFormulas::GetUpgradeCost(level, gen_, 1).Value();
+        else mpz_set_f(out.get_mpz_t(), whole_.get_mpf_t());
     }
 
     int32_t level_;
@@ -113,8 +118,11 @@ BigInteger UpgradePrice::Sum(int32_t level, const Generator& gen, int32_t count)
         std::max(Bits(GameFormulas::GetUpgradeCost(last, gen, 1)), Bits(GameFormulas::GetUpgradeCost(level, gen, 1))) +
         2;
     CostSeries series(level, gen, bits, count);
-    mpz_class sum;
-    for (int32_t i = 0; i < count; ++i) sum += series.Next().Value();
+    mpz_class sum, price;
+    for (int32_t i = 0; i < count; ++i) {
+        series.Next(price);
+        sum += price;
+    }
     return BigInteger(std::move(sum));
 }
 
@@ -129,7 +137,7 @@ MaxPurchase UpgradePrice::Max(int32_t level, const Generator& gen, const BigInte
     const int32_t cap = std::min(MAX_LEVELS_PER_PURCHASE, room);
     CostSeries series(level, gen, bits, cap);
     return Affordable(
-        money, [&series] { return series.Next(); }, cap);
+        money, [&series](mpz_class& price) { series.Next(price); }, cap);
 }
 
 BigInteger UpgradePrice::HeroSum(int32_t level, const Generator& gen, int32_t count) {
@@ -145,18 +153,21 @@ MaxPurchase UpgradePrice::HeroMax(int32_t level, const Generator& gen, const Big
     return {paid.levels + 1, std::move(paid.price)};
 }
 
-MaxPurchase UpgradePrice::Affordable(const BigInteger& money, const std::function<BigInteger()>& nextPrice,
+MaxPurchase UpgradePrice::Affordable(const BigInteger& money, const std::function<void(mpz_class&)>& nextPrice,
                                      int32_t cap) {
-    BigInteger first = nextPrice();
-    if (money < first) return {1, std::move(first)};
-    mpz_class sum = first.Value();
+    mpz_class price;
+    nextPrice(price);
     const mpz_class& limit = money.Value();
+    if (price > limit) return {1, BigInteger(std::move(price))};
+    mpz_class sum = price;
     int32_t levels = 1;
     while (levels < cap) {
-        const BigInteger cost = nextPrice();
-        mpz_class next = sum + cost.Value();
-        if (next > limit) break;
-        sum = std::move(next);
+        nextPrice(price);
+        sum += price;
+        if (sum > limit) {
+            sum -= price;
+            break;
+        }
         ++levels;
     }
     return {levels, BigInteger(std::move(sum))};

@@ -31,10 +31,12 @@ public:
     // The same for a summoned hero, whose level 0 (unlocked, not yet summoned) costs nothing.
     static BigInteger HeroSum(int32_t level, const Generator& gen, int32_t count);
     static MaxPurchase HeroMax(int32_t level, const Generator& gen, const BigInteger& money);
-    // The search itself over any run of prices, nextPrice giving one level's price after the
-    // other: the first price and one level when money is below it, otherwise the most levels
-    // (at most cap) whose running total stays within money, and that total.
-    static MaxPurchase Affordable(const BigInteger& money, const std::function<BigInteger()>& nextPrice, int32_t cap);
+    // The search itself over any run of prices, nextPrice writing one level's price after the
+    // other into its argument (whose storage it may reuse): the first price and one level when
+    // money is below it, otherwise the most levels (at most cap) whose running total stays within
+    // money, and that total.
+    static MaxPurchase Affordable(const BigInteger& money, const std::function<void(mpz_class&)>& nextPrice,
+                                  int32_t cap);
 };
 
 }  // namespace ulvo

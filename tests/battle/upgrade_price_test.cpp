@@ -47,7 +47,7 @@ TEST(UpgradePriceTest, AffordableTakesTheMostLevelsWithinTheGold) {
     const auto run = [&](int money) {
         size_t i = 0;
         return UpgradePrice::Affordable(
-            BigInteger(money), [&] { return BigInteger(prices[std::min(i++, prices.size() - 1)]); },
+            BigInteger(money), [&](mpz_class& price) { price = prices[std::min(i++, prices.size() - 1)]; },
             static_cast<int32_t>(prices.size()));
     };
     struct Case {
@@ -59,6 +59,42 @@ TEST(UpgradePriceTest, AffordableTakesTheMostLevelsWithinTheGold) {
         const MaxPurchase m = run(c.money);
         EXPECT_EQ(m.levels, c.levels) << c.money;
         EXPECT_EQ(m.price, BigInteger(c.price)) << c.money;
+    }
+}
+
+// The maximum purchase walked the plain way: every level's price computed afresh, a summoned
+// hero's level 0 free.
+MaxPurchase PlainMax(int32_t level, const Generator& g, const BigInteger& money, bool hero) {
+    return UpgradePrice::Affordable(
+        money,
+        [&](mpz_class& price) {
+            const int32_t current = level++;
+            price = hero && current == 0 ? mpz_class(0) : GameFormulas::GetUpgradeCost(current, g, 1).Value();
+        },
+        UpgradePrice::MAX_LEVELS_PER_PURCHASE);
+}
+
+TEST(UpgradePriceTest, MaxAndHeroMaxEqualThePlainWalk) {
+    struct Case {
+        const char* initial;
+        float coefficient;
+        int32_t level;
+        int32_t pricedLevels;  // the gold is the price of this many levels, give or take one coin
+    };
+    const std::vector<Case> cases{{"10", 1.072f, 1, 2000},      {"10", 1.072f, 0, 37}, {"60", 1.09f, 250, 400},
+                                  {"400", 1.6f, 5, 90},         {"7", 0.5f, 1, 12},    {"10", 1.0f, 3, 150},
+                                  {"1000", 1.0000001f, 1, 500}, {"2500", 1.7f, 40, 1}};
+    for (const Case& c : cases) {
+        const Generator g = Curve(c.initial, c.coefficient);
+        const BigInteger exact = BruteSum(std::max(c.level, 1), g, c.pricedLevels);
+        for (const BigInteger& money : {exact, exact - BigInteger(1), exact + BigInteger(1), BigInteger(0)}) {
+            const MaxPurchase fast = UpgradePrice::Max(c.level, g, money), plain = PlainMax(c.level, g, money, false);
+            EXPECT_EQ(fast.levels, plain.levels) << c.initial << " x " << c.coefficient << " from " << c.level;
+            EXPECT_EQ(fast.price, plain.price) << c.initial << " x " << c.coefficient << " from " << c.level;
+            const MaxPurchase hero = UpgradePrice::HeroMax(0, g, money), heroPlain = PlainMax(0, g, money, true);
+            EXPECT_EQ(hero.levels, heroPlain.levels) << c.initial << " x " << c.coefficient << " hero";
+            EXPECT_EQ(hero.price, heroPlain.price) << c.initial << " x " << c.coefficient << " hero";
+        }
     }
 }
 
