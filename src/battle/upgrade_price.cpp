@@ -10,14 +10,26 @@
 namespace ulvo {
 namespace {
 
+// True when the fraction of a positive x lies within 2^-GMP_NUMB_BITS of a whole number: its first limb
+// below the point is all zeros or all ones (an absent limb counts as zeros). Reading the limbs
+// spares the subtraction and comparisons a fraction would cost at every level.
+bool NearWhole(const mpf_class& x) {
+    const __mpf_struct& f = *x.get_mpf_t();
+    // Limb i weighs 2^(GMP_NUMB_BITS × (i - size + exp)): the first fraction limb is i = size - exp - 1.
+    const long index = static_cast<long>(f._mp_size) - static_cast<long>(f._mp_exp) - 1;
+    if (index < 0 || index >= f._mp_size) return true;  // no bits there, or below 1 altogether
+    const mp_limb_t limb = f._mp_d[index];
+    return limb == 0 || limb == GMP_NUMB_MAX;
+}
+
 // Yields GetUpgradeCost(level), GetUpgradeCost(level + 1), … one after the other.
 //
 // A single price is floor(initial × c ^ max(level - 1, 0)), never below initial. The series keeps
 // initial × c ^ e as a binary float with `guard` bits beyond its whole part and multiplies it by
 // the numerator and divides it by the denominator of c for each level: two linear-time steps
 // instead of a power. Each step loses at most an ulp or two, so after n steps the value is within
-// (2n + 8) ulps, far inside 2^-100 with the guard chosen; a floor is certain unless the fraction
-// lies within 2^-100 of a whole number, and only then is the price computed exactly.
+// (2n + 8) ulps, far inside 2^-64 with the guard chosen; a floor is certain unless the fraction
+// lies within 2^-64 of a whole number, and only then is the price computed exactly.
 class CostSeries {
 public:
     // wholeBits: an upper bound of the bits of any price that will be asked for.
@@ -41,11 +53,7 @@ public:
         const auto guard = static_cast<mp_bitcnt_t>(160 + std::log2(static_cast<double>(steps) + 2));
         const auto precision = static_cast<mp_bitcnt_t>(std::max(wholeBits, 1L)) + guard;
         // Assignment keeps a float's own precision, so set it first.
-        for (mpf_class* f : {&x_, &whole_, &fraction_, &margin_, &upper_}) mpf_set_prec(f->get_mpf_t(), precision);
-        margin_ = 1;
-        mpf_div_2exp(margin_.get_mpf_t(), margin_.get_mpf_t(), 100);
-        upper_ = 1;
-        upper_ -= margin_;
+        mpf_set_prec(x_.get_mpf_t(), precision);
         // The first priced exponent.
         const long exponent = std::max<long>(static_cast<long>(level) - 1, 0);
         mpf_set_q(x_.get_mpf_t(), c.get_mpq_t());
@@ -83,10 +91,8 @@ private:
     }
 
     void FloorOrExact(int32_t level, mpz_class& out) {
-        mpf_floor(whole_.get_mpf_t(), x_.get_mpf_t());
-        mpf_sub(fraction_.get_mpf_t(), x_.get_mpf_t(), whole_.get_mpf_t());
-        if (fraction_ < margin_ || fraction_ > upper_) out = GameFormulas::GetUpgradeCost(level, gen_, 1).Value();
-        else mpz_set_f(out.get_mpz_t(), whole_.get_mpf_t());
+        if (NearWhole(x_)) out = GameFormulas::GetUpgradeCost(level, gen_, 1).Value();
+        else mpz_set_f(out.get_mpz_t(), x_.get_mpf_t());  // truncation: the floor of a positive value
     }
 
     int32_t level_;
@@ -96,7 +102,7 @@ private:
     bool flat_ = false;
     unsigned long num_ = 1, den_ = 1;
     long denShift_ = -1;
-    mpf_class x_, whole_, fraction_, margin_, upper_;
+    mpf_class x_;
 };
 
 long Bits(const BigInteger& v) { return static_cast<long>(mpz_sizeinbase(v.Value().get_mpz_t(), 2)); }
