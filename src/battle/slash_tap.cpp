@@ -14,6 +14,7 @@
 #include "platform/render/camera.h"
 #include "progression/resource_manager.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/battle_cover.h"
 #include "ui/camera_shake.h"
 #include "ui/helpers.h"
 #include "ui/ui_manager.h"
@@ -49,7 +50,8 @@ void SlashTap::Update() {
     UIManager* ui = UIManager::Instance();
     const bool ready = ui && ui->OnInit();
     if (ready && Input::GetMouseButtonDown(0)) HandlePress(Input::mousePosition(), true);
-    else if (ready && (Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::Enter))) TapBattlefieldCentre();
+    else if (ready && (Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::Enter)) && !BattleCover::Covered())
+        TapBattlefieldCentre();
     if (!onTapped) return;
     elapsedInputTime += Time::deltaTime();
     if (elapsedInputTime >= MAXIMUM_INPUT_TIME) {

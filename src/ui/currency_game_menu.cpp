@@ -3,6 +3,7 @@
 #include "battle/diamond.h"
 #include "battle/game_manager.h"
 #include "battle/multi_buy_button.h"
+#include "numbers/big_int_postfix.h"
 #include "numbers/game_formulas.h"
 #include "platform/core/game_object.h"
 
@@ -47,7 +48,7 @@ MultiBuy_Button* Currency_GameMenu::GetMultiBuyButton(MultiBuy type) const {
 }
 
 void Currency_GameMenu::ChangePrestigePointText(const BigInteger& points) {
-    if (Text* label = prestigeText.Get()) label->text = points.ToString();
+    if (Text* label = prestigeText.Get()) label->text = BigIntPostfix::ShortForm(points);
 }
 
 void Currency_GameMenu::ChangeKeyText(int32_t keys) {

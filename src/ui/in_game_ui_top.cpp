@@ -4,6 +4,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "ui/battle_cover.h"
 #include "ui/battle_hud.h"
 #include "ui/button_courser.h"
 #include "ui/ui_manager.h"
@@ -60,7 +61,7 @@ void InGameUI_Top::Update() {
 }
 
 void InGameUI_Top::PressBossButtonWithKey() {
-    if (!Input::GetKeyDown(Key::B)) return;
+    if (!Input::GetKeyDown(Key::B) || BattleCover::Covered()) return;
     UIManager* ui = UIManager::Instance();
     Button* button = challengeBoss.Get();
     if (ui && ui->OnInit() && button && button->gameObject()->activeInHierarchy() && button->IsInteractable())

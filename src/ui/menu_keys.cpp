@@ -3,6 +3,7 @@
 #include "battle/skill_page.h"
 #include "battle/ulvo_page.h"
 #include "platform/input/input.h"
+#include "ui/battle_cover.h"
 #include "ui/in_game_ui_bottom.h"
 #include "ui/main_modal_window.h"
 #include "ui/ui_manager.h"
@@ -32,12 +33,16 @@ void MenuKeys::Update() {
     if (!menu) return;
     // Keys are ignored until the start-up has finished, like taps.
     if (UIManager* ui = UIManager::Instance(); ui && !ui->OnInit()) return;
+    // Behind the advert nothing answers (the card takes Escape itself); behind the capsule only
+    // Escape, which closes it.
+    if (BattleCover::AdvertShown()) return;
+    if (Input::GetKeyDown(Key::Escape)) Close(*menu);
+    if (BattleCover::CapsuleShown()) return;
     constexpr Key kSkillKeys[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5};
     for (int i = 0; i < 5; ++i)
         if (Input::GetKeyDown(kSkillKeys[i])) PressSkill(*menu, i);
     if (Input::GetKeyDown(Key::P))
         if (UlvoPage* page = menu->ulvoPage.Get()) page->OnPrestige();
-    if (Input::GetKeyDown(Key::Escape)) Close(*menu);
 }
 
 }  // namespace ulvo

@@ -29,7 +29,8 @@ TEST(DebugRunTest, CommandsSetBalancesAndStageAndBeatTheMonster) {
     EXPECT_EQ(before["prestigePoints"], "99999999999999999999");
     EXPECT_EQ(before["level"], 40);
     EXPECT_EQ(before["enemiesKilled"], 0);
-    EXPECT_EQ(before["texts"][MENU + "Header/Prestige/Amount"], "99999999999999999999") << before["texts"].dump(1);
+    // The currency bar shows the short form, as for gold.
+    EXPECT_EQ(before["texts"][MENU + "Header/Prestige/Amount"], "99.999AF") << before["texts"].dump(1);
     const nlohmann::json& killed = run.dumps["killed.json"];
     EXPECT_EQ(killed["enemiesKilled"], 1);
     EXPECT_EQ(killed["enemy"], nullptr) << "the beaten monster left the fight";

@@ -34,6 +34,16 @@ HouseAdvert::~HouseAdvert() {
 
 void HouseAdvert::SetStage(GameObject* parent) { Stage() = parent; }
 
+bool HouseAdvert::FullScreenShown() {
+    const GameObject* stage = Stage().Get();
+    if (!stage) return false;
+    for (size_t i = 0; i < stage->childCount(); ++i) {
+        const GameObject* card = stage->GetChild(i);
+        if (card->activeInHierarchy() && card->GetComponent<AdvertCard>()) return true;
+    }
+    return false;
+}
+
 std::string_view HouseAdvert::ToString(Status status) {
     static constexpr std::array<std::string_view, 6> names{"idle", "loading", "loaded", "failed", "showing", "closed"};
     return names[static_cast<size_t>(status)];

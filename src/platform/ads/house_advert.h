@@ -54,6 +54,8 @@ public:
 
     // Where cards are placed (a full-screen canvas); main thread.
     static void SetStage(GameObject* parent);
+    // True while a full-screen card (not a banner) is shown on the stage; main thread.
+    static bool FullScreenShown();
     static std::string_view ToString(Status status);
 
 private:
