@@ -1,8 +1,9 @@
 // ulvo-server: the game's API server for many players.
+#include <pthread.h>
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -20,12 +21,6 @@
 namespace {
 
 using ulvo::server::ServerSettings;
-
-ulvo::server::ApiServer* runningServer = nullptr;
-
-void StopOnSignal(int) {
-    if (runningServer != nullptr) runningServer->Stop();
-}
 
 // Reads a password without echo from a terminal, or one line from piped input.
 std::string ReadPassword() {
@@ -48,14 +43,26 @@ std::string ReadPassword() {
 }
 
 int Serve(const ServerSettings& settings) {
+    // SIGINT and SIGTERM are taken by one thread that stops the server, so that no handler runs
+    // inside a request thread; the threads started below inherit the mask.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
     ulvo::server::ApiServer server(settings);
     const int port = server.Bind();
-    runningServer = &server;
-    std::signal(SIGINT, StopOnSignal);
-    std::signal(SIGTERM, StopOnSignal);
-    std::cerr << "ulvo-server: serving " << (settings.UsesTls() ? "https" : "http") << " on port " << port << "\n";
+    std::thread stopper([&] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        server.Stop();
+    });
+    std::cerr << "ulvo-server: serving " << (settings.UsesTls() ? "https" : "http") << " on port " << port << std::endl;
     server.Serve();
-    runningServer = nullptr;
+    // Wakes the stopper when serving ended by itself.
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
     return 0;
 }
 

@@ -33,6 +33,8 @@ public:
             PQfinish(conn_);
             throw error;
         }
+        // Notices ("already exists, skipping") are not the request log's business.
+        PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
     }
     PostgresConnection(const PostgresConnection&) = delete;
     PostgresConnection& operator=(const PostgresConnection&) = delete;

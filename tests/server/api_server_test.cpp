@@ -364,3 +364,34 @@ TEST(ApiServerListen, PlainHttpBeyondLoopbackNeedsInsecure) {
 
 }  // namespace
 }  // namespace ulvo::testing
+
+namespace ulvo::testing {
+namespace {
+
+TEST(ApiServerTls, ServesHttpsWithTheGivenCertificate) {
+    const auto folder = PrivateFolder("tls");
+    const auto cert = folder / "cert.pem";
+    const auto key = folder / "key.pem";
+    const std::string make =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost"
+        " -addext subjectAltName=IP:127.0.0.1 -keyout '" +
+        key.string() + "' -out '" + cert.string() + "' 2>/dev/null";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    ServerSettings settings;
+    settings.cert = cert;
+    settings.key = key;
+    RunningServer server(settings);
+
+    httplib::SSLClient tls("127.0.0.1", server.Port());
+    tls.set_ca_cert_path(cert.c_str());
+    tls.enable_server_certificate_verification(true);
+    const auto answer = tls.Post("/api/v1/auth/login", R"({"type":"guest"})", "application/json");
+    ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+    EXPECT_EQ(answer->status, 200);
+    // Plain HTTP on the TLS port gets no answer.
+    EXPECT_EQ(server.Client().Post("auth/login", {{"type", "guest"}}).status, 0);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace ulvo::testing
