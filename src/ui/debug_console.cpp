@@ -5,6 +5,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/utf8_text.h"
 
 namespace ulvo {
 
@@ -43,13 +44,6 @@ Text* Label(const char* name, GameObject* parent, float top, float height, int f
     text->minFontSize = 18;
     text->raycastTarget = false;
     return text;
-}
-
-// Length of the last UTF-8 character of s (typed text is well-formed).
-size_t LastCharacterLength(const std::string& s) {
-    size_t length = 1;
-    while (length < s.size() && (static_cast<unsigned char>(s[s.size() - length]) & 0xC0) == 0x80) ++length;
-    return length;
 }
 
 }  // namespace
@@ -144,7 +138,7 @@ void DebugConsole::TypeText(std::string_view text) {
 
 void DebugConsole::EraseLastCharacter() {
     if (typed_.empty()) return;
-    typed_.resize(typed_.size() - LastCharacterLength(typed_));
+    Utf8Text::EraseLastCharacter(typed_);
     ShowLine();
 }
 

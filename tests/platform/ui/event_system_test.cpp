@@ -19,17 +19,6 @@ protected:
         for (const auto& h : hits) names.push_back(h.gameObject->name);
         return names;
     }
-    // A press in one frame and the release in the next, as a tap.
-    void Tap(Vec2 screen) {
-        Input::BeginFrame();
-        Input::FeedPointerButton(0, true, screen);
-        EventSystem::current().Process();
-        Frame();
-        Input::BeginFrame();
-        Input::FeedPointerButton(0, false, screen);
-        EventSystem::current().Process();
-        Frame();
-    }
 };
 
 TEST_F(EventSystemTest, TopmostFirstBySiblingOrderAndDepth) {

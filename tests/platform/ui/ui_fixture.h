@@ -52,6 +52,17 @@ protected:
         loop.RunFrame(1 / 60.0);
         ui.Refresh(scene);
     }
+    // A press in one frame and the release in the next, as a tap.
+    void Tap(Vec2 screen) {
+        Input::BeginFrame();
+        Input::FeedPointerButton(0, true, screen);
+        EventSystem::current().Process();
+        Frame();
+        Input::BeginFrame();
+        Input::FeedPointerButton(0, false, screen);
+        EventSystem::current().Process();
+        Frame();
+    }
     // Screen point (pixels, origin bottom-left) of a reference-resolution point.
     static Vec2 Ref(float x, float y) { return {x * 0.5f, y * 0.5f}; }
 
