@@ -2,6 +2,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "curve_plot.h"
 #include "model/generator.h"
 #include "model/level_bounds.h"
 #include "numbers/balance_inputs.h"
@@ -66,37 +68,62 @@ std::string Single(float value) { return fmt::format("{:.9g}", value); }
 // log10(1.545) more per level.
 double EstimatedDigits(int32_t level) { return level <= 3500 ? 223.0 : 468.0 + 0.18893 * (level - 3501); }
 
-struct HealthArgs {
-    std::string level;
-    std::string from, to;
-    bool boss = false;
-    bool csv = false;
+// A range of stage or curve levels from --from and --to, for tables and plots.
+struct LevelSpan {
+    int32_t from = 0, to = 0;
 };
 
-void RunHealth(const HealthArgs& a) {
-    const bool range = !a.from.empty() || !a.to.empty();
-    if (range == !a.level.empty()) throw ToolError("give either LEVEL or both --from and --to");
-    if (!range) {
-        std::cout << GameFormulas::GetEnemyHealth(ParseLevel(a.level), a.boss) << "\n";
+LevelSpan ParseSpan(const std::string& from, const std::string& to, int32_t (*parse)(const std::string&)) {
+    if (from.empty() || to.empty()) throw ToolError("a table or plot needs both --from and --to");
+    const LevelSpan span{parse(from), parse(to)};
+    if (span.from > span.to) throw ToolError(fmt::format("--from {} is above --to {}", span.from, span.to));
+    return span;
+}
+
+// The options every curve command shares: a single value, or a table or plot over levels.
+struct CurveArgs {
+    std::string from, to;
+    bool csv = false;
+    std::string plot;
+
+    bool Ranged() const { return !from.empty() || !to.empty() || !plot.empty(); }
+    void Add(CLI::App& cmd, const char* first) {
+        cmd.add_option("--from", from, fmt::format("{} of a table or plot", first));
+        cmd.add_option("--to", to, "Last level of a table or plot");
+        cmd.add_flag("--csv", csv, "Table as CSV with a header");
+        cmd.add_option("--plot", plot, "Draw the curve over the levels to this PNG file, as digit counts");
+    }
+};
+
+// One curve of a table or plot: its name and the value at a level.
+struct LevelCurve {
+    std::string name;
+    std::function<BigInteger(int32_t)> value;
+};
+
+// Prints the first curve as a table, or draws every curve in one picture on a digit-count axis.
+void TableOrPlot(const CurveArgs& a, const LevelSpan& span, const std::vector<LevelCurve>& curves,
+                 const std::string& title, const std::string& column) {
+    if (!a.plot.empty()) {
+        Plot plot;
+        plot.title = title;
+        plot.xLabel = "level";
+        plot.panels = {{"digits (a value of 1000 has 4)", {}}};
+        const std::vector<int32_t> levels = CurveLevels(span.from, span.to);
+        for (const LevelCurve& curve : curves) {
+            PlotCurve line{curve.name, {}};
+            for (const int32_t level : levels) line.points.emplace_back(level, DigitScale(curve.value(level)));
+            plot.panels.front().curves.push_back(std::move(line));
+        }
+        WritePlot(plot, a.plot);
         return;
     }
-    if (a.from.empty() || a.to.empty()) throw ToolError("a table needs both --from and --to");
-    const int32_t from = ParseLevel(a.from), to = ParseLevel(a.to);
-    if (from > to) throw ToolError(fmt::format("--from {} is above --to {}", from, to));
-    double digits = 0;
-    for (int32_t level = from; level <= to; ++level) digits += EstimatedDigits(level);
-    if (digits > MAX_TABLE_DIGITS) {
-        throw ToolError(
-            fmt::format("the table from {} to {} would print about {:.0f} million digits; "
-                        "ask for a narrower range",
-                        from, to, digits / 1e6));
-    }
     std::string out;
-    if (a.csv) out = "level,health\n";
-    for (int32_t level = from; level <= to; ++level) {
+    if (a.csv) out = "level," + column + "\n";
+    for (int32_t level = span.from; level <= span.to; ++level) {
         out += std::to_string(level);
         out += a.csv ? ',' : ' ';
-        out += GameFormulas::GetEnemyHealth(level, a.boss).ToString();
+        out += curves.front().value(level).ToString();
         out += '\n';
         if (out.size() > (1u << 20)) {
             std::cout << out;
@@ -106,69 +133,142 @@ void RunHealth(const HealthArgs& a) {
     std::cout << out;
 }
 
+// Refuses a health range whose numbers would run for hours: a table prints every level, a
+// plot computes its sampled ones.
+void CheckHealthSpan(const CurveArgs& a, const LevelSpan& span) {
+    double digits = 0;
+    if (a.plot.empty())
+        for (int32_t level = span.from; level <= span.to; ++level) digits += EstimatedDigits(level);
+    else
+        for (const int32_t level : CurveLevels(span.from, span.to)) digits += EstimatedDigits(level);
+    if (digits > MAX_TABLE_DIGITS) {
+        throw ToolError(
+            fmt::format("the {} from {} to {} would hold about {:.0f} million digits; ask for a narrower range",
+                        a.plot.empty() ? "table" : "plot", span.from, span.to, digits / 1e6));
+    }
+}
+
+struct StageArgs : CurveArgs {
+    bool boss = false;
+    bool compare = false;  // a plot of both the monsters and the bosses
+};
+
+// The monster (or boss) curves of a stage plot: the one asked for first, the other with --compare.
+std::vector<LevelCurve> StageCurves(const StageArgs& a, const std::function<BigInteger(int32_t, bool)>& value) {
+    std::vector<LevelCurve> curves;
+    for (const bool boss : {a.boss, !a.boss}) {
+        curves.push_back({boss ? "boss" : "monster", [value, boss](int32_t level) { return value(level, boss); }});
+        if (!a.compare) break;
+    }
+    return curves;
+}
+
 void AddHealth(CLI::App& balance) {
-    auto args = std::make_shared<HealthArgs>();
-    CLI::App* cmd = balance.add_subcommand("health", "Enemy hit points of a level, or a table of levels");
-    cmd->add_option("LEVEL", args->level, "Stage level (1 to 1000000)");
-    cmd->add_option("--from", args->from, "First level of a table");
-    cmd->add_option("--to", args->to, "Last level of a table");
+    auto args = std::make_shared<StageArgs>();
+    auto level = std::make_shared<std::string>();
+    CLI::App* cmd = balance.add_subcommand("health", "Enemy hit points of a level, or a table or plot of levels");
+    cmd->add_option("LEVEL", *level, "Stage level (1 to 1000000)");
+    args->Add(*cmd, "First stage level");
     cmd->add_flag("--boss", args->boss, "Boss hit points (x10 at multiples of 10, else x5)");
-    cmd->add_flag("--csv", args->csv, "Table as CSV with a header");
-    cmd->callback([args] { RunHealth(*args); });
+    cmd->add_flag("--compare", args->compare, "Plot the monsters and the bosses in one picture");
+    cmd->callback([args, level] {
+        if (args->Ranged() == !level->empty()) throw ToolError("give either LEVEL or both --from and --to");
+        if (!args->Ranged()) {
+            std::cout << GameFormulas::GetEnemyHealth(ParseLevel(*level), args->boss) << "\n";
+            return;
+        }
+        const LevelSpan span = ParseSpan(args->from, args->to, ParseLevel);
+        CheckHealthSpan(*args, span);
+        TableOrPlot(*args, span, StageCurves(*args, GameFormulas::GetEnemyHealth), "Enemy hit points by stage",
+                    "health");
+    });
 }
 
 void AddGold(CLI::App& balance) {
+    auto args = std::make_shared<StageArgs>();
     auto hp = std::make_shared<std::string>();
     auto rain = std::make_shared<std::string>("1");
-    CLI::App* cmd = balance.add_subcommand("gold", "Gold dropped by an enemy with HP maximum hit points");
-    cmd->add_option("HP", *hp, "Maximum hit points (decimal integer)")->required();
+    CLI::App* cmd = balance.add_subcommand(
+        "gold", "Gold dropped by an enemy with HP maximum hit points, or by the enemies of a range of stages");
+    cmd->add_option("HP", *hp, "Maximum hit points (decimal integer)");
+    args->Add(*cmd, "First stage level");
+    cmd->add_flag("--boss", args->boss, "Stages: the gold of their bosses");
+    cmd->add_flag("--compare", args->compare, "Plot the monsters' and the bosses' gold in one picture");
     cmd->add_option("--rain", *rain, "Make-it-rain multiplier (single, default 1)");
-    cmd->callback([hp, rain] {
-        const BigInteger maxHp = ParseAmount(*hp, "HP");
+    cmd->callback([args, hp, rain] {
         const float multiplier = ParseSingle(*rain, "--rain");
         BalanceInputs inputs;
         inputs.makeItRainMultiplier = [multiplier] { return multiplier; };
         BalanceInputs::Install(inputs);
-        std::cout << GameFormulas::GetEnemyGold(maxHp) << "\n";
+        if (args->Ranged() == !hp->empty()) throw ToolError("give either HP or both --from and --to");
+        if (!args->Ranged()) {
+            std::cout << GameFormulas::GetEnemyGold(ParseAmount(*hp, "HP")) << "\n";
+            return;
+        }
+        const LevelSpan span = ParseSpan(args->from, args->to, ParseLevel);
+        CheckHealthSpan(*args, span);
+        const auto gold = [](int32_t level, bool boss) {
+            return GameFormulas::GetEnemyGold(GameFormulas::GetEnemyHealth(level, boss));
+        };
+        TableOrPlot(*args, span, StageCurves(*args, gold), "Enemy gold by stage", "gold");
     });
 }
 
-struct CostArgs {
+struct CostArgs : CurveArgs {
     std::vector<std::string> positional;
+    std::vector<std::string> compare;  // more generators drawn beside the first
     std::string initialCost, coefficient;
     int32_t multiple = 1;
 };
+
+LevelCurve CostCurve(const Generator& generator, int32_t multiple) {
+    return {generator.generatorName,
+            [generator, multiple](int32_t level) { return GameFormulas::GetUpgradeCost(level, generator, multiple); }};
+}
+
+void RunCost(const CostArgs& a, ToolContent& content) {
+    const bool adHoc = !a.initialCost.empty() || !a.coefficient.empty();
+    // The levels given: LEVEL for one price, none for a table or plot.
+    const size_t levels = a.Ranged() ? 0 : 1;
+    Generator curve;
+    const Generator* gen = &curve;
+    if (adHoc) {
+        if (a.initialCost.empty() || a.coefficient.empty())
+            throw ToolError("an ad-hoc curve needs both --initial-cost and --coefficient");
+        if (a.positional.size() != levels) throw ToolError("an ad-hoc curve takes only LEVEL");
+        curve.generatorName = "ad-hoc";
+        curve.initialCost = ParseAmount(a.initialCost, "--initial-cost").ToString();
+        curve.coefficient = ParseSingle(a.coefficient, "--coefficient");
+    } else {
+        if (a.positional.size() != levels + 1)
+            throw ToolError(levels ? "give GENERATOR LEVEL, or --initial-cost and --coefficient"
+                                   : "a table or plot takes GENERATOR and --from and --to");
+        gen = &content.GetGenerator(a.positional[0]);
+    }
+    if (!a.Ranged()) {
+        std::cout << GameFormulas::GetUpgradeCost(ParseCurveLevel(a.positional.back()), *gen, a.multiple) << "\n";
+        return;
+    }
+    if (!a.compare.empty() && a.plot.empty()) throw ToolError("--compare draws into a --plot");
+    std::vector<LevelCurve> curves{CostCurve(*gen, a.multiple)};
+    for (const std::string& name : a.compare) curves.push_back(CostCurve(content.GetGenerator(name), a.multiple));
+    TableOrPlot(a, ParseSpan(a.from, a.to, ParseCurveLevel), curves, "Upgrade cost by level", "cost");
+}
 
 void AddCost(CLI::App& balance, ToolContent& content) {
     auto args = std::make_shared<CostArgs>();
     CLI::App* cmd = balance.add_subcommand(
         "cost", "Upgrade cost: GENERATOR LEVEL on the shipped content, or --initial-cost C --coefficient K LEVEL");
     cmd->add_option("ARGS", args->positional,
-                    "GENERATOR LEVEL, or only LEVEL for an ad-hoc curve (LEVEL up to 1000000)")
-        ->expected(1, 2);
+                    "GENERATOR LEVEL, or only LEVEL for an ad-hoc curve (LEVEL up to 1000000); no LEVEL with --from "
+                    "and --to")
+        ->expected(0, 2);
+    args->Add(*cmd, "First level");
+    cmd->add_option("--compare", args->compare, "Another generator to draw in the same plot (repeatable)");
     cmd->add_option("--initial-cost", args->initialCost, "Cost of the first level of an ad-hoc curve");
     cmd->add_option("--coefficient", args->coefficient, "Growth per level of an ad-hoc curve (single)");
     cmd->add_option("--multiple", args->multiple, "Quantity multiplier (default 1)");
-    cmd->callback([args, &content] {
-        const bool adHoc = !args->initialCost.empty() || !args->coefficient.empty();
-        Generator curve;
-        const Generator* gen = &curve;
-        if (adHoc) {
-            if (args->initialCost.empty() || args->coefficient.empty()) {
-                throw ToolError("an ad-hoc curve needs both --initial-cost and --coefficient");
-            }
-            if (args->positional.size() != 1) throw ToolError("an ad-hoc curve takes only LEVEL");
-            curve.generatorName = "ad-hoc";
-            curve.initialCost = ParseAmount(args->initialCost, "--initial-cost").ToString();
-            curve.coefficient = ParseSingle(args->coefficient, "--coefficient");
-        } else {
-            if (args->positional.size() != 2)
-                throw ToolError("give GENERATOR LEVEL, or --initial-cost and --coefficient");
-            gen = &content.GetGenerator(args->positional[0]);
-        }
-        const int32_t level = ParseCurveLevel(args->positional.back());
-        std::cout << GameFormulas::GetUpgradeCost(level, *gen, args->multiple) << "\n";
-    });
+    cmd->callback([args, &content] { RunCost(*args, content); });
 }
 
 void AddHeroDamage(CLI::App& balance, ToolContent& content) {

@@ -29,6 +29,7 @@
 #include "progression/artifact_debug_commands.h"
 #include "progression/roster_debug_commands.h"
 #include "progression/shop_debug_commands.h"
+#include "ui/player_move.h"
 #include "util/l_logger.h"
 
 namespace ulvo {
@@ -37,12 +38,13 @@ namespace {
 // The program's exit code when the progress of the run could not be saved on quit.
 constexpr int EXIT_SAVE_FAILED = 1;
 
-std::unique_ptr<Backend> MakeBackend(const AppSettings& s) {
+std::unique_ptr<Backend> MakeBackend(const AppSettings& s, HeadlessPlayer* player) {
     if (s.headless) {
         HeadlessOptions o;
         o.seconds = s.seconds;
         o.script = s.script;
         o.debug = s.debug;
+        o.player = player;
         return CreateHeadlessBackend(o);
     }
     WindowOptions o;
@@ -59,6 +61,7 @@ void RegisterDebugCommands() {
     RosterDebugCommands::Register();
     ShopDebugCommands::Register();
     ArtifactDebugCommands::Register();
+    RegisterPlayerMoveDebugCommand();
 }
 
 uint64_t Seed(const AppSettings& s) {
@@ -70,7 +73,7 @@ uint64_t Seed(const AppSettings& s) {
 
 }  // namespace
 
-int GameApp::Run(const AppSettings& settings) {
+int GameApp::Run(const AppSettings& settings, HeadlessPlayer* player) {
     ResourceStore store(settings.assetRoots);
     if (!store.RootExists()) {
         std::cerr << "ulvo: the assets folder " << store.Root().string() << " does not exist; pass --assets DIR\n";
@@ -93,7 +96,7 @@ int GameApp::Run(const AppSettings& settings) {
     DebugCommands::enabled = settings.debug;
     RegisterDebugCommands();
 
-    std::unique_ptr<Backend> backend = MakeBackend(settings);
+    std::unique_ptr<Backend> backend = MakeBackend(settings, player);
     std::string error;
     if (!backend->Open(error)) {
         std::cerr << "ulvo: " << error << "\n";

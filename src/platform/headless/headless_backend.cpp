@@ -52,7 +52,13 @@ public:
         // No window: whatever starts SDL video later draws offscreen.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         sdlStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        if (!options_.script.empty()) {
+        if (options_.player) {
+            script_ = ScenarioScript::Parse(options_.player->Script(), options_.debug);
+            if (!script_.ok()) {
+                error = "the player's script " + script_.error;
+                return false;
+            }
+        } else if (!options_.script.empty()) {
             script_ = ScenarioScript::Load(options_.script, options_.debug);
             if (!script_.ok()) {
                 error = "script " + script_.error;
@@ -79,7 +85,7 @@ public:
             "texts", [] { return Scene::Active() ? Text::VisibleTexts(*Scene::Active()) : nlohmann::json::object(); });
 
         const double dt = options_.frameSeconds > 0 ? options_.frameSeconds : 1.0 / 60.0;
-        const bool scripted = !options_.script.empty();
+        const bool scripted = !options_.script.empty() || options_.player;
         const double seconds = options_.seconds > 0 ? options_.seconds : (scripted ? 0 : kDefaultHeadlessSeconds);
         const long long maxFrames = seconds > 0 ? static_cast<long long>(std::ceil(seconds / dt - 1e-9)) : -1;
         int exitCode = 0;
@@ -90,11 +96,14 @@ public:
             const bool released = ReleaseHeld();
             std::vector<const ScriptLine*> after;
             if (!TakeInputLines(now, frame, released, after, exitCode)) break;
+            if (options_.player) options_.player->BeforeFrame(now);
             EventSystem::current().Process();
             // Only a frame that is saved needs its pixels.
-            drawing.SetDrawing(std::any_of(after.begin(), after.end(), [](const ScriptLine* line) {
+            const bool saved = std::any_of(after.begin(), after.end(), [](const ScriptLine* line) {
                 return line->action == ScriptAction::Screenshot;
-            }));
+            });
+            drawing.SetDrawing(saved);
+            drawing.SetLayingOut(!options_.player || saved || pointerHeld_ || PointerLineDue(now + dt));
             loop.RunFrame(dt);
             for (const ScriptLine* line : after) {
                 if (line->action == ScriptAction::Quit) stop = true;
@@ -121,6 +130,13 @@ private:
         Input::FeedPointerButton(0, false, Input::mousePosition().xy());
         pointerHeld_ = false;
         return true;
+    }
+
+    // True when the next script line is a press or click due by time.
+    bool PointerLineDue(double time) const {
+        if (next_ >= script_.lines.size()) return false;
+        const ScriptLine& line = script_.lines[next_];
+        return line.time <= time + 1e-9 && (line.action == ScriptAction::Tap || line.action == ScriptAction::Click);
     }
 
     void Press(Vec2 screen) {

@@ -4,10 +4,23 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/core/backend.h"
 
 namespace ulvo {
+
+// A player built into the program (a simulation) instead of a script file: its taps are script
+// lines, its other moves happen in its turn before each frame.
+class HeadlessPlayer {
+public:
+    virtual ~HeadlessPlayer() = default;
+    // The scenario-script lines it plays (taps at their times), parsed once when the run opens.
+    virtual std::string Script() const = 0;
+    // Its turn at virtual time now (seconds), after the script lines due at now and before the
+    // frame runs; the state it sees is that of the end of the previous frame.
+    virtual void BeforeFrame(double now) = 0;
+};
 
 struct HeadlessOptions {
     double seconds = 0;            // virtual seconds to run; ≤ 0: until the script ends (or 10 s)
@@ -16,6 +29,10 @@ struct HeadlessOptions {
     int width = 540;               // the picture's size in pixels
     int height = 960;
     double frameSeconds = 1.0 / 60.0;  // one virtual frame
+    // Plays instead of the script file; not owned. Such a run also lays out the UI and collects
+    // its hit targets only where input needs them: before a press, before its release, and in
+    // frames that are saved. Layout is presentation only, so the game plays the same, faster.
+    HeadlessPlayer* player = nullptr;
 };
 
 // Seconds a headless run lasts with neither --seconds nor a script.

@@ -16,7 +16,7 @@ void FrameRenderer::EndOfFrame() {
         renderer->BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
         if (camera) world_.Draw(*scene, *camera, *renderer);
     }
-    ui_.Run(*scene, renderer);
+    if (renderer || layingOut_) ui_.Run(*scene, renderer);
     if (renderer) renderer->EndFrame();
 }
 

@@ -18,10 +18,14 @@ public:
     // While false, frames are laid out and hit-tested but not drawn (headless runs draw only the
     // frames they save).
     void SetDrawing(bool drawing) { drawing_ = drawing; }
+    // While false too, a frame that is not drawn is not laid out either and keeps the hit
+    // targets of the last frame that was (a headless player lays out only before its input).
+    void SetLayingOut(bool layingOut) { layingOut_ = layingOut; }
 
 private:
     Renderer* renderer_;
     bool drawing_ = true;
+    bool layingOut_ = true;
     WorldRenderer world_;
     UiSystem ui_;
 };

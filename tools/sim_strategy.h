@@ -1,0 +1,40 @@
+// How the simulated player spends: the strategies of ulvo-tool simulate.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/player_move.h"
+
+namespace ulvo::tool {
+
+struct SimStrategy {
+    enum class Kind { SlashOnly, Greedy, HeroesFirst, PrestigeAt };
+
+    Kind kind = Kind::Greedy;
+    int32_t prestigeStage = 0;  // PrestigeAt: the stage at which the player prestiges
+
+    // "slash-only", "greedy", "heroes-first" or "prestige-at N" (also "prestige-at=N"); throws
+    // ToolError for anything else.
+    static SimStrategy Parse(const std::string& text);
+    std::string Name() const;
+};
+
+// What the player sees when it decides: the tap rate it keeps up and whether it learns skills.
+struct SpendingHabits {
+    double tapsPerSecond = 5;
+    bool skills = false;
+};
+
+// The next purchase the strategy wants, or nothing (it saves up, or nothing is for sale).
+// Reads the live game; the caller makes the move and asks again while moves succeed.
+std::optional<PlayerMove> NextPurchase(const SimStrategy& strategy, const SpendingHabits& habits);
+
+// Whether the player calls the boss again after it escaped: when the damage it expects to deal in
+// the boss's time covers the boss's health, or when it has waited BOSS_PATIENCE seconds.
+bool ReadyForBoss(const SpendingHabits& habits, double secondsWaiting);
+inline constexpr double BOSS_PATIENCE = 60;
+
+}  // namespace ulvo::tool
