@@ -142,6 +142,11 @@ std::optional<PlayerMove> GreedyPurchase(const Hero& hero, const SpendingHabits&
     return BestValue(offers);
 }
 
+std::optional<PlayerMove> SlashWhenAffordable() {
+    auto slash = Priced({PlayerMove::Kind::Slash});
+    return slash && Affordable(*slash) ? std::optional(slash->move) : std::nullopt;
+}
+
 // After a prestige the points buy artifacts while they cover the roll.
 std::optional<PlayerMove> ArtifactRoll() {
     const PlayerMove roll{PlayerMove::Kind::Artifact};
@@ -203,10 +208,7 @@ std::optional<PlayerMove> NextPurchase(const SimStrategy& strategy, const Spendi
     GameManager* game = GameManager::Instance();
     if (!game || !game->playerHero) return std::nullopt;
     const Hero& hero = *game->playerHero;
-    if (strategy.kind == SimStrategy::Kind::SlashOnly) {
-        auto slash = Priced({PlayerMove::Kind::Slash});
-        return slash && Affordable(*slash) ? std::optional(slash->move) : std::nullopt;
-    }
+    if (strategy.kind == SimStrategy::Kind::SlashOnly) return SlashWhenAffordable();
     if (habits.skills)
         if (auto learn = SkillToLearn()) return learn;
     const std::vector<Offer> heroes = HeroOffers();
@@ -214,7 +216,7 @@ std::optional<PlayerMove> NextPurchase(const SimStrategy& strategy, const Spendi
     switch (strategy.kind) {
         case SimStrategy::Kind::HeroesFirst:
             if (!heroes.empty()) return Cheapest(heroes);
-            return Cheapest(MainHeroOffers(hero, habits.tapsPerSecond));
+            return SlashWhenAffordable();
         case SimStrategy::Kind::PrestigeAt:
             if (game->level >= strategy.prestigeStage) return PlayerMove{PlayerMove::Kind::Prestige};
             if (auto roll = ArtifactRoll()) return roll;

@@ -16,8 +16,14 @@ struct SimStrategy {
     Kind kind = Kind::Greedy;
     int32_t prestigeStage = 0;  // PrestigeAt: the stage at which the player prestiges
 
-    // "slash-only", "greedy", "heroes-first" or "prestige-at N" (also "prestige-at=N"); throws
-    // ToolError for anything else.
+    // slash-only: only slash levels. greedy: whatever adds the most damage per second per gold
+    // (the main hero's rows and the heroes' levels), saving up for it. heroes-first: the cheapest
+    // hero level, slash levels until a hero joins. prestige-at N: greedy, prestiging whenever
+    // stage N is reached and spending the points on artifact rolls. All but slash-only summon a
+    // hero as soon as it joins (its first level is free).
+    //
+    // Parse reads "slash-only", "greedy", "heroes-first" or "prestige-at N" (also
+    // "prestige-at=N"); throws ToolError for anything else.
     static SimStrategy Parse(const std::string& text);
     std::string Name() const;
 };

@@ -3,12 +3,14 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "numbers/big_integer.h"
 #include "numbers/game_formulas.h"
+#include "tools/png_size.h"
 
 namespace {
 
@@ -139,3 +141,43 @@ TEST(BalanceCommandTest, ContentWithAProblemIsRefusedWithItsFileAndField) {
 }
 
 }  // namespace
+
+TEST(BalanceCommandTest, RangesOfGoldAndCostAsTables) {
+    EXPECT_EQ(Tool("balance gold --from 1 --to 2 --csv").out,
+              "level,gold\n1," +
+                  ulvo::GameFormulas::GetEnemyGold(ulvo::GameFormulas::GetEnemyHealth(1, false)).ToString() + "\n2," +
+                  ulvo::GameFormulas::GetEnemyGold(ulvo::GameFormulas::GetEnemyHealth(2, false)).ToString() + "\n");
+    EXPECT_EQ(Tool("balance cost Hero --from 1 --to 3").out, "1 10\n2 10\n3 11\n");
+    const struct {
+        const char* args;
+        const char* message;
+    } refused[] = {
+        {"balance gold", "give either HP or both --from and --to"},
+        {"balance gold 100 --from 1 --to 3", "give either HP"},
+        {"balance cost Hero 5 --from 1 --to 3", "a table or plot takes GENERATOR and --from and --to"},
+        {"balance cost Hero --from 1 --to 3 --compare HeroLuck", "--compare draws into a --plot"},
+        {"balance health --plot x.png --from 1", "needs both --from and --to"},
+    };
+    for (const auto& c : refused) {
+        const ToolRun run = Tool(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.args;
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << c.args << "\n" << run.out;
+    }
+}
+
+// A plot is a PNG picture of the plot's size, for every curve command, with or without --compare.
+TEST(BalanceCommandTest, PlotsArePicturesOfThePlotSize) {
+    const std::string file = std::string(ULVO_BIN_DIR) + "/../balance_plot_test.png";
+    for (const std::string args : {"health --from 1 --to 300 --compare", "gold --from 1 --to 40 --boss",
+                                   "cost Hero --from 1 --to 200 --compare HeroLuck --compare WarCry"}) {
+        std::filesystem::remove(file);
+        const ToolRun run = Tool("balance " + args + " --plot " + file);
+        EXPECT_EQ(run.exitCode, 0) << args << "\n" << run.out;
+        EXPECT_EQ(run.out, "") << args;
+        EXPECT_EQ(ulvo::PngSize(file), (std::pair<uint32_t, uint32_t>{800, 600})) << args;
+    }
+    const ToolRun run = Tool("balance health --from 1 --to 10 --plot /no/such/folder/x.png");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.out.find("there is no folder /no/such/folder"), std::string::npos) << run.out;
+    std::filesystem::remove(file);
+}
