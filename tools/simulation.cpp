@@ -238,6 +238,12 @@ SimRun Simulate(const SimOptions& options, const ToolContext& context) {
                                      fmt::format("{}", options.minutes * 60 + 2.0 / 60), "--seed",
                                      std::to_string(options.seed), "--data-dir", data.path().string()};
     if (!context.assets.empty()) args.insert(args.end(), {"--assets", context.assets});
+    // Past the first-launch screens as the scripted runs are.
+    for (std::string_view flags = HEADLESS_PLAYER_FLAGS; !flags.empty();) {
+        const size_t end = std::min(flags.find(' '), flags.size());
+        if (end > 0) args.emplace_back(flags.substr(0, end));
+        flags.remove_prefix(std::min(end + 1, flags.size()));
+    }
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     AppSettings settings;

@@ -13,6 +13,10 @@
 
 namespace ulvo {
 
+// The developer flags with which headless runs start as a player past the first-launch screens:
+// the scripted test runs and ulvo-tool simulate begin with them, so both play the same start-up.
+inline constexpr const char* HEADLESS_PLAYER_FLAGS = "--tutorial done";
+
 struct AppSettings {
     // Settings (ulvo.toml keys in brackets; flags of the same name with dashes).
     std::filesystem::path assets;  // [assets] the content folder instead of the default

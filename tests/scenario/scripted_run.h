@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/app_settings.h"
+
 namespace ulvo::testing {
 
 struct ScriptedRun {
@@ -22,7 +24,7 @@ struct ScriptedRun {
 
 // The developer flags every scripted run starts with: a player who has finished the first-launch
 // tutorial. A test of the tutorial passes its own flags after them ("--tutorial show").
-inline constexpr const char* kScriptedRunFlags = "--tutorial done";
+inline constexpr const char* kScriptedRunFlags = HEADLESS_PLAYER_FLAGS;
 
 // Writes script to a private folder, runs `ulvo --headless --script` there with seed 1, a private
 // data folder (or dataDir, which outlives the run) and kScriptedRunFlags before extraFlags, and
