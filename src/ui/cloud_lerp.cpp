@@ -1,10 +1,8 @@
 #include "ui/cloud_lerp.h"
 
-#include "platform/anim/curve_field.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
-#include "ui/eased_leg.h"
 
 namespace ulvo {
 
@@ -15,11 +13,7 @@ void CloudLerp::DescribeFields(FieldList<CloudLerp>& f) {
     f("endX", &CloudLerp::endX);
     f("minY", &CloudLerp::minY);
     f("maxY", &CloudLerp::maxY);
-    f("easeCurve", &CloudLerp::easeCurve);
-    f("minDuration", &CloudLerp::minDuration);
-    f("maxDuration", &CloudLerp::maxDuration);
-    f("looping", &CloudLerp::looping);
-    f("pingPong", &CloudLerp::pingPong);
+    DescribeLegFields(f);
 }
 
 void CloudLerp::NewLeg() {
@@ -34,7 +28,7 @@ void CloudLerp::NewLeg() {
 void CloudLerp::Start() { NewLeg(); }
 
 void CloudLerp::Update() {
-    StepEasedLeg(*this, transform(), Time::deltaTime(), [this] { NewLeg(); });
+    Step(transform(), Time::deltaTime(), [this] { NewLeg(); });
 }
 
 }  // namespace ulvo

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/anim/curve_field.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
-#include "ui/eased_leg.h"
 
 namespace ulvo {
 
@@ -40,13 +38,9 @@ void LerpMovement::DescribeFields(FieldList<LerpMovement>& f) {
     f("endZ", &LerpMovement::endZ);
     f("minEndZ", &LerpMovement::minEndZ);
     f("maxEndZ", &LerpMovement::maxEndZ);
-    f("easeCurve", &LerpMovement::easeCurve);
     f("chooseBetween2Constant", &LerpMovement::chooseBetween2Constant);
     f("duration", &LerpMovement::duration);
-    f("minDuration", &LerpMovement::minDuration);
-    f("maxDuration", &LerpMovement::maxDuration);
-    f("looping", &LerpMovement::looping);
-    f("pingPong", &LerpMovement::pingPong);
+    DescribeLegFields(f);
 }
 
 void LerpMovement::ValidateSettings() {
@@ -81,7 +75,7 @@ void LerpMovement::Start() {
 }
 
 void LerpMovement::Update() {
-    StepEasedLeg(*this, transform(), Time::deltaTime(), [this] { NewLeg(advancedOption); });
+    Step(transform(), Time::deltaTime(), [this] { NewLeg(advancedOption); });
 }
 
 }  // namespace ulvo

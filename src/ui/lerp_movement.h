@@ -1,14 +1,14 @@
 // A configurable back-and-forth mover for decorations: fixed or random end points, eased legs.
 #pragma once
 
-#include "platform/anim/animation_curve.h"
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
 #include "platform/core/vector_math.h"
+#include "ui/eased_leg.h"
 
 namespace ulvo {
 
-class LerpMovement : public Component {
+class LerpMovement : public Component, public EasedLeg {
     ULVO_COMPONENT(LerpMovement)
 public:
     bool advancedOption = false;
@@ -25,17 +25,8 @@ public:
     float endY = 0, minEndY = 0, maxEndY = 5;
     bool randomEndZ = false;
     float endZ = 0, minEndZ = 0, maxEndZ = 5;
-    AnimationCurve easeCurve;  // empty: gives 0 everywhere, so the object stays at its start
-    bool chooseBetween2Constant = false;
+    bool chooseBetween2Constant = false;  // a leg lasts from minDuration to maxDuration, not duration
     float duration = 1;
-    float minDuration = 1, maxDuration = 3;
-    bool looping = false;
-    bool pingPong = false;
-    float elapsedTime = 0;
-    bool onPingPong = false;
-    bool pingPongDone = false;
-    float realDuration = 1;
-    Vec3 realStartPos, realEndPos;
 
     static void DescribeFields(FieldList<LerpMovement>& fields);
 
