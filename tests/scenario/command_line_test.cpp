@@ -1,31 +1,22 @@
 // The program refuses command lines and script lines that cannot mean what they say, and says why.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include <unistd.h>
 
-#include <array>
-#include <cstdio>
+#include <filesystem>
 
 #include "scripted_run.h"
+#include "tools/tool_run.h"
 
 namespace ulvo {
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-ProgramRun Ulvo(const std::string& arguments) {
-    const std::string command =
-        "'" + std::string(ULVO_BIN_DIR) + "/ulvo' --headless --seconds 1 " + arguments + " 2>&1";
-    ProgramRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.output.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+ToolRun Ulvo(const std::string& arguments) {
+    const std::filesystem::path errors =
+        std::filesystem::temp_directory_path() / ("ulvo-command-line-" + std::to_string(::getpid()) + ".txt");
+    ToolRun run =
+        ToolRun::Shell("'" + std::string(ULVO_BIN_DIR) + "/ulvo' --headless --seconds 1 " + arguments, errors);
+    std::filesystem::remove(errors);
     return run;
 }
 
@@ -40,10 +31,11 @@ TEST(CommandLineTest, FlagsThatCannotMeanWhatTheySayAreRefused) {
         {"--seconds -1", "must be a number of seconds, 0 or more"},
     };
     for (const auto& c : cases) {
-        const ProgramRun run = Ulvo(c.arguments);
-        EXPECT_EQ(run.exitCode, 2) << c.arguments << ": " << run.output;
-        EXPECT_NE(run.output.find(c.says), std::string::npos) << c.arguments << ": " << run.output;
-        EXPECT_LT(run.output.size(), 400u) << "said plainly: " << run.output;
+        const ToolRun run = Ulvo(c.arguments);
+        const std::string said = run.output + run.errors;
+        EXPECT_EQ(run.exitCode, 2) << c.arguments << ": " << said;
+        EXPECT_NE(said.find(c.says), std::string::npos) << c.arguments << ": " << said;
+        EXPECT_LT(said.size(), 400u) << "said plainly: " << said;
     }
 }
 

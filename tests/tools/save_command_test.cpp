@@ -1,10 +1,6 @@
 // ulvo-tool save: JSON to save file and back through the real executable, and its refusals.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,15 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "persistence/nrbf_writer.h"
+#include "tool_run.h"
 
 namespace ulvo {
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    std::string output;  // standard output
-    std::string errors;  // standard error
-};
 
 class SaveCommandTest : public ::testing::Test {
 protected:
@@ -39,19 +30,7 @@ protected:
     }
 
     ToolRun Tool(const std::string& arguments) const {
-        const std::filesystem::path errorsFile = dir / "stderr.txt";
-        const std::string command =
-            std::string(ULVO_BIN_DIR) + "/ulvo-tool save " + arguments + " 2>'" + errorsFile.string() + "'";
-        ToolRun run;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return run;
-        std::array<char, 4096> buffer{};
-        for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-            run.output.append(buffer.data(), n);
-        const int status = ::pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.errors = ReadFile(errorsFile);
-        return run;
+        return ToolRun::Shell(std::string(ULVO_BIN_DIR) + "/ulvo-tool save " + arguments, dir / "stderr.txt");
     }
 
     std::string Path(const char* name) const { return "'" + (dir / name).string() + "'"; }
