@@ -12,8 +12,6 @@
 namespace ulvo {
 namespace {
 
-constexpr const char* kSections[] = {"artifacts", "artifactFactors", "highestLevel", "rollCost"};
-
 nlohmann::json Artifacts() {
     ArtifactManager* manager = ArtifactManager::Instance();
     if (!manager) return nullptr;
@@ -46,17 +44,13 @@ nlohmann::json RollCost() {
     return page->rollCost.ToString();
 }
 
+constexpr StateDump::NamedSection kSections[] = {
+    {"artifacts", Artifacts}, {"artifactFactors", Factors}, {"highestLevel", HighestLevel}, {"rollCost", RollCost}};
+
 }  // namespace
 
-void ArtifactDump::Register() {
-    StateDump::AddSection(kSections[0], Artifacts);
-    StateDump::AddSection(kSections[1], Factors);
-    StateDump::AddSection(kSections[2], HighestLevel);
-    StateDump::AddSection(kSections[3], RollCost);
-}
+void ArtifactDump::Register() { StateDump::AddSections(kSections); }
 
-void ArtifactDump::Unregister() {
-    for (const char* name : kSections) StateDump::RemoveSection(name);
-}
+void ArtifactDump::Unregister() { StateDump::RemoveSections(kSections); }
 
 }  // namespace ulvo

@@ -78,19 +78,13 @@ nlohmann::json Advert() {
     return j;
 }
 
-constexpr const char* kSections[] = {"gacha", "shop", "offers", "advert"};
+constexpr StateDump::NamedSection kSections[] = {
+    {"gacha", Gacha}, {"shop", Shop}, {"offers", Offers}, {"advert", Advert}};
 
 }  // namespace
 
-void GachaDump::Register() {
-    StateDump::AddSection("gacha", Gacha);
-    StateDump::AddSection("shop", Shop);
-    StateDump::AddSection("offers", Offers);
-    StateDump::AddSection("advert", Advert);
-}
+void GachaDump::Register() { StateDump::AddSections(kSections); }
 
-void GachaDump::Unregister() {
-    for (const char* name : kSections) StateDump::RemoveSection(name);
-}
+void GachaDump::Unregister() { StateDump::RemoveSections(kSections); }
 
 }  // namespace ulvo

@@ -48,15 +48,12 @@ nlohmann::json Barracks() {
     return list;
 }
 
+constexpr StateDump::NamedSection kSections[] = {{"heroes", Heroes}, {"barracks", Barracks}};
+
 }  // namespace
 
-void RosterDump::Register() {
-    StateDump::AddSection("heroes", Heroes);
-    StateDump::AddSection("barracks", Barracks);
-}
+void RosterDump::Register() { StateDump::AddSections(kSections); }
 
-void RosterDump::Unregister() {
-    for (const char* name : {"heroes", "barracks"}) StateDump::RemoveSection(name);
-}
+void RosterDump::Unregister() { StateDump::RemoveSections(kSections); }
 
 }  // namespace ulvo

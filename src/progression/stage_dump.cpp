@@ -19,8 +19,6 @@
 namespace ulvo {
 namespace {
 
-constexpr const char* kSections[] = {"stage", "onDungeon", "dungeon", "dungeons", "quest", "stageIndicator"};
-
 nlohmann::json Stage() {
     StageManager* stages = StageManager::Instance();
     const StageInfo* shown = stages ? stages->ShownScene() : nullptr;
@@ -87,19 +85,14 @@ nlohmann::json IndicatorLabels() {
     return labels;
 }
 
+constexpr StateDump::NamedSection kSections[] = {{"stage", Stage},           {"onDungeon", OnDungeon},
+                                                 {"dungeon", ActiveDungeon}, {"dungeons", DungeonCards},
+                                                 {"quest", Quest},           {"stageIndicator", IndicatorLabels}};
+
 }  // namespace
 
-void StageDump::Register() {
-    StateDump::AddSection("stage", Stage);
-    StateDump::AddSection("onDungeon", OnDungeon);
-    StateDump::AddSection("dungeon", ActiveDungeon);
-    StateDump::AddSection("dungeons", DungeonCards);
-    StateDump::AddSection("quest", Quest);
-    StateDump::AddSection("stageIndicator", IndicatorLabels);
-}
+void StageDump::Register() { StateDump::AddSections(kSections); }
 
-void StageDump::Unregister() {
-    for (const char* name : kSections) StateDump::RemoveSection(name);
-}
+void StageDump::Unregister() { StateDump::RemoveSections(kSections); }
 
 }  // namespace ulvo

@@ -23,6 +23,14 @@ void StateDump::RemoveSection(std::string_view name) {
     if (auto it = s.find(name); it != s.end()) s.erase(it);
 }
 
+void StateDump::AddSections(std::span<const NamedSection> sections) {
+    for (const NamedSection& section : sections) AddSection(section.name, section.build);
+}
+
+void StateDump::RemoveSections(std::span<const NamedSection> sections) {
+    for (const NamedSection& section : sections) RemoveSection(section.name);
+}
+
 void StateDump::Clear() { Sections().clear(); }
 
 nlohmann::json StateDump::Build() {

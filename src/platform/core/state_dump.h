@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,16 @@ class StateDump {
 public:
     using Section = std::function<nlohmann::json()>;
 
+    // A part's sections as one table, added and removed together.
+    struct NamedSection {
+        const char* name;
+        nlohmann::json (*build)();
+    };
+
     static void AddSection(std::string name, Section section);
     static void RemoveSection(std::string_view name);
+    static void AddSections(std::span<const NamedSection> sections);
+    static void RemoveSections(std::span<const NamedSection> sections);
     static void Clear();
     static nlohmann::json Build();
 };
