@@ -45,13 +45,8 @@ int32_t HighestLevel() {
 void Prestige_Modal::OnEnable() {
     if (!bound_) {
         bound_ = true;
-        Handle<Prestige_Modal> self = this;
-        ButtonCourser::AddFunction(confirmBtn.Get(), [self] {
-            if (Prestige_Modal* modal = self.Get()) modal->ConfirmPrestige();
-        });
-        ButtonCourser::AddFunction(closeBtn.Get(), [self] {
-            if (Prestige_Modal* modal = self.Get()) modal->CloseWindow();
-        });
+        ButtonCourser::AddMethod(confirmBtn.Get(), this, &Prestige_Modal::ConfirmPrestige);
+        ButtonCourser::AddMethod(closeBtn.Get(), this, &Prestige_Modal::CloseWindow);
     }
     Init();
 }

@@ -20,13 +20,8 @@ void UIPrestige::DescribeFields(FieldList<UIPrestige>& f) {
 void UIPrestige::OnEnable() {
     if (!bound_) {
         bound_ = true;
-        Handle<UIPrestige> self = this;
-        ButtonCourser::AddFunction(prestigeBtn.Get(), [self] {
-            if (UIPrestige* panel = self.Get()) panel->Prestige();
-        });
-        ButtonCourser::AddFunction(cancelBtn.Get(), [self] {
-            if (UIPrestige* panel = self.Get()) panel->Cancel();
-        });
+        ButtonCourser::AddMethod(prestigeBtn.Get(), this, &UIPrestige::Prestige);
+        ButtonCourser::AddMethod(cancelBtn.Get(), this, &UIPrestige::Cancel);
     }
     GameManager* game = GameManager::Instance();
     const int32_t stage = game ? game->level : 1;
