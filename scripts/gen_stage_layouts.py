@@ -6,11 +6,10 @@
 # The generated files are committed. Usage: scripts/gen_stage_layouts.py [ASSETS_DIR]
 import json, math, os, sys
 
+from layout_nodes import GOLD, WHITE, img, node, ref, rt, text, write_json
+
 ASSETS = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
 INK = "#1E1A2E"
-WHITE = [1, 1, 1, 1]
-GOLD = [1, 0.86, 0.35, 1]
-SOFT = [0.85, 0.83, 0.95, 1]
 
 # The scenery switches at stages 11, 22, 33, ...; an area's upper stage lies between its last
 # stage and the next multiple of 11, so the start-up choice (the first upper stage above the
@@ -34,12 +33,10 @@ PLATE_COLORS = [[0.36, 0.78, 0.36, 1], [0.18, 0.56, 0.23, 1], [0.91, 0.7, 0.35, 
 DUNGEON_PLATE_COLORS = [[0.36, 0.38, 0.45, 1], [0.45, 0.3, 0.7, 1]]
 
 
-def write_json(rel, data):
+def write_asset(rel, data):
     path = os.path.join(ASSETS, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+    write_json(path, data)
 
 
 def write_svg(rel, w, h, body):
@@ -153,44 +150,15 @@ def mist(tint):
 
 def sceneries():
     for i, (name, stage_name, lower, upper, bg, tint) in enumerate(AREAS):
-        write_json("Stages/%s.tpl.json" % name, scenery(name, stage_name, lower, upper, i + 1, bg, sky_clouds(tint), False))
+        write_asset("Stages/%s.tpl.json" % name, scenery(name, stage_name, lower, upper, i + 1, bg, sky_clouds(tint), False))
     for i, (name, stage_name, bg, tint) in enumerate(DUNGEON_SCENES):
-        write_json("Stages/%s.tpl.json" % name, scenery(name, stage_name, 0, 0, i + 1, bg, mist(tint), True))
+        write_asset("Stages/%s.tpl.json" % name, scenery(name, stage_name, 0, 0, i + 1, bg, mist(tint), True))
 
 
-# ---- UI helpers (the layout conventions of gen_menu_layout.py) ----------------------------------
-def rt(amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5), pos=(0, 0), size=(100, 100)):
-    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax if amax else amin),
-            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def stretch():
-    return rt((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))
-
-
-def img(sprite=None, color=WHITE):
-    c = {"type": "Image", "color": color, "raycastTarget": False}
-    if sprite:
-        c["sprite"] = sprite
-    return c
-
-
-def text(t, size, color=WHITE, bold=True, align="MiddleCenter"):
-    return {"type": "Text", "text": t, "fontSize": size, "color": color, "alignment": align, "bold": bold,
-            "wrap": False, "raycastTarget": False}
-
-
-def node(name, comps, children=None, active=True):
-    n = {"name": name, "components": comps}
-    if children:
-        n["children"] = children
-    if not active:
-        n["active"] = False
-    return n
-
-
-def ref(path):
-    return {"$ref": path}
+# ---- UI helpers (the node builders are layout_nodes.py's) --------------------------------------
+def fill():
+    """Stretched over the parent with no inset."""
+    return rt((0, 0), (1, 1), size=(0, 0))
 
 
 # ---- transition overlay ------------------------------------------------------------------------
@@ -213,8 +181,8 @@ def plate(path, name, caption, title, icon, color):
         node("Banner", [rt((0.5, 0.5), None, (0.5, 0.5), (0, 0), (940, 250)), img("Art/UI/Panel", color)], [
             node("Inner", [rt((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-28, -28)), img("Art/UI/Panel", [0.1, 0.09, 0.16, 0.82])]),
             node("Icon", [rt((0, 0.5), None, (0.5, 0.5), (140, 0), (170, 170)), img(icon)]),
-            node("Caption", [rt((0, 0.5), None, (0, 0.5), (250, 52), (660, 50)), text(caption, 30, GOLD, True, "MiddleLeft")]),
-            node("Name", [rt((0, 0.5), None, (0, 0.5), (250, -22), (660, 96)), text(title, 62, WHITE, True, "MiddleLeft")]),
+            node("Caption", [rt((0, 0.5), None, (0, 0.5), (250, 52), (660, 50)), text(caption, 30, GOLD, "MiddleLeft", True)]),
+            node("Name", [rt((0, 0.5), None, (0, 0.5), (250, -22), (660, 96)), text(title, 62, WHITE, "MiddleLeft", True)]),
         ]),
     ]
     return node(name, [rt((0.5, 0.5), None, (0.5, 0.5), (0, 170), (1000, 300)), {"type": "CanvasGroup", "alpha": 0,
@@ -235,11 +203,11 @@ def overlay():
     dungeon_plates = [plate("DungeonPlates", "Dungeon%d" % (i + 1), "ENTERING A DUNGEON", stage_name,
                             "Art/UI/TabDungeons", DUNGEON_PLATE_COLORS[i])
                       for i, (_, stage_name, _, _) in enumerate(DUNGEON_SCENES)]
-    return {"components": [stretch(), {"type": "StageTransitionOverlay",
+    return {"components": [fill(), {"type": "StageTransitionOverlay",
                                        "stagePlates": [ref("StagePlates/" + p["name"]) for p in stage_plates],
                                        "dungeonPlates": [ref("DungeonPlates/" + p["name"]) for p in dungeon_plates]}],
-            "children": [node("StagePlates", [stretch()], stage_plates),
-                         node("DungeonPlates", [stretch()], dungeon_plates)]}
+            "children": [node("StagePlates", [fill()], stage_plates),
+                         node("DungeonPlates", [fill()], dungeon_plates)]}
 
 
 # ---- stage indicator (a node of the battle HUD) ------------------------------------------------
@@ -253,9 +221,9 @@ def bubble(name, x, size, active=True):
     return node(name, [rt((0.5, 0.5), None, (0.5, 0.5), (x, 0), (size, size)), img("Art/UI/Areas/Area1"),
                        {"type": "StageIndicator_Bubble", "stageImage": ref(me), "stageText": ref(me + "/Number"),
                         "questionMark": ref(me + "/QuestionMark")}], [
-        node("Number", [stretch(), text("1", 40, WHITE, True)]),
+        node("Number", [fill(), text("1", 40, WHITE, bold=True)]),
         node("QuestionMark", [rt((1, 1), None, (0.5, 0.5), (-8, -8), (46, 46)), img("Art/UI/StageBubble")], [
-            node("Mark", [stretch(), text("?", 32, [0.12, 0.1, 0.18, 1], True)])], active=False),
+            node("Mark", [fill(), text("?", 32, [0.12, 0.1, 0.18, 1], bold=True)])], active=False),
     ], active=active)
 
 
@@ -288,14 +256,12 @@ def place_indicator_in_hud():
     for c in hud["components"]:
         if c["type"] == "InGameUI_Top":
             c["stageIndicator"] = ref(INDICATOR)
-    with open(path, "w") as f:
-        json.dump(hud, f, indent=1)
-        f.write("\n")
+    write_json(path, hud)
 
 
 cloud_art()
 area_art()
 sceneries()
-write_json("Prefabs/UI/Particles/StageTransition_16Dec.tpl.json", overlay())
+write_asset("Prefabs/UI/Particles/StageTransition_16Dec.tpl.json", overlay())
 place_indicator_in_hud()
 print("ok")
