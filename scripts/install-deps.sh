@@ -15,6 +15,8 @@ PACKAGES=(
   nlohmann-json3-dev libtomlplusplus-dev libcli11-dev libfmt-dev
   # network, crypto, credentials
   libcurl4-openssl-dev libssl-dev openssl libsecret-1-dev
+  # a scripted HTTP responder in the tests
+  libcpp-httplib-dev
   # a private Secret Service for the credential-store test
   dbus-daemon gnome-keyring
   # save-file interoperability check

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/platform_log.h"
+#include "platform/net/http_client.h"
 #include "platform/store/app_paths.h"
 #include "platform/store/asset_roots.h"
 
@@ -34,6 +35,12 @@ CLI::Validator NotEmpty() {
 }
 
 }  // namespace
+
+std::string AppSettings::CheckApiBase(std::string& value) {
+    if (value == EMBEDDED_API) return {};
+    if (!value.empty() && value.back() != '/') value += '/';
+    return HttpClient::RefusalOf(value);
+}
 
 std::filesystem::path AppSettings::SettingsFile() { return AppPaths::ConfigPath() / "ulvo.toml"; }
 
@@ -89,6 +96,13 @@ void AppSettings::ApplyToml(std::string_view text, const std::string& origin) {
             adverts.countdownSeconds = static_cast<float>(*seconds);
         else warnType("advert_countdown");
     }
+    if (auto* v = table.get("api_base")) {
+        std::string base = v->value<std::string>().value_or("");
+        if (std::string problem = CheckApiBase(base); problem.empty()) apiBase = base;
+        else
+            PlatformLog::Write(LogSeverity::Warning,
+                               fmt::format("{}: api_base: {}; the embedded server is used", origin, problem));
+    }
     if (auto* v = table.get("roster_passphrase")) {
         if (auto text = v->value<std::string>(); text && !text->empty()) rosterPassphrase = *text;
         else warnType("roster_passphrase");
@@ -137,6 +151,10 @@ std::optional<int> AppSettings::Parse(int argc, char** argv) {
     cli.add_option("--tutorial", tutorialFlag, "Developer runs: show the first-launch tutorial or treat it as done")
         ->check(CLI::IsMember({"show", "done"}))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    std::optional<std::string> apiBaseFlag;
+    cli.add_option("--api-base", apiBaseFlag,
+                   "The game API's base address: embedded (the in-process server) or an https URL")
+        ->check([](std::string value) { return CheckApiBase(value); });
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -168,6 +186,10 @@ std::optional<int> AppSettings::Parse(int argc, char** argv) {
     if (advertCountdownFlag) adverts.countdownSeconds = *advertCountdownFlag;
     if (passphraseFlag) rosterPassphrase = *passphraseFlag;
     tutorialDone = tutorialFlag == "done";
+    if (apiBaseFlag) {
+        apiBase = *apiBaseFlag;
+        CheckApiBase(apiBase);
+    }
     assetRoots = AssetRoots::For(argc > 0 ? argv[0] : "ulvo", assets);
     // A script only makes sense on the virtual clock.
     if (!script.empty()) headless = true;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <vector>
 #include "persistence/roster_passphrase.h"
@@ -32,6 +33,10 @@ struct AppSettings {
     // [roster_passphrase] the key of the roster codes in the save; codes made under another
     // passphrase cannot be read (docs/content.md, "Saves and roster codes").
     std::string rosterPassphrase{DEFAULT_ROSTER_PASSPHRASE};
+    // [api_base] the game API's base address: "embedded" (the server in-process on loopback,
+    // its database in the data folder), or an https address (http only to a loopback host).
+    std::string apiBase{EMBEDDED_API};
+    static constexpr std::string_view EMBEDDED_API = "embedded";
 
     // Run options (flags only).
     bool headless = false;
@@ -54,6 +59,8 @@ struct AppSettings {
     static std::filesystem::path SettingsFile();
     // Applies the keys of a TOML document; unknown keys are ignored, wrong types logged.
     void ApplyToml(std::string_view text, const std::string& origin);
+    // Why an api_base value cannot be used (empty when it can). An address gains its final "/".
+    static std::string CheckApiBase(std::string& value);
 };
 
 }  // namespace ulvo

@@ -22,6 +22,7 @@
 #include "platform/core/time.h"
 #include "platform/haptics/vibration.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/net/http_client.h"
 #include "platform/physics/physics_world_2d.h"
 #include "platform/sdl/window_backend.h"
 #include "platform/store/resource_store.h"
@@ -105,6 +106,11 @@ int GameApp::Run(const AppSettings& settings, HeadlessPlayer* player) {
     const ScopedInstall<AudioOutput> audioInstalled(AudioOutput::Install, backend->Audio());
     const ScopedInstall<VibrationDevice> hapticsInstalled(Vibration::Install, backend->Haptics());
 
+    HttpClient http;
+    // A headless run waits for its requests within the frame that sent them, so that it stays
+    // repeatable.
+    http.waitForTransfers = settings.headless;
+    const ScopedInstall<HttpClient> httpInstalled(HttpClient::Install, &http);
     int exitCode = 0;
     {
         Scene scene;
@@ -115,6 +121,8 @@ int GameApp::Run(const AppSettings& settings, HeadlessPlayer* player) {
         PhysicsWorld2D physics;
         loop.AddSystem(&physics);
         loop.AddSystem(&tweens);
+        loop.AddSystem(&http);
+        GameScene::apiBase = settings.apiBase == AppSettings::EMBEDDED_API ? std::string() : settings.apiBase;
         GameScene::localSaveEnabled = settings.localSaveEnabled;
         GameScene::debug = settings.debug;
         GameScene::rosterPassphrase = settings.rosterPassphrase;

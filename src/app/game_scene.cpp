@@ -24,7 +24,10 @@ bool GameScene::Build(Scene& scene) {
     }
     if (debug) DebugConsole::Create(scene.Root());
     if (UIManager* ui = root->GetComponentInChildren<UIManager>(true)) ui->skipTutorial = tutorialDone;
-    if (RestManager* rest = root->GetComponentInChildren<RestManager>(true)) rest->rosterPassphrase = rosterPassphrase;
+    if (RestManager* rest = root->GetComponentInChildren<RestManager>(true)) {
+        rest->rosterPassphrase = rosterPassphrase;
+        rest->apiBase = apiBase;
+    }
     return true;
 }
 

@@ -18,6 +18,8 @@ public:
     static inline bool debug = false;
     static inline std::string rosterPassphrase{DEFAULT_ROSTER_PASSPHRASE};
     static inline bool tutorialDone = false;
+    // The API's base address the server client talks to (ending with "/").
+    static inline std::string apiBase;
 };
 
 }  // namespace ulvo

@@ -410,7 +410,13 @@ void GameManager::CopyLiveLevelsIntoProfile() {
 }
 
 Task GameManager::ie_SaveProfile() {
-    if (!playerData || !localSaveEnabled) co_return;
+    if (!playerData) co_return;
+    if (!localSaveEnabled) {
+        // Before a login the game holds no account: sending its fresh progress would overwrite
+        // the player's progress on the server.
+        if (RestManager* rest = RestManager::Instance(); rest && rest->onLogin) co_await rest->SaveToServer();
+        co_return;
+    }
     // The rosters are encoded only once start-up has restored them; before that the stored codes
     // are the rosters and are written back as they are.
     RestManager* rest = RestManager::Instance();

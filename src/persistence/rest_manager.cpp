@@ -9,6 +9,7 @@
 #include "model/player_profile.h"
 #include "persistence/aes_encryption_base.h"
 #include "persistence/roster_letters.h"
+#include "persistence/roster_restore.h"
 #include "persistence/serialization_manager.h"
 #include "platform/task/wait_cache.h"
 #include "progression/artifact_manager.h"
@@ -93,22 +94,8 @@ void ApplyHeroEntry(const RosterCodeEntry& entry) {
 }
 
 void ApplyBarrackEntry(const RosterCodeEntry& entry) {
-    const std::optional<HeroRarity> rarity = RARITY_LETTERS.Parse(entry.letter);
-    if (!rarity) return;
-    const int32_t id = entry.numbers[0], star = entry.numbers[1], shards = entry.numbers[2];
-    if (ResourceManager* registry = ResourceManager::Instance()) {
-        if (HeroActor* hero = registry->GetVARNHero(id, *rarity)) {
-            hero->shards = shards;
-            hero->starRating = star;
-        }
-    }
-    if (UIManager* ui = UIManager::Instance()) {
-        if (BarrackCard_Hero* card = ui->GetBarrackHeroCard(id, *rarity)) {
-            card->shards = shards;
-            card->SetStar(star);
-            card->ChangeShardText(shards);
-        }
-    }
+    if (const std::optional<HeroRarity> rarity = RARITY_LETTERS.Parse(entry.letter))
+        RosterRestore::StarsAndShards(entry.numbers[0], *rarity, entry.numbers[1], entry.numbers[2]);
 }
 
 void ApplyArtifactEntry(const RosterCodeEntry& entry) {

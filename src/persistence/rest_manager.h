@@ -1,15 +1,22 @@
-// The game's link to its stored rosters: builds the hero, barrack and artifact codes of the live
-// profile and reads them back at start-up, each as a staged task paced over fixed steps.
+// The game's link to its server and its stored rosters: every API request as a staged task, the
+// login that restores the account, and the hero, barrack and artifact codes of the live profile.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "persistence/api_records.h"
 
 #include "persistence/roster_code.h"
 #include "persistence/roster_passphrase.h"
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
 #include "platform/core/scene_singleton.h"
+#include "platform/net/http_request.h"
 #include "platform/task/task.h"
 
 namespace ulvo {
@@ -20,7 +27,54 @@ public:
     // The roster passphrase (the setting roster_passphrase; the program sets it).
     std::string rosterPassphrase{DEFAULT_ROSTER_PASSPHRASE};
 
+    // The API's base address, ending with "/": https, or http on a loopback address (the
+    // embedded server). The program sets it from the api_base setting.
+    std::string apiBase;
+    // False until a login task has succeeded; never reset.
+    bool onLogin = false;
+    // The last status seen: an answer's code, or the HTTP status of a raw answer or a failure
+    // (0 when no answer came).
+    int64_t currentStatus = 0;
+
     static void DescribeFields(FieldList<RestManager>& fields);
+
+    // The logins (rest_manager_login.cpp). Without a stored token: a guest login, or an account
+    // login with the typed e-mail and password; with one: the profile of that token, refreshed
+    // once when the fetch fails (a guest always, an account only on 401). The account answered
+    // is applied whole or, when it does not check, not at all. A login asked for while another
+    // runs joins it: one press or two, one request.
+    Task GuestLogin();
+    Task TolvikLogin(std::string username, std::string pass);
+    bool LoginRunning() const { return loginRunning_; }
+
+    // The paced restore of a login's rosters and balances.
+    Task DecodeHeroesResponse(std::vector<D_Hero> heroes);
+    Task DecodeArtifactResponse(std::vector<D_Artifact> artifacts);
+    Task DecodeCertificatesResponse(std::vector<D_Certificate> certificates);
+
+    // Progress updates (rest_manager_updates.cpp): each ends when its answer or its failure has
+    // come; only the status is read.
+    Task UpdateCoin(int32_t c, int32_t w, int32_t s);
+    Task UpdateSkill(std::string skillSlug, int32_t lvl);
+    Task UpdateHero(std::string heroSlug, int32_t lvl);
+    Task UpdateBarrack(std::string heroSlug, int32_t s);
+    Task UpdateArtifact(int32_t artifactId, int32_t lvl, int32_t prestige);
+    // The prestige from stage s: the server's total of prestige points, or on failure the
+    // points of stage s credited here.
+    Task UpdatePrestige(int32_t s);
+    // A chest purchase: the server's diamond balance replaces the stored one and answered gets the
+    // drawn heroes' slugs; on failure nothing changes and answered gets nothing. The request
+    // dimmer shows meanwhile.
+    using GachaAnswered = std::function<void(const std::optional<std::vector<std::string>>&)>;
+    Task StoreGacha(int32_t chestId, GachaAnswered answered = {});
+    // The progress as the periodic save sends it with local saving off, each request waited for.
+    Task SaveToServer();
+
+    // An amount of decimal text as a 32-bit body field: clamped to the 32-bit range, with a debug
+    // line naming what when it had to be.
+    static int32_t AsBodyInt(const std::string& decimal, std::string_view what);
+    // Requests sent whose answer has not yet reached its task.
+    int RequestsInFlight() const { return requestsInFlight_; }
 
     // Build each roster's code into the live profile (heroCode/h_code, barrackCode/b_code,
     // artifactCode/a_code); an empty roster leaves an empty code and the IV as it was.
@@ -45,7 +99,28 @@ public:
     static std::vector<RosterCodeEntry> BarrackEntries();
     static std::vector<RosterCodeEntry> ArtifactEntries();
 
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
 private:
+    // Sends a request to apiBase + "api/v1/" + path (with the bearer token when authorised) and
+    // waits frame by frame for its outcome, which lands in result.
+    Task Exchange(std::string method, std::string path, bool authorised, std::optional<std::string> body,
+                  HttpResult& result);
+    // currentStatus from an outcome that carries no typed answer.
+    void RecordStatus(const HttpResult& result) { currentStatus = result.status; }
+    Task Login(std::optional<B_TolvikLogin> account);
+    // One answer of a login: checked whole, then applied and its keys stored; false (the status
+    // recorded, a warning for an answer that does not check) when it cannot be.
+    enum class Keep;
+    bool TakeAccount(const HttpResult& result, Keep keep);
+    Task UpdateTask(std::string path, std::string body, const char* doneLine);
+    // The profile's diamonds from a balance of the server, shown on both bars; false when the
+    // balance is not a decimal amount (nothing changed).
+    static bool SetDiamonds(const std::string& balance);
+
     // Encrypts entries into the code and IV members; false (logged) when the cipher fails.
     bool Store(const std::vector<RosterCodeEntry>& entries, std::string& code, std::string& iv) const;
     // The entries of a stored code, or nothing (reported, the save copied aside) when it does not
@@ -55,6 +130,12 @@ private:
     void KeepUndecodableSave(const std::string& roster, const std::string& why);
 
     std::string undecodableCopy_;
+    bool loginRunning_ = false;
+    int requestsInFlight_ = 0;
+    // The rosters and balances of the account a login applied, for the decoders.
+    std::vector<D_Hero> loginHeroes_;
+    std::vector<D_Artifact> loginArtifacts_;
+    std::vector<D_Certificate> loginCertificates_;
 };
 
 }  // namespace ulvo

@@ -168,4 +168,17 @@ void ArtifactCard_Artifact::RefreshShownPrices() {
             card->RefreshForCurrentAmount();
 }
 
+void ArtifactCard_Artifact::ShowOwnedLevel(std::string_view artifactName) {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    for (const Handle<ArtifactCard_Artifact>& handle : ui->artifactCardList) {
+        ArtifactCard_Artifact* card = handle.Get();
+        if (!card || card->shownName_ != artifactName) continue;
+        const int32_t level = card->CurrentLevel();
+        SetText(card->artifactLevelText, std::to_string(level));
+        card->ChangeDescription(level);
+        if (card->initDone_) card->RefreshForCurrentAmount();
+    }
+}
+
 }  // namespace ulvo

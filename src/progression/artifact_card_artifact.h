@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/artifact.h"
 #include "numbers/big_integer.h"
@@ -53,6 +54,9 @@ public:
     static std::string Description(const Artifact& artifact, int32_t level);
     // The price and count of every card shown follow the prestige points and the buy amount.
     static void RefreshShownPrices();
+    // The card of the owned artifact of this name shows its level anew, after it changed from
+    // elsewhere (a server's account restored over a save's roster).
+    static void ShowOwnedLevel(std::string_view artifactName);
 
 protected:
     void OnEnable() override;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "battle/hero_actor.h"
+#include "persistence/rest_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/task/wait_cache.h"
 #include "progression/resource_manager.h"
@@ -107,6 +108,8 @@ void BarrackCard_Hero::Evolve() {
     ChangeShardText(hero->shards);
     if (UIManager* ui = UIManager::Instance())
         if (UnlockedCard_Hero* card = ui->GetVARNHeroCard(id, rarity)) card->ChangeDPSText();
+    if (RestManager* rest = RestManager::Instance())
+        rest->StartTask(rest->UpdateBarrack(hero->GetHeroProperties().slug, GetStar()));
 }
 
 }  // namespace ulvo

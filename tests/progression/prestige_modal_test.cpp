@@ -59,8 +59,8 @@ TEST_F(PrestigeTest, ConfirmStartsOverOnceAndTheSaveRestartsThere) {
     Click(Modal().confirmBtn.Get());
     Modal().ConfirmPrestige();
     EXPECT_FALSE(ModalShown());
-    EXPECT_EQ(Points(), BigInteger(7 + 6));
     Seconds(15);
+    EXPECT_EQ(Points(), BigInteger(7 + 6)) << "no server here: the points are credited locally, once";
     EXPECT_EQ(Game().level, 1);
     EXPECT_EQ(Money(), BigInteger(0)) << "the old run's coins do not pay into the new one";
     EXPECT_EQ(Ulvo().slashMastery, 1);

@@ -17,6 +17,7 @@
 #include "platform/core/platform_log.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
+#include "platform/net/http_client.h"
 #include "platform/physics/physics_world_2d.h"
 #include "platform/store/app_paths.h"
 #include "platform/store/preference_store.h"
@@ -51,12 +52,17 @@ public:
         TweenManager::Install(&tweens);
         loop.AddSystem(&physics);
         loop.AddSystem(&tweens);
+        // As in a headless run: each request is answered within the frame that sent it.
+        http.waitForTransfers = true;
+        HttpClient::Install(&http);
+        loop.AddSystem(&http);
     }
 
     ~GameHarness() {
         for (size_t i = scene.Root()->childCount(); i > 0; --i) Destroy(scene.Root()->GetChild(i - 1));
         scene.EndOfFrame(0);
         TweenManager::Install(nullptr);
+        HttpClient::Install(nullptr);
         Scene::SetActive(nullptr);
         TemplateLibrary::Install(nullptr);
         ResourceStore::Install(nullptr);
@@ -117,6 +123,7 @@ public:
     FrameLoop loop{scene};
     TweenManager tweens;
     PhysicsWorld2D physics;
+    HttpClient http;
     std::vector<std::string> log;
     PlatformLog::Sink previousSink;
 };

@@ -1,0 +1,47 @@
+// The account that a login, a token refresh or a profile fetch answers with, checked whole before
+// any of it reaches the running game.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "persistence/api_records.h"
+
+namespace ulvo {
+
+struct AccountAnswer {
+    int32_t code = 0;
+    int32_t stage = 1;
+    int32_t wave = 0;
+    int32_t coin = 0;
+    std::vector<D_Common> commons;  // the eight main-hero upgrades, in COMMON_SLUGS order
+    std::vector<D_Hero> heroes;
+    std::vector<D_Artifact> artifacts;
+    std::vector<D_Certificate> certificates;  // diamonds, then prestige points
+
+    // The server's names of the main-hero upgrades, in the order of the commons list.
+    static constexpr const char* COMMON_SLUGS[] = {"common-damage", "critical-mastery", "luck-mastery",
+                                                   "superior-strike", "bulls-eye", "make-it-rain",
+                                                   "war-cry", "doppelganger"};
+    // The first of the commons that are skills; the server holds skill levels one higher.
+    static constexpr size_t FIRST_SKILL = 3;
+
+    template <typename Profile>
+    static AccountAnswer From(const R_Answer<D_AccountData<Profile>>& answer) {
+        const D_AccountData<Profile>& data = answer.data;
+        return {answer.code,   data.profile.stage, data.profile.wave, data.profile.coin, data.commons,
+                data.heroes,   data.artifacts,     data.certificates};
+    }
+
+    // Why the answer cannot be applied (empty when it can): lists too short, a balance that is
+    // not a decimal amount of its kind, a level outside its bounds.
+    std::string Problem() const;
+    // The stage, gold, kill count, mastery and skill levels into the running game and its pages.
+    // The rosters and balances are restored by the paced decoders. Call only when Problem() is empty.
+    void ApplyProgress() const;
+    // The kill count a wave stands for: at most 5, so that the stage's boss is still to come.
+    static int32_t KillsOfWave(int32_t wave) { return wave < 6 ? wave : 5; }
+};
+
+}  // namespace ulvo

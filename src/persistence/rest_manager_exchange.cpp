@@ -1,0 +1,96 @@
+// RestManager: how a request reaches the server and its outcome comes back to the task.
+#include <algorithm>
+#include <memory>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "battle/game_manager.h"
+#include "numbers/big_integer.h"
+#include "persistence/credential_store.h"
+#include "persistence/preference_keys.h"
+#include "persistence/rest_manager.h"
+#include "platform/core/state_dump.h"
+#include "platform/net/http_client.h"
+#include "progression/shop_manager.h"
+#include "ui/currency_game_menu.h"
+#include "ui/currency_side_in_game_top.h"
+#include "ui/in_game_ui_top.h"
+#include "ui/ui_manager.h"
+#include "util/l_logger.h"
+
+namespace ulvo {
+
+void RestManager::Awake() {
+    SceneSingleton<RestManager>::Store(this);
+    Handle<RestManager> self = this;
+    StateDump::AddSection("requestsInFlight", [self] {
+        const RestManager* rest = self.Get();
+        return nlohmann::json(rest ? rest->requestsInFlight_ : 0);
+    });
+}
+
+void RestManager::Start() {
+    // Chests bought with diamonds are asked of the server.
+    Handle<RestManager> self = this;
+    if (ShopManager* shop = ShopManager::Instance())
+        shop->storeGacha = [self](int32_t chestId, GachaAnswered answered) {
+            if (RestManager* rest = self.Get()) rest->StartTask(rest->StoreGacha(chestId, std::move(answered)));
+        };
+}
+
+void RestManager::OnDestroy() { StateDump::RemoveSection("requestsInFlight"); }
+
+bool RestManager::SetDiamonds(const std::string& balance) {
+    const std::optional<BigInteger> diamonds = BigInteger::TryParse(balance);
+    GameManager* game = GameManager::Instance();
+    if (!diamonds || !game || !game->playerData) return false;
+    game->playerData->diamond = balance;
+    if (InGameUI_Top* hud = UIManager::Hud())
+        if (CurrencySide_InGameTop* side = hud->currencySide.Get()) side->ChangeDiamondText(*diamonds);
+    if (Currency_GameMenu* menu = UIManager::MenuCurrency()) menu->ChangeDiamondText();
+    return true;
+}
+
+Task RestManager::Exchange(std::string method, std::string path, bool authorised, std::optional<std::string> body,
+                           HttpResult& result) {
+    HttpClient* client = HttpClient::Installed();
+    if (!client) {
+        result = HttpResult{false, 0, {}, "no HTTP client is running"};
+        co_return;
+    }
+    HttpRequest request;
+    request.method = std::move(method);
+    request.url = apiBase + "api/v1/" + path;
+    request.headers.emplace_back("Accept", "application/json");
+    if (authorised)
+        request.headers.emplace_back("Authorization", "Bearer " + CredentialStore::GetString(PreferenceKeys::TOKEN));
+    if (body) request.headers.emplace_back("Content-Type", "application/json");
+    request.body = std::move(body);
+    // The callback only fills the reply: the task, resumed on a later frame, acts on it.
+    auto reply = std::make_shared<std::optional<HttpResult>>();
+    client->Send(std::move(request), [reply](const HttpResult& outcome) { *reply = outcome; });
+    ++requestsInFlight_;
+    struct InFlight {
+        Handle<RestManager> rest;
+        ~InFlight() {
+            if (RestManager* r = rest.Get()) --r->requestsInFlight_;
+        }
+    } counted{this};
+    while (!*reply) co_await NextFrame{};
+    result = std::move(**reply);
+}
+
+int32_t RestManager::AsBodyInt(const std::string& decimal, std::string_view what) {
+    const std::optional<BigInteger> amount = BigInteger::TryParse(decimal);
+    if (!amount) {
+        LLogger::D(fmt::format("The {} \"{}\" is not a decimal amount; 0 is sent", what, decimal));
+        return 0;
+    }
+    const BigInteger clamped = std::clamp(*amount, BigInteger(INT32_MIN), BigInteger(INT32_MAX));
+    if (clamped != *amount)
+        LLogger::D(fmt::format("The {} {} do not fit 32 bits; {} is sent", what, decimal, clamped.ToString()));
+    return static_cast<int32_t>(clamped.ToInt64());
+}
+
+}  // namespace ulvo

@@ -1,0 +1,186 @@
+// RestManager: the guest and account logins, the token refresh, and the paced restore of the
+// account's rosters and balances.
+#include <fmt/format.h>
+
+#include "model/varn_hero.h"
+#include "numbers/big_integer.h"
+#include "persistence/account_answer.h"
+#include "persistence/credential_store.h"
+#include "persistence/preference_keys.h"
+#include "persistence/rest_manager.h"
+#include "persistence/roster_restore.h"
+#include "platform/store/preference_store.h"
+#include "platform/task/wait_cache.h"
+#include "progression/artifact_manager.h"
+#include "progression/prestige_points.h"
+#include "progression/resource_manager.h"
+#include "ui/artifact_page.h"
+#include "ui/in_game_ui_bottom.h"
+#include "ui/ui_manager.h"
+#include "util/l_logger.h"
+
+namespace ulvo {
+namespace {
+
+void EnableLoadingDim(bool enable) {
+    if (UIManager* ui = UIManager::Instance()) ui->EnableLoadingDim(enable);
+}
+
+void StoreToken(const std::string& token) {
+    if (!CredentialStore::SetString(PreferenceKeys::TOKEN, token))
+        LLogger::W("The login token could not be stored; the next start logs in afresh");
+}
+
+void StoreIdentity(const std::string& email, const std::string& name) {
+    PreferenceStore& preferences = PreferenceStore::Default();
+    preferences.SetString(PreferenceKeys::EMAIL, email);
+    preferences.SetString(PreferenceKeys::NAME, name);
+}
+
+}  // namespace
+
+Task RestManager::GuestLogin() { return Login(std::nullopt); }
+
+Task RestManager::TolvikLogin(std::string username, std::string pass) {
+    return Login(B_TolvikLogin{"tolvik", std::move(username), std::move(pass)});
+}
+
+// Which of a login's answers writes which keys.
+enum class RestManager::Keep { Nothing, Token, TokenAndIdentity };
+
+bool RestManager::TakeAccount(const HttpResult& result, Keep keep) {
+    if (!result.ok) {
+        RecordStatus(result);
+        LLogger::D(fmt::format("Login request failed: {}", result.error));
+        return false;
+    }
+    std::optional<AccountAnswer> account;
+    std::string error;
+    std::optional<D_LoginProfile> identity;
+    if (keep == Keep::Nothing) {
+        Decoded<R_GetProfile> decoded = DecodeGetProfile(result.body);
+        if (decoded.answer) account = AccountAnswer::From(*decoded.answer);
+        error = decoded.error;
+    } else {
+        Decoded<R_GuestLogin> decoded = DecodeGuestLogin(result.body);
+        if (decoded.answer) {
+            account = AccountAnswer::From(*decoded.answer);
+            identity = decoded.answer->data.profile;
+        }
+        error = decoded.error;
+    }
+    if (!account) {
+        currentStatus = result.status;
+        LLogger::W("The login answer cannot be read (" + error + "); nothing of it is applied");
+        return false;
+    }
+    currentStatus = account->code;
+    if (std::string problem = account->Problem(); !problem.empty()) {
+        LLogger::W("The login answer is refused (" + problem + "); nothing of it is applied");
+        return false;
+    }
+    account->ApplyProgress();
+    if (identity) {
+        StoreToken(identity->token);
+        if (keep == Keep::TokenAndIdentity) StoreIdentity(identity->email, identity->name);
+    }
+    loginHeroes_ = std::move(account->heroes);
+    loginArtifacts_ = std::move(account->artifacts);
+    loginCertificates_ = std::move(account->certificates);
+    return true;
+}
+
+Task RestManager::Login(std::optional<B_TolvikLogin> account) {
+    Handle<RestManager> self = this;
+    if (loginRunning_) {
+        // A second press while a login runs waits for that one instead of sending its own.
+        co_await WaitUntil{[self] { return !self || !self->loginRunning_; }};
+        co_return;
+    }
+    loginRunning_ = true;
+    struct Running {
+        Handle<RestManager> rest;
+        ~Running() {
+            if (RestManager* r = rest.Get()) r->loginRunning_ = false;
+        }
+    } running{self};
+    loginHeroes_.clear();
+    loginArtifacts_.clear();
+    loginCertificates_.clear();
+    EnableLoadingDim(true);
+
+    bool done = false;
+    HttpResult result;
+    const std::string token = CredentialStore::GetString(PreferenceKeys::TOKEN);
+    if (token.empty()) {
+        const std::string body = account ? BodyText(*account) : BodyText(B_GuestLogin{});
+        co_await Exchange("POST", "auth/login", false, body, result);
+        done = TakeAccount(result, account ? Keep::Token : Keep::TokenAndIdentity);
+    } else {
+        co_await Exchange("GET", "profile", true, std::nullopt, result);
+        // A guest's token is refreshed whenever its profile cannot be fetched; an account's
+        // only when the server says the token is no longer valid.
+        const bool refresh = !result.ok && (!account || result.status == 401);
+        if (refresh) {
+            const PreferenceStore& preferences = PreferenceStore::Default();
+            const B_RefreshToken body{std::string(preferences.GetString(PreferenceKeys::EMAIL)),
+                                      std::string(preferences.GetString(PreferenceKeys::NAME)), token};
+            co_await Exchange("POST", "auth/refreshToken", true, BodyText(body), result);
+            done = TakeAccount(result, Keep::TokenAndIdentity);
+        } else {
+            done = TakeAccount(result, Keep::Nothing);
+        }
+    }
+    if (!done) {
+        EnableLoadingDim(false);
+        LLogger::W("Login Request Failed");
+        co_return;
+    }
+    co_await DecodeHeroesResponse(std::move(loginHeroes_));
+    co_await DecodeArtifactResponse(std::move(loginArtifacts_));
+    co_await DecodeCertificatesResponse(std::move(loginCertificates_));
+    EnableLoadingDim(false);
+    onLogin = true;
+    LLogger::D("Login Request Done");
+}
+
+Task RestManager::DecodeHeroesResponse(std::vector<D_Hero> heroes) {
+    for (const D_Hero& entry : heroes) {
+        ResourceManager* registry = ResourceManager::Instance();
+        const VARNHero* definition = registry ? registry->GetRawVARNHero(entry.slug) : nullptr;
+        if (!definition) continue;
+        const int32_t id = definition->id;
+        const HeroRarity rarity = definition->rarity;
+        registry->AddActiveVARNHeroes(id, rarity, entry.pivot.current_level, 0, true);
+        co_await WaitCache::FixedUpdate();
+        RosterRestore::StarsAndShards(id, rarity, entry.pivot.current_star, entry.pivot.current_shard);
+        co_await WaitCache::FixedUpdate();
+    }
+}
+
+Task RestManager::DecodeArtifactResponse(std::vector<D_Artifact> artifacts) {
+    if (artifacts.empty()) co_return;
+    for (const D_Artifact& entry : artifacts) {
+        const ResourceManager* registry = ResourceManager::Instance();
+        const Artifact* definition = registry ? registry->GetArtifact(entry.id) : nullptr;
+        if (!definition) continue;
+        RosterRestore::Artifact(definition->id, definition->rank, entry.pivot.level);
+        co_await WaitCache::FixedUpdate();
+    }
+    if (UIManager* ui = UIManager::Instance())
+        if (InGameUI_Bottom* menu = ui->gameMenu.Get())
+            if (ArtifactPage* page = menu->artifactPage.Get()) page->ChangeRollCost(static_cast<int32_t>(artifacts.size()));
+    if (ArtifactManager* manager = ArtifactManager::Instance()) manager->UpdateMultiplier();
+    co_await WaitCache::FixedUpdate();
+}
+
+Task RestManager::DecodeCertificatesResponse(std::vector<D_Certificate> certificates) {
+    if (certificates.size() < 2) co_return;
+    SetDiamonds(certificates[0].pivot.amount);
+    co_await WaitCache::FixedUpdate();
+    if (const std::optional<BigInteger> points = BigInteger::TryParse(certificates[1].pivot.amount))
+        PrestigePoints::Set(*points);
+    co_await WaitCache::FixedUpdate();
+}
+
+}  // namespace ulvo

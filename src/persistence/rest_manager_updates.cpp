@@ -1,0 +1,144 @@
+// RestManager: the progress updates, the save's chain of them, the prestige and the chest purchase.
+#include <algorithm>
+
+#include "battle/game_manager.h"
+#include "battle/hero_actor.h"
+#include "battle/skill_manager.h"
+#include "numbers/game_formulas.h"
+#include "persistence/account_answer.h"
+#include "persistence/rest_manager.h"
+#include "platform/task/wait_cache.h"
+#include "progression/artifact_manager.h"
+#include "progression/prestige_points.h"
+#include "progression/resource_manager.h"
+#include "ui/ui_manager.h"
+#include "util/l_logger.h"
+
+namespace ulvo {
+
+Task RestManager::UpdateTask(std::string path, std::string body, const char* doneLine) {
+    HttpResult result;
+    co_await Exchange("POST", std::move(path), true, std::move(body), result);
+    RecordStatus(result);
+    // A failed update ends quietly: the next periodic save sends the progress again.
+    if (result.ok) LLogger::D(doneLine);
+}
+
+Task RestManager::UpdateCoin(int32_t c, int32_t w, int32_t s) {
+    return UpdateTask("coins", BodyText(B_UpdateCoin{s, w, c}), "Update Coin Request Done");
+}
+
+Task RestManager::UpdateSkill(std::string skillSlug, int32_t lvl) {
+    return UpdateTask("skills/upgrade", BodyText(B_UpdateSkill{std::move(skillSlug), lvl, 0}),
+                      "Update Skill Request Done");
+}
+
+Task RestManager::UpdateHero(std::string heroSlug, int32_t lvl) {
+    return UpdateTask("heroes/upgrade", BodyText(B_UpdateHero{std::move(heroSlug), lvl, 0}),
+                      "Update Hero Request Done");
+}
+
+Task RestManager::UpdateBarrack(std::string heroSlug, int32_t s) {
+    return UpdateTask("barracks/upgrade", BodyText(B_UpdateBarrack{std::move(heroSlug), s, 0}),
+                      "Update Barrack Request Done");
+}
+
+Task RestManager::UpdateArtifact(int32_t artifactId, int32_t lvl, int32_t prestige) {
+    return UpdateTask("artifacts/" + std::to_string(artifactId) + "/buy", BodyText(B_UpdateArtifact{lvl, prestige}),
+                      "Update Artifact Request Done");
+}
+
+namespace {
+
+// The live values are read anew at every step of the chain: the game goes on meanwhile.
+struct HeroToSend {
+    std::string slug;
+    int32_t level;
+};
+std::optional<HeroToSend> HeroAt(size_t index) {
+    const ResourceManager* registry = ResourceManager::Instance();
+    if (!registry || index >= registry->activeVarnHeroList.size()) return std::nullopt;
+    const HeroActor* hero = registry->activeVarnHeroList[index].Get();
+    if (!hero) return HeroToSend{};
+    return HeroToSend{hero->GetHeroProperties().slug, hero->level};
+}
+
+std::optional<ActiveArtifact> ArtifactAt(size_t index) {
+    const ArtifactManager* artifacts = ArtifactManager::Instance();
+    if (!artifacts || index >= artifacts->activeArtifacts.size()) return std::nullopt;
+    return artifacts->activeArtifacts[index];
+}
+
+std::string ProfileText(std::string PlayerProfile::* field) {
+    const GameManager* game = GameManager::Instance();
+    return game && game->playerData ? *game->playerData.*field : std::string("0");
+}
+
+int32_t SkillLevel(size_t skill) {
+    const SkillManager* skills = SkillManager::Instance();
+    return skills ? skills->Level(static_cast<ULVOSkill>(skill)) : 0;
+}
+
+}  // namespace
+
+Task RestManager::SaveToServer() {
+    const GameManager* game = GameManager::Instance();
+    if (!game || !game->playerData) co_return;
+    const Hero hero = game->playerHero.value_or(Hero{});
+    co_await UpdateCoin(AsBodyInt(ProfileText(&PlayerProfile::money), "gold"), std::min(game->enemiesKilled, 5),
+                        game->level);
+    const int32_t masteries[] = {hero.slashMastery, hero.criticalMastery, hero.luckMastery};
+    for (size_t i = 0; i < AccountAnswer::FIRST_SKILL; ++i)
+        co_await UpdateSkill(AccountAnswer::COMMON_SLUGS[i], masteries[i]);
+    for (size_t i = AccountAnswer::FIRST_SKILL; i < std::size(AccountAnswer::COMMON_SLUGS); ++i)
+        co_await UpdateSkill(AccountAnswer::COMMON_SLUGS[i], SkillLevel(i - AccountAnswer::FIRST_SKILL) + 1);
+    for (size_t i = 0;; ++i) {
+        const std::optional<HeroToSend> next = HeroAt(i);
+        if (!next) break;
+        if (!next->slug.empty()) co_await UpdateHero(next->slug, next->level);
+        co_await WaitCache::FixedUpdate();
+    }
+    for (size_t i = 0;; ++i) {
+        const std::optional<ActiveArtifact> next = ArtifactAt(i);
+        if (!next) break;
+        const int32_t points = AsBodyInt(ProfileText(&PlayerProfile::prestigePoints), "prestige points");
+        co_await UpdateArtifact(next->slug, next->level, points);
+    }
+}
+
+Task RestManager::UpdatePrestige(int32_t s) {
+    HttpResult result;
+    co_await Exchange("POST", "prestige", true, BodyText(B_UpdatePrestige{s}), result);
+    const Decoded<R_UpdatePrestige> decoded = result.ok ? DecodeUpdatePrestige(result.body) : Decoded<R_UpdatePrestige>{};
+    if (decoded.answer && decoded.answer->data.amount >= 0) {
+        currentStatus = decoded.answer->code;
+        PrestigePoints::Set(BigInteger(decoded.answer->data.amount));
+        LLogger::D("Update Prestige Request Done");
+        co_return;
+    }
+    RecordStatus(result);
+    // Prestiging works without the server: the points of the stage are credited here.
+    PrestigePoints::Set(PrestigePoints::Get() + GameFormulas::CalculatePrestigePoint(s));
+    LLogger::D("Update Prestige Request Failed");
+}
+
+Task RestManager::StoreGacha(int32_t chestId, GachaAnswered answered) {
+    if (UIManager* ui = UIManager::Instance()) ui->EnableLoadingDim(true);
+    HttpResult result;
+    co_await Exchange("POST", "gacha", true, BodyText(B_StoreGacha{chestId}), result);
+    const Decoded<R_StoreGacha> decoded = result.ok ? DecodeStoreGacha(result.body) : Decoded<R_StoreGacha>{};
+    const bool granted = decoded.answer && SetDiamonds(decoded.answer->data.certificate.pivot.amount);
+    if (UIManager* ui = UIManager::Instance()) ui->EnableLoadingDim(false);
+    if (!granted) {
+        // Nothing is granted and no balance changes.
+        RecordStatus(result);
+        if (answered) answered(std::nullopt);
+        LLogger::D("Store Gacha Request Failed");
+        co_return;
+    }
+    currentStatus = decoded.answer->code;
+    if (answered) answered(decoded.answer->data.result);
+    LLogger::D("Store Gacha Request Done");
+}
+
+}  // namespace ulvo

@@ -1,0 +1,206 @@
+#include "platform/net/http_client.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <charconv>
+#include <mutex>
+
+namespace ulvo {
+namespace {
+
+HttpClient* g_installed = nullptr;
+
+CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
+
+size_t AppendBody(char* data, size_t size, size_t count, void* target) {
+    static_cast<std::string*>(target)->append(data, size * count);
+    return size * count;
+}
+
+// The scheme and host of url, lower case as curl normalises them; false when it does not parse.
+bool SchemeAndHost(std::string_view url, std::string& scheme, std::string& host) {
+    CURLU* parsed = curl_url();
+    if (!parsed) return false;
+    bool ok = curl_url_set(parsed, CURLUPART_URL, std::string(url).c_str(), 0) == CURLUE_OK;
+    char* part = nullptr;
+    if (ok && (ok = curl_url_get(parsed, CURLUPART_SCHEME, &part, 0) == CURLUE_OK)) scheme = part;
+    curl_free(part);
+    part = nullptr;
+    if (ok && (ok = curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK)) host = part;
+    curl_free(part);
+    curl_url_cleanup(parsed);
+    return ok;
+}
+
+bool IsDecimalOctet(std::string_view text) {
+    int value = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc{} && end == text.data() + text.size() && value <= 255;
+}
+
+}  // namespace
+
+struct HttpClient::Transfer {
+    uint64_t sequence = 0;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::string body;
+    char errorText[CURL_ERROR_SIZE] = {};
+    Callback done;
+    HttpResult result;
+
+    ~Transfer() {
+        if (easy) curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+    }
+};
+
+HttpClient::HttpClient() {
+    static std::once_flag initialised;
+    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    multi_ = curl_multi_init();
+}
+
+HttpClient::~HttpClient() {
+    // Callbacks of unfinished transfers are dropped: whoever waited for them is gone with the run.
+    for (const auto& transfer : running_) curl_multi_remove_handle(Multi(multi_), transfer->easy);
+    running_.clear();
+    finished_.clear();
+    curl_multi_cleanup(Multi(multi_));
+    if (g_installed == this) g_installed = nullptr;
+}
+
+HttpClient* HttpClient::Installed() { return g_installed; }
+
+void HttpClient::Install(HttpClient* client) { g_installed = client; }
+
+bool HttpClient::IsLoopbackHost(std::string_view host) {
+    if (host == "localhost" || host == "::1" || host == "[::1]") return true;
+    if (!host.starts_with("127.")) return false;
+    int octets = 0;
+    for (std::string_view rest = host; !rest.empty(); ++octets) {
+        const size_t dot = rest.find('.');
+        if (!IsDecimalOctet(rest.substr(0, dot))) return false;
+        rest = dot == std::string_view::npos ? std::string_view{} : rest.substr(dot + 1);
+        if (dot != std::string_view::npos && rest.empty()) return false;
+    }
+    return octets == 4;
+}
+
+std::string HttpClient::RefusalOf(std::string_view url) {
+    std::string scheme, host;
+    if (!SchemeAndHost(url, scheme, host)) return "the address " + std::string(url) + " is not a valid URL";
+    if (scheme == "https") return {};
+    if (scheme == "http" && IsLoopbackHost(host)) return {};
+    if (scheme == "http")
+        return "plain http to " + host + " is refused: only loopback addresses may go without TLS; use https";
+    return "the scheme " + scheme + " is not supported; use https";
+}
+
+void HttpClient::Send(HttpRequest request, Callback done) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->sequence = nextSequence_++;
+    transfer->done = std::move(done);
+    if (std::string refusal = RefusalOf(request.url); !refusal.empty()) {
+        transfer->result.error = std::move(refusal);
+        finished_.push_back(std::move(transfer));
+        return;
+    }
+    CURL* easy = transfer->easy = curl_easy_init();
+    if (!easy || !multi_) {
+        transfer->result.error = "the HTTP client could not start a transfer";
+        finished_.push_back(std::move(transfer));
+        return;
+    }
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, CONNECT_TIMEOUT_MS);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TOTAL_TIMEOUT_MS);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body);
+    std::string scheme, host;
+    // Traffic to this machine goes straight there, never through a proxy of the environment.
+    if (SchemeAndHost(request.url, scheme, host) && IsLoopbackHost(host)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    for (const auto& [name, value] : request.headers)
+        transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+    if (request.method == "GET") curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    else if (request.method == "POST") curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    else curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    if (request.body) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body->c_str());
+    } else if (request.method == "POST") {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, 0L);
+    }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
+        transfer->result.error = "the HTTP client could not start a transfer";
+        finished_.push_back(std::move(transfer));
+        return;
+    }
+    running_.push_back(std::move(transfer));
+}
+
+size_t HttpClient::InFlight() const { return running_.size() + finished_.size(); }
+
+void HttpClient::Step() {
+    if (!multi_) {
+        Deliver();
+        return;
+    }
+    int stillRunning = 0;
+    curl_multi_perform(Multi(multi_), &stillRunning);
+    CollectFinished();
+    while (waitForTransfers && !running_.empty()) {
+        curl_multi_poll(Multi(multi_), nullptr, 0, 100, nullptr);
+        curl_multi_perform(Multi(multi_), &stillRunning);
+        CollectFinished();
+    }
+    Deliver();
+}
+
+void HttpClient::CollectFinished() {
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        Transfer* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&transfer));
+        HttpResult result;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &result.status);
+        if (message->data.result != CURLE_OK) {
+            result.status = 0;
+            result.error = transfer->errorText[0] ? transfer->errorText : curl_easy_strerror(message->data.result);
+        } else if (result.status < 200 || result.status > 299) {
+            result.error = "the server answered with HTTP status " + std::to_string(result.status);
+        } else {
+            result.ok = true;
+        }
+        result.body = std::move(transfer->body);
+        Finish(transfer, std::move(result));
+    }
+}
+
+void HttpClient::Finish(Transfer* transfer, HttpResult result) {
+    curl_multi_remove_handle(Multi(multi_), transfer->easy);
+    transfer->result = std::move(result);
+    auto it = std::ranges::find_if(running_, [&](const auto& t) { return t.get() == transfer; });
+    finished_.push_back(std::move(*it));
+    running_.erase(it);
+}
+
+void HttpClient::Deliver() {
+    std::vector<std::unique_ptr<Transfer>> ready = std::move(finished_);
+    finished_.clear();
+    std::ranges::sort(ready, {}, [](const auto& t) { return t->sequence; });
+    // A callback may send the next request; it joins the transfers for a later step.
+    for (const auto& transfer : ready)
+        if (transfer->done) transfer->done(transfer->result);
+}
+
+}  // namespace ulvo

@@ -1,0 +1,65 @@
+// HTTP requests over libcurl's multi interface, stepped by the frame loop: transfers progress in
+// the background of the frames and their callbacks run on the main thread at the end of a frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/frame_loop.h"
+#include "platform/net/http_request.h"
+
+namespace ulvo {
+
+class HttpClient : public FrameSystem {
+public:
+    using Callback = std::function<void(const HttpResult&)>;
+
+    static constexpr long CONNECT_TIMEOUT_MS = 10'000;
+    static constexpr long TOTAL_TIMEOUT_MS = 30'000;
+
+    HttpClient();
+    ~HttpClient() override;
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // The client the game sends through; null while none is installed (requests then fail).
+    static HttpClient* Installed();
+    static void Install(HttpClient* client);
+
+    // Starts a request; done runs once, from a later Step(), with the outcome. A URL that may not
+    // be used (RefusalOf) fails with status 0 without any traffic. Main thread only.
+    void Send(HttpRequest request, Callback done);
+    // Transfers started and not yet handed to their callbacks.
+    size_t InFlight() const;
+
+    // Progresses the transfers and hands the finished ones to their callbacks, in the order the
+    // requests were sent. With waitForTransfers it first waits until every transfer started so
+    // far has finished (bounded by the time-outs), so that a callback always runs in the frame of
+    // its request: headless runs stay repeatable.
+    void Step();
+    void EndOfFrame() override { Step(); }
+    bool waitForTransfers = false;
+
+    // Why url may not be requested (empty when it may): only http and https, and plain http only
+    // to a loopback host (localhost, 127.0.0.0/8, ::1), so that no token crosses a network in the
+    // clear.
+    static std::string RefusalOf(std::string_view url);
+    static bool IsLoopbackHost(std::string_view host);
+
+private:
+    struct Transfer;
+    void Finish(Transfer* transfer, HttpResult result);
+    void CollectFinished();
+    void Deliver();
+
+    void* multi_ = nullptr;  // CURLM*
+    std::vector<std::unique_ptr<Transfer>> running_;
+    std::vector<std::unique_ptr<Transfer>> finished_;
+    uint64_t nextSequence_ = 0;
+};
+
+}  // namespace ulvo

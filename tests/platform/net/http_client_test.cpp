@@ -1,0 +1,91 @@
+// The HTTP client against a scripted server on loopback: what goes out, what comes back, and
+// which addresses are refused before any traffic.
+#include "platform/net/http_client.h"
+
+#include <gtest/gtest.h>
+
+#include "support/scripted_responder.h"
+
+namespace ulvo {
+namespace {
+
+TEST(HttpClientTest, PlainHttpIsRefusedExceptToLoopback) {
+    struct Case {
+        const char* url;
+        bool allowed;
+    };
+    for (const Case& c : {Case{"https://api.example.org/", true}, Case{"http://127.0.0.1:8080/api/v1/", true},
+                          Case{"http://127.3.2.1/", true}, Case{"http://localhost:9/", true},
+                          Case{"http://[::1]:9/", true}, Case{"http://api.example.org/", false},
+                          Case{"http://127.0.0.1.example.org/", false}, Case{"http://1270.0.0.1/", false},
+                          Case{"http://10.0.0.1/", false}, Case{"ftp://127.0.0.1/", false},
+                          Case{"not a url", false}, Case{"", false}}) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(HttpClient::RefusalOf(c.url).empty(), c.allowed) << HttpClient::RefusalOf(c.url);
+    }
+    EXPECT_NE(HttpClient::RefusalOf("http://api.example.org/").find("plain http"), std::string::npos);
+}
+
+class HttpClientExchange : public ::testing::Test {
+protected:
+    // Sends and steps once, as a headless frame does; the outcome of the one callback.
+    HttpResult SendAndStep(HttpRequest request) {
+        std::vector<HttpResult> outcomes;
+        client.Send(std::move(request), [&](const HttpResult& r) { outcomes.push_back(r); });
+        EXPECT_TRUE(outcomes.empty()) << "callbacks run from a step, never from Send";
+        client.Step();
+        EXPECT_EQ(outcomes.size(), 1u);
+        EXPECT_EQ(client.InFlight(), 0u);
+        return outcomes.empty() ? HttpResult{} : outcomes[0];
+    }
+
+    testing::ScriptedResponder server;
+    HttpClient client;
+    void SetUp() override { client.waitForTransfers = true; }
+};
+
+TEST_F(HttpClientExchange, APostCarriesItsHeadersAndBodyAndTheAnswerComesBackWhole) {
+    server.Answer("POST", "/api/v1/coins", 200, R"({"code":200})");
+    const HttpResult result = SendAndStep({"POST",
+                                           server.BaseUrl() + "api/v1/coins",
+                                           {{"Authorization", "Bearer t"}, {"Content-Type", "application/json"}},
+                                           R"({"stage":3})"});
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(result.status, 200);
+    EXPECT_EQ(result.body, R"({"code":200})");
+    const auto received = server.Requests();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].method, "POST");
+    EXPECT_EQ(received[0].authorization, "Bearer t");
+    EXPECT_EQ(received[0].body, R"({"stage":3})");
+}
+
+TEST_F(HttpClientExchange, FailuresCarryTheHttpStatusOrZeroWhenNoAnswerCame) {
+    server.Answer("GET", "/busy", 503, "down");
+    const HttpResult busy = SendAndStep({"GET", server.BaseUrl() + "busy", {}, std::nullopt});
+    EXPECT_FALSE(busy.ok);
+    EXPECT_EQ(busy.status, 503);
+    const HttpResult missing = SendAndStep({"GET", server.BaseUrl() + "nothing-here", {}, std::nullopt});
+    EXPECT_EQ(missing.status, 404);
+    const HttpResult closed = SendAndStep({"GET", "http://127.0.0.1:1/", {}, std::nullopt});
+    EXPECT_FALSE(closed.ok);
+    EXPECT_EQ(closed.status, 0);
+    EXPECT_FALSE(closed.error.empty());
+    const HttpResult refused = SendAndStep({"GET", "http://api.example.org/", {}, std::nullopt});
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_NE(refused.error.find("plain http"), std::string::npos);
+}
+
+TEST_F(HttpClientExchange, AnswersReachTheirCallbacksInTheOrderTheRequestsWereSent) {
+    server.Answer("GET", "/a", 200, "a");
+    server.Answer("GET", "/b", 500, "b");
+    std::string order;
+    for (const char* path : {"b", "a", "b"})
+        client.Send({"GET", server.BaseUrl() + path, {}, std::nullopt},
+                    [&](const HttpResult& r) { order += r.body; });
+    client.Step();
+    EXPECT_EQ(order, "bab");
+}
+
+}  // namespace
+}  // namespace ulvo
