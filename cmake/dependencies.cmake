@@ -21,8 +21,6 @@ pkg_check_modules(LIBPQ REQUIRED IMPORTED_TARGET libpq)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 if(ULVO_BUILD_TESTS)
     find_package(GTest REQUIRED)
-    # The tests' scripted HTTP responder.
-    pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
     include(GoogleTest)
 endif()
 if(ULVO_BUILD_BENCH)

@@ -15,13 +15,12 @@ PACKAGES=(
   nlohmann-json3-dev libtomlplusplus-dev libcli11-dev libfmt-dev
   # network, crypto, credentials
   libcurl4-openssl-dev libssl-dev openssl libsecret-1-dev
-  # a scripted HTTP responder in the tests
-  libcpp-httplib-dev
   # a private Secret Service for the credential-store test
   dbus-daemon gnome-keyring
   # save-file interoperability check
   mono-mcs mono-runtime
-  # the API server: HTTP, storage engines, password hashing; its load benchmark
+  # the API server (and the tests' scripted HTTP responder): HTTP, storage engines, password
+  # hashing; its load benchmark
   libcpp-httplib-dev libsqlite3-dev libpq-dev libsodium-dev postgresql wrk
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -17,6 +17,7 @@
 #include "platform/core/debug_commands.h"
 #include "platform/core/frame_loop.h"
 #include "platform/core/object_template.h"
+#include "platform/core/platform_log.h"
 #include "platform/core/random.h"
 #include "platform/core/scoped_install.h"
 #include "platform/core/time.h"
@@ -25,16 +26,21 @@
 #include "platform/net/http_client.h"
 #include "platform/physics/physics_world_2d.h"
 #include "platform/sdl/window_backend.h"
+#include "platform/store/app_paths.h"
 #include "platform/store/resource_store.h"
 #include "platform/tween/tween_manager.h"
 #include "progression/artifact_debug_commands.h"
 #include "progression/roster_debug_commands.h"
 #include "progression/shop_debug_commands.h"
+#include "server/embedded_server.h"
 #include "ui/player_move.h"
 #include "util/l_logger.h"
 
 namespace ulvo {
 namespace {
+
+// The embedded server's database, in the persistent data folder.
+constexpr const char* EMBEDDED_DATABASE = "ulvo-server.db";
 
 // The program's exit code when the progress of the run could not be saved on quit.
 constexpr int EXIT_SAVE_FAILED = 1;
@@ -106,6 +112,14 @@ int GameApp::Run(const AppSettings& settings, HeadlessPlayer* player) {
     const ScopedInstall<AudioOutput> audioInstalled(AudioOutput::Install, backend->Audio());
     const ScopedInstall<VibrationDevice> hapticsInstalled(Vibration::Install, backend->Haptics());
 
+    // The game API: the embedded server on loopback unless the settings name another.
+    std::unique_ptr<server::EmbeddedServer> embedded;
+    GameScene::apiBase = settings.apiBase;
+    if (settings.apiBase == AppSettings::EMBEDDED_API) {
+        embedded = server::EmbeddedServer::Start(AppPaths::PersistentDataPath() / EMBEDDED_DATABASE, &error);
+        if (embedded) GameScene::apiBase = embedded->BaseUrl();
+        else PlatformLog::Write(LogSeverity::Error, "the embedded game server cannot start: " + error);
+    }
     HttpClient http;
     // A headless run waits for its requests within the frame that sent them, so that it stays
     // repeatable.
@@ -122,7 +136,6 @@ int GameApp::Run(const AppSettings& settings, HeadlessPlayer* player) {
         loop.AddSystem(&physics);
         loop.AddSystem(&tweens);
         loop.AddSystem(&http);
-        GameScene::apiBase = settings.apiBase == AppSettings::EMBEDDED_API ? std::string() : settings.apiBase;
         GameScene::localSaveEnabled = settings.localSaveEnabled;
         GameScene::debug = settings.debug;
         GameScene::rosterPassphrase = settings.rosterPassphrase;

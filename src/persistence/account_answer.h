@@ -21,17 +21,17 @@ struct AccountAnswer {
     std::vector<D_Certificate> certificates;  // diamonds, then prestige points
 
     // The server's names of the main-hero upgrades, in the order of the commons list.
-    static constexpr const char* COMMON_SLUGS[] = {"common-damage", "critical-mastery", "luck-mastery",
-                                                   "superior-strike", "bulls-eye", "make-it-rain",
-                                                   "war-cry", "doppelganger"};
+    static constexpr const char* COMMON_SLUGS[] = {"common-damage",   "critical-mastery", "luck-mastery",
+                                                   "superior-strike", "bulls-eye",        "make-it-rain",
+                                                   "war-cry",         "doppelganger"};
     // The first of the commons that are skills; the server holds skill levels one higher.
     static constexpr size_t FIRST_SKILL = 3;
 
     template <typename Profile>
     static AccountAnswer From(const R_Answer<D_AccountData<Profile>>& answer) {
         const D_AccountData<Profile>& data = answer.data;
-        return {answer.code,   data.profile.stage, data.profile.wave, data.profile.coin, data.commons,
-                data.heroes,   data.artifacts,     data.certificates};
+        return {answer.code,  data.profile.stage, data.profile.wave, data.profile.coin,
+                data.commons, data.heroes,        data.artifacts,    data.certificates};
     }
 
     // Why the answer cannot be applied (empty when it can): lists too short, a balance that is

@@ -56,7 +56,8 @@ void Read(const Json& object, const std::string& path, const char* key, int32_t&
     if (!value) return;
     const bool fits = value->is_number_unsigned()
                           ? value->get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
-                          : value->is_number_integer() && value->get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                          : value->is_number_integer() &&
+                                value->get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
                                 value->get<int64_t>() <= std::numeric_limits<int32_t>::max();
     if (!fits) throw DecodeError(path + "." + key + " is not a 32-bit integer");
     out = static_cast<int32_t>(value->get<int64_t>());
@@ -77,8 +78,7 @@ void Read(const Json& object, const std::string& path, const char* key, bool& ou
 }
 
 template <typename Record, typename ReadOne>
-void ReadList(const Json& object, const std::string& path, const char* key, std::vector<Record>& out,
-              ReadOne readOne) {
+void ReadList(const Json& object, const std::string& path, const char* key, std::vector<Record>& out, ReadOne readOne) {
     const Json* list = Field(object, path, key, Use::Read);
     if (!list->is_array()) throw DecodeError(path + "." + key + " is not a list");
     for (size_t i = 0; i < list->size(); ++i) {

@@ -169,7 +169,8 @@ Task RestManager::DecodeArtifactResponse(std::vector<D_Artifact> artifacts) {
     }
     if (UIManager* ui = UIManager::Instance())
         if (InGameUI_Bottom* menu = ui->gameMenu.Get())
-            if (ArtifactPage* page = menu->artifactPage.Get()) page->ChangeRollCost(static_cast<int32_t>(artifacts.size()));
+            if (ArtifactPage* page = menu->artifactPage.Get())
+                page->ChangeRollCost(static_cast<int32_t>(artifacts.size()));
     if (ArtifactManager* manager = ArtifactManager::Instance()) manager->UpdateMultiplier();
     co_await WaitCache::FixedUpdate();
 }

@@ -69,7 +69,7 @@ std::optional<ActiveArtifact> ArtifactAt(size_t index) {
     return artifacts->activeArtifacts[index];
 }
 
-std::string ProfileText(std::string PlayerProfile::* field) {
+std::string ProfileText(std::string PlayerProfile::*field) {
     const GameManager* game = GameManager::Instance();
     return game && game->playerData ? *game->playerData.*field : std::string("0");
 }
@@ -109,7 +109,8 @@ Task RestManager::SaveToServer() {
 Task RestManager::UpdatePrestige(int32_t s) {
     HttpResult result;
     co_await Exchange("POST", "prestige", true, BodyText(B_UpdatePrestige{s}), result);
-    const Decoded<R_UpdatePrestige> decoded = result.ok ? DecodeUpdatePrestige(result.body) : Decoded<R_UpdatePrestige>{};
+    const Decoded<R_UpdatePrestige> decoded =
+        result.ok ? DecodeUpdatePrestige(result.body) : Decoded<R_UpdatePrestige>{};
     if (decoded.answer && decoded.answer->data.amount >= 0) {
         currentStatus = decoded.answer->code;
         PrestigePoints::Set(BigInteger(decoded.answer->data.amount));

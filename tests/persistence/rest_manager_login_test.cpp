@@ -126,8 +126,8 @@ TEST_F(LoginTest, AnAnswerThatDoesNotCheckAppliesNothing) {
         {"skill held at 0", [](nlohmann::json& d) { d["commons"][4]["pivot"]["level"] = 0; }},
         {"a hero with 9 stars",
          [](nlohmann::json& d) {
-             d["heroes"].push_back({{"slug", "vorel"},
-                                    {"pivot", {{"current_level", 3}, {"current_star", 9}, {"current_shard", 0}}}});
+             d["heroes"].push_back(
+                 {{"slug", "vorel"}, {"pivot", {{"current_level", 3}, {"current_star", 9}, {"current_shard", 0}}}});
          }},
         {"a coin beyond 32 bits", [](nlohmann::json& d) { d["profile"]["coin"] = 5000000000LL; }},
         {"no commons", [](nlohmann::json& d) { d.erase("commons"); }},

@@ -66,8 +66,7 @@ protected:
                   {"commons", commons},
                   {"heroes", nlohmann::json::array()},
                   {"artifacts", nlohmann::json::array()},
-                  {"certificates",
-                   {certificate(1, "diamond", "55"), certificate(2, "prestige-point", "66")}}}}};
+                  {"certificates", {certificate(1, "diamond", "55"), certificate(2, "prestige-point", "66")}}}}};
     }
 
     GameHarness game{::testing::UnitTest::GetInstance()->current_test_info()->name()};

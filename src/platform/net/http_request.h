@@ -9,8 +9,8 @@
 namespace ulvo {
 
 struct HttpRequest {
-    std::string method = "GET";  // GET, POST, ...
-    std::string url;             // absolute; https, or http to a loopback address only
+    std::string method = "GET";                                // GET, POST, ...
+    std::string url;                                           // absolute; https, or http to a loopback address only
     std::vector<std::pair<std::string, std::string>> headers;  // name, value; never logged
     std::optional<std::string> body;                           // sent as is when present
 };

@@ -14,12 +14,12 @@ TEST(HttpClientTest, PlainHttpIsRefusedExceptToLoopback) {
         const char* url;
         bool allowed;
     };
-    for (const Case& c : {Case{"https://api.example.org/", true}, Case{"http://127.0.0.1:8080/api/v1/", true},
-                          Case{"http://127.3.2.1/", true}, Case{"http://localhost:9/", true},
-                          Case{"http://[::1]:9/", true}, Case{"http://api.example.org/", false},
-                          Case{"http://127.0.0.1.example.org/", false}, Case{"http://1270.0.0.1/", false},
-                          Case{"http://10.0.0.1/", false}, Case{"ftp://127.0.0.1/", false},
-                          Case{"not a url", false}, Case{"", false}}) {
+    for (const Case& c :
+         {Case{"https://api.example.org/", true}, Case{"http://127.0.0.1:8080/api/v1/", true},
+          Case{"http://127.3.2.1/", true}, Case{"http://localhost:9/", true}, Case{"http://[::1]:9/", true},
+          Case{"http://api.example.org/", false}, Case{"http://127.0.0.1.example.org/", false},
+          Case{"http://1270.0.0.1/", false}, Case{"http://10.0.0.1/", false}, Case{"ftp://127.0.0.1/", false},
+          Case{"not a url", false}, Case{"", false}}) {
         SCOPED_TRACE(c.url);
         EXPECT_EQ(HttpClient::RefusalOf(c.url).empty(), c.allowed) << HttpClient::RefusalOf(c.url);
     }
@@ -81,8 +81,7 @@ TEST_F(HttpClientExchange, AnswersReachTheirCallbacksInTheOrderTheRequestsWereSe
     server.Answer("GET", "/b", 500, "b");
     std::string order;
     for (const char* path : {"b", "a", "b"})
-        client.Send({"GET", server.BaseUrl() + path, {}, std::nullopt},
-                    [&](const HttpResult& r) { order += r.body; });
+        client.Send({"GET", server.BaseUrl() + path, {}, std::nullopt}, [&](const HttpResult& r) { order += r.body; });
     client.Step();
     EXPECT_EQ(order, "bab");
 }
