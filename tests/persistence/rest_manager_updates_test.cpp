@@ -31,8 +31,8 @@ TEST_F(UpdatesTest, TheSaveSendsCoinsTheEightUpgradesEachHeroThenEachArtifactInO
     ASSERT_NE(ember, nullptr);
     ArtifactManager::Instance()->AddArtifact(ember->id, ember->rank, 4);
     game.Seconds(0.2);
-    for (const char* path : {"/api/v1/coins", "/api/v1/skills/upgrade", "/api/v1/heroes/upgrade",
-                             "/api/v1/artifacts/12/buy"})
+    for (const char* path :
+         {"/api/v1/coins", "/api/v1/skills/upgrade", "/api/v1/heroes/upgrade", "/api/v1/artifacts/12/buy"})
         server.Answer("POST", path, 200);
     const size_t logLines = game.log.size();
     ASSERT_TRUE(Run(Rest().SaveToServer()));
