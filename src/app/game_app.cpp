@@ -25,6 +25,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/net/http_client.h"
 #include "platform/physics/physics_world_2d.h"
+#include "platform/push/push_messaging.h"
 #include "platform/sdl/window_backend.h"
 #include "platform/store/app_paths.h"
 #include "platform/store/resource_store.h"
@@ -68,6 +69,7 @@ void RegisterDebugCommands() {
     RosterDebugCommands::Register();
     ShopDebugCommands::Register();
     ArtifactDebugCommands::Register();
+    PushMessaging::RegisterDebugCommand();
     RegisterPlayerMoveDebugCommand();
 }
 
