@@ -10,8 +10,8 @@
 namespace ulvo {
 
 struct PushMessage {
-    std::string from;                          // the sender
-    std::map<std::string, std::string> data;   // the payload's key-value pairs
+    std::string from;                         // the sender
+    std::map<std::string, std::string> data;  // the payload's key-value pairs
 };
 
 class PushMessaging {
