@@ -117,6 +117,8 @@ private:
     enum class Keep;
     bool TakeAccount(const HttpResult& result, Keep keep);
     Task UpdateTask(std::string path, std::string body, const char* doneLine);
+    // Writes the keys a login's answer gave (keysToStore_), one per frame.
+    Task StoreKeys();
     // The profile's diamonds from a balance of the server, shown on both bars; false when the
     // balance is not a decimal amount (nothing changed).
     static bool SetDiamonds(const std::string& balance);
@@ -136,6 +138,13 @@ private:
     std::vector<D_Hero> loginHeroes_;
     std::vector<D_Artifact> loginArtifacts_;
     std::vector<D_Certificate> loginCertificates_;
+    enum class KeyStore { Credential, Preferences };
+    struct KeyToStore {
+        KeyStore store;
+        std::string name;
+        std::string value;
+    };
+    std::vector<KeyToStore> keysToStore_;
 };
 
 }  // namespace ulvo

@@ -26,17 +26,6 @@ void EnableLoadingDim(bool enable) {
     if (UIManager* ui = UIManager::Instance()) ui->EnableLoadingDim(enable);
 }
 
-void StoreToken(const std::string& token) {
-    if (!CredentialStore::SetString(PreferenceKeys::TOKEN, token))
-        LLogger::W("The login token could not be stored; the next start logs in afresh");
-}
-
-void StoreIdentity(const std::string& email, const std::string& name) {
-    PreferenceStore& preferences = PreferenceStore::Default();
-    preferences.SetString(PreferenceKeys::EMAIL, email);
-    preferences.SetString(PreferenceKeys::NAME, name);
-}
-
 }  // namespace
 
 Task RestManager::GuestLogin() { return Login(std::nullopt); }
@@ -81,8 +70,11 @@ bool RestManager::TakeAccount(const HttpResult& result, Keep keep) {
     }
     account->ApplyProgress();
     if (identity) {
-        StoreToken(identity->token);
-        if (keep == Keep::TokenAndIdentity) StoreIdentity(identity->email, identity->name);
+        keysToStore_.push_back({KeyStore::Credential, std::string(PreferenceKeys::TOKEN), identity->token});
+        if (keep == Keep::TokenAndIdentity) {
+            keysToStore_.push_back({KeyStore::Preferences, std::string(PreferenceKeys::EMAIL), identity->email});
+            keysToStore_.push_back({KeyStore::Preferences, std::string(PreferenceKeys::NAME), identity->name});
+        }
     }
     loginHeroes_ = std::move(account->heroes);
     loginArtifacts_ = std::move(account->artifacts);
@@ -107,6 +99,7 @@ Task RestManager::Login(std::optional<B_TolvikLogin> account) {
     loginHeroes_.clear();
     loginArtifacts_.clear();
     loginCertificates_.clear();
+    keysToStore_.clear();
     EnableLoadingDim(true);
 
     bool done = false;
@@ -136,12 +129,25 @@ Task RestManager::Login(std::optional<B_TolvikLogin> account) {
         LLogger::W("Login Request Failed");
         co_return;
     }
+    co_await StoreKeys();
     co_await DecodeHeroesResponse(std::move(loginHeroes_));
     co_await DecodeArtifactResponse(std::move(loginArtifacts_));
     co_await DecodeCertificatesResponse(std::move(loginCertificates_));
     EnableLoadingDim(false);
     onLogin = true;
     LLogger::D("Login Request Done");
+}
+
+Task RestManager::StoreKeys() {
+    // Each key is one write to disk: one per frame keeps the frames short.
+    std::vector<KeyToStore> keys = std::move(keysToStore_);
+    keysToStore_.clear();
+    for (const KeyToStore& key : keys) {
+        if (key.store == KeyStore::Preferences) PreferenceStore::Default().SetString(key.name, key.value);
+        else if (!CredentialStore::SetString(key.name, key.value))
+            LLogger::W("The login token could not be stored; the next start logs in afresh");
+        co_await NextFrame{};
+    }
 }
 
 Task RestManager::DecodeHeroesResponse(std::vector<D_Hero> heroes) {
