@@ -29,8 +29,8 @@ std::string LargeAccount(const ResourceManager& registry, int heroCount, int art
                           {"pivot", {{"current_level", 1 + i}, {"current_star", 1}, {"current_shard", i}}}});
     nlohmann::json artifacts = nlohmann::json::array();
     for (int i = 0; i < artifactCount; ++i)
-        artifacts.push_back({{"id", registry.artifactList[i % registry.artifactList.size()].slugId},
-                             {"pivot", {{"level", 1 + i}}}});
+        artifacts.push_back(
+            {{"id", registry.artifactList[i % registry.artifactList.size()].slugId}, {"pivot", {{"level", 1 + i}}}});
     const nlohmann::json certificates = {{{"pivot", {{"amount", "500"}}}}, {{"pivot", {{"amount", "900"}}}}};
     return nlohmann::json{{"code", 200},
                           {"data",
