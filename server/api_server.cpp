@@ -109,6 +109,8 @@ private:
         const int threads = settings_.threads;
         http_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
         http_->set_payload_max_length(MAX_BODY_BYTES);
+        // Answers are small: sent at once rather than held back for a delayed acknowledgement.
+        http_->set_tcp_nodelay(true);
         http_->set_keep_alive_max_count(10'000);
         http_->set_keep_alive_timeout(settings_.keepAliveSeconds);
         http_->set_read_timeout(10);

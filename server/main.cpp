@@ -4,6 +4,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -53,13 +55,19 @@ int Serve(const ServerSettings& settings) {
 
     ulvo::server::ApiServer server(settings);
     const int port = server.Bind();
+    std::atomic<bool> served{false};
     std::thread stopper([&] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
-        server.Stop();
+        // A signal that came before serving began finds nothing to stop yet: ask until it ends.
+        while (!served) {
+            server.Stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     });
     std::cerr << "ulvo-server: serving " << (settings.UsesTls() ? "https" : "http") << " on port " << port << std::endl;
     server.Serve();
+    served = true;
     // Wakes the stopper when serving ended by itself.
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <string>
 #include <unordered_map>
 
@@ -38,6 +40,7 @@ public:
         Execute("PRAGMA journal_mode = WAL");
         Execute("PRAGMA synchronous = NORMAL");
         Execute("PRAGMA foreign_keys = ON");
+        Execute("PRAGMA wal_autocheckpoint = 0");
     }
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
@@ -128,11 +131,30 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path file, size_t connections)
     : file_(std::move(file)), pool_(connections, [this] { return std::make_unique<SqliteConnection>(file_); }) {
     // Open one connection now, so that a bad path fails at start rather than at the first request.
     auto first = pool_.Borrow();
+    checkpointer_ = std::jthread([this](const std::stop_token& stop) { CheckpointUntil(stop); });
+}
+
+void SqliteDatabase::CheckpointUntil(const std::stop_token& stop) {
+    constexpr auto INTERVAL = std::chrono::milliseconds(500);
+    std::mutex sleeping;
+    std::condition_variable_any wake;
+    std::unique_lock lock(sleeping);
+    for (;;) {
+        wake.wait_for(lock, stop, INTERVAL, [] { return false; });
+        if (stop.stop_requested()) return;
+        try {
+            pool_.Borrow()->Execute("PRAGMA wal_checkpoint(PASSIVE)");
+        } catch (const SqlError&) {
+            // A busy or failing checkpoint is tried again at the next interval.
+        }
+    }
 }
 
 SqliteDatabase::~SqliteDatabase() = default;
 
 void SqliteDatabase::TransactOnce(TransactionKind kind, const std::function<void(SqlSession&)>& work) {
+    std::unique_lock<std::mutex> writing;
+    if (kind == TransactionKind::Write) writing = std::unique_lock(writer_);
     auto connection = pool_.Borrow();
     // A writer takes the write lock up front, so that two writers never deadlock upgrading reads.
     connection->Execute(kind == TransactionKind::Write ? "BEGIN IMMEDIATE" : "BEGIN");

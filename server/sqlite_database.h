@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "server/connection_pool.h"
 #include "server/database.h"
@@ -24,8 +26,16 @@ protected:
     void TransactOnce(TransactionKind kind, const std::function<void(SqlSession&)>& work) override;
 
 private:
+    void CheckpointUntil(const std::stop_token& stop);
+
     std::filesystem::path file_;
     ConnectionPool<SqliteConnection> pool_;
+    // The writers of this process take turns here rather than in SQLite's busy wait, whose
+    // growing sleeps would stretch the slowest answers; other processes still meet the busy timeout.
+    std::mutex writer_;
+    // Copies the log back into the file in the background, so that no request waits on that
+    // copy and its flush to disk (connections do not checkpoint by themselves).
+    std::jthread checkpointer_;
 };
 
 }  // namespace ulvo::server
