@@ -179,7 +179,7 @@ void AccountService::UpdateCoin(const BearerValue& token, int32_t stage, int32_t
     RequireWithin(STAGE_LEVELS, stage, "stage");
     RequireWithin(WAVES, wave, "wave");
     RequireWithin(COINS, coin, "coin");
-    WithAccount(TransactionKind::Write, token,
+    WithAccount(TransactionKind::SingleWrite, token,
                 [&](SqlSession& s, int64_t id) { AccountStore::SetProgress(s, id, stage, wave, coin); });
 }
 
@@ -187,21 +187,21 @@ void AccountService::UpdateSkill(const BearerValue& token, const std::string& sl
     const int index = IndexOfCommon(slug);
     if (index < 0) throw ApiError::BadRequest("There is no upgrade \"" + slug + "\"");
     RequireWithin(COMMON_UPGRADES[static_cast<size_t>(index)].stored, level, "level");
-    WithAccount(TransactionKind::Write, token,
+    WithAccount(TransactionKind::SingleWrite, token,
                 [&](SqlSession& s, int64_t id) { AccountStore::SetCommon(s, id, static_cast<size_t>(index), level); });
 }
 
 void AccountService::UpdateHero(const BearerValue& token, const std::string& slug, int32_t level) {
     RequireHero(content_, slug);
     RequireWithin(HERO_LEVELS, level, "level");
-    WithAccount(TransactionKind::Write, token,
+    WithAccount(TransactionKind::SingleWrite, token,
                 [&](SqlSession& s, int64_t id) { AccountStore::SetHeroLevel(s, id, slug, level); });
 }
 
 void AccountService::UpdateBarrack(const BearerValue& token, const std::string& slug, int32_t star) {
     RequireHero(content_, slug);
     RequireWithin(HERO_STARS, star, "star");
-    WithAccount(TransactionKind::Write, token,
+    WithAccount(TransactionKind::SingleWrite, token,
                 [&](SqlSession& s, int64_t id) { AccountStore::SetHeroStar(s, id, slug, star); });
 }
 

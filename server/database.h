@@ -46,7 +46,13 @@ public:
     virtual SqlRows Run(std::string_view sql, const std::vector<SqlValue>& params = {}) = 0;
 };
 
-enum class TransactionKind { Read, Write };
+enum class TransactionKind {
+    Read,   // reads only
+    Write,  // reads and writes that commit together
+    // Reads, then one write: nothing needs committing together, so an engine may run each
+    // statement as its own transaction and save the round trips of BEGIN and COMMIT.
+    SingleWrite,
+};
 
 class Database {
 public:

@@ -114,14 +114,20 @@ PostgresDatabase::~PostgresDatabase() = default;
 
 void PostgresDatabase::TransactOnce(TransactionKind kind, const std::function<void(SqlSession&)>& work) {
     auto connection = pool_.Borrow();
+    // Reads need no transaction of their own: under READ COMMITTED each statement takes its own
+    // snapshot inside one as well. Neither does a single write.
+    const bool explicitTransaction = kind == TransactionKind::Write;
     try {
-        connection->Execute(kind == TransactionKind::Write ? "BEGIN" : "BEGIN READ ONLY");
+        if (explicitTransaction) connection->Execute("BEGIN");
         work(*connection);
-        connection->Execute("COMMIT");
+        if (explicitTransaction) connection->Execute("COMMIT");
     } catch (...) {
-        try {
-            connection->Execute("ROLLBACK");
-        } catch (const SqlError&) {
+        if (explicitTransaction) {
+            try {
+                connection->Execute("ROLLBACK");
+            } catch (const SqlError&) {
+                // The connection is checked just below.
+            }
         }
         if (connection->Broken()) connection.Discard();
         throw;

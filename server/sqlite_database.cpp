@@ -154,10 +154,11 @@ SqliteDatabase::~SqliteDatabase() = default;
 
 void SqliteDatabase::TransactOnce(TransactionKind kind, const std::function<void(SqlSession&)>& work) {
     std::unique_lock<std::mutex> writing;
-    if (kind == TransactionKind::Write) writing = std::unique_lock(writer_);
+    const bool writes = kind != TransactionKind::Read;
+    if (writes) writing = std::unique_lock(writer_);
     auto connection = pool_.Borrow();
     // A writer takes the write lock up front, so that two writers never deadlock upgrading reads.
-    connection->Execute(kind == TransactionKind::Write ? "BEGIN IMMEDIATE" : "BEGIN");
+    connection->Execute(writes ? "BEGIN IMMEDIATE" : "BEGIN");
     try {
         work(*connection);
         connection->Execute("COMMIT");
