@@ -105,10 +105,8 @@ public:
             drawing.SetDrawing(saved);
             drawing.SetLayingOut(!options_.player || saved || pointerHeld_ || PointerLineDue(now + dt));
             loop.RunFrame(dt);
-            for (const ScriptLine* line : after) {
-                if (line->action == ScriptAction::Quit) stop = true;
-                else if (!WriteOutput(*line, renderer, exitCode)) stop = true;
-            }
+            for (const ScriptLine* line : after)
+                if (line->action == ScriptAction::Quit || !WriteOutput(*line, renderer, exitCode)) stop = true;
             if (Application::QuitRequested()) {
                 if (exitCode == 0) exitCode = Application::ExitCode();
                 stop = true;

@@ -82,9 +82,8 @@ private:
         float syncedRotation = 0;
         Link() = default;
         Link(const Link&) {}
-        Link& operator=(const Link&) {
-            return *this;
-        }  // NOLINT(bugprone-unhandled-self-assignment): keeps its own ties
+        // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): keeps its own ties
+        Link& operator=(const Link&) { return *this; }
     };
 
     // The live, simulated Rigidbody2D that should carry this collider.

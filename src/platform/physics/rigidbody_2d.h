@@ -104,9 +104,8 @@ private:
         float previousRotation = 0;
         Link() = default;
         Link(const Link&) {}
-        Link& operator=(const Link&) {
-            return *this;
-        }  // NOLINT(bugprone-unhandled-self-assignment): keeps its own ties
+        // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): keeps its own ties
+        Link& operator=(const Link&) { return *this; }
     };
 
     // Mass and inertia from the settings, after any change of the colliders.
