@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "persistence/preference_keys.h"
 #include "platform/core/frame_loop.h"
@@ -34,7 +35,10 @@ protected:
         Scene::SetActive(nullptr);
     }
 
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "ulvo-ui-manager-test.json";
+    // One file per test: ctest runs the tests of this suite in parallel processes.
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        ("ulvo-ui-manager-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
     std::unique_ptr<PreferenceStore> preferences;
     Scene scene;
     UIManager* ui = nullptr;
