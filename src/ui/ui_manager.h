@@ -85,11 +85,13 @@ public:
     Handle<InGameUI_Bottom> gameMenu;
     Handle<UIPrestige> uiPrestige;  // the developer's prestige panel, found in the game menu
     Handle<GachaResult> gachaResult;
+    // NOLINTBEGIN(bugprone-reserved-identifier): the layout roots keep their documented names
     Handle<GameObject> _UiGame;
     Handle<GameObject> _UIGameMenu;
     Handle<StageTransitionOverlay> stageTransition;
     Handle<GameObject> _StageTransition;
     Handle<GameObject> _GachaResult;
+    // NOLINTEND(bugprone-reserved-identifier)
     Handle<HowToPlay> htp;
     Handle<GameObject> _htp;
     Handle<Text> versionText;    // "name\nmajor.minor"; kept in front of the loaded layouts
