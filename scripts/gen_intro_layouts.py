@@ -115,16 +115,21 @@ def progress_bar():
 def login_choices():
     return node("LoginScreen", [rt((0.5, 0), None, (0.5, 0), (0, 240), (900, 620)), img("Art/UI/LoginPanel", ray=True),
                                 {"type": "LoginScreen", "guestLogin": ref(CHOICES + "/Guest"),
-                                 "tolvikLogin": ref(CHOICES + "/Account")}], [
+                                 "tolvikLogin": ref(CHOICES + "/Account"), "warningText": ref(CHOICES + "/Warning")}], [
         node("Title", [rt((0.5, 1), None, (0.5, 1), (0, -56), (800, 70)), text("Ready for battle?", 50, GOLD, "MiddleCenter", True)]),
         node("Hint", [rt((0.5, 1), None, (0.5, 1), (0, -130), (800, 60)),
                       text("Your progress is kept on the game's server.", 30, SOFT, "MiddleCenter", fit=20)]),
         wide_button_node("Guest", "Art/UI/ButtonGuest", "PLAY AS GUEST", (0, 10)),
         wide_button_node("Account", "Art/UI/ButtonAccount", "LOG IN WITH ACCOUNT", (0, -170)),
+        node("Warning", [rt((0.5, 0), None, (0.5, 0), (0, 26), (800, 56)),
+                         text("", 32, WARNING, "MiddleCenter", True, fit=20)], active=False),
     ], active=False)
 
 def field(name, caption, y, password):
-    return node(name, [rt((0.5, 1), None, (0.5, 1), (0, y), (760, 112)), img("Art/UI/InputField", ray=True)], [
+    path = FORM + "/" + name
+    return node(name, [rt((0.5, 1), None, (0.5, 1), (0, y), (760, 112)), img("Art/UI/InputField", ray=True),
+                       {"type": "InputField", "textComponent": ref(path + "/Text"), "placeholder": ref(path + "/Placeholder"),
+                        "contentType": "Password" if password else "Standard", "characterLimit": 64}], [
         node("Caption", [rt((0, 1), None, (0, 0), (8, 6), (600, 48)), text(caption, 30, SOFT, "MiddleLeft", True)]),
         node("Text", [stretch((30, 30, 12, 12)), dict(text("", 40, WHITE, "MiddleLeft"), richText=False)]),
         node("Placeholder", [stretch((30, 30, 12, 12)),
@@ -132,7 +137,10 @@ def field(name, caption, y, password):
     ])
 
 def account_form():
-    return node("TolvikLogin", [rt((0.5, 0), None, (0.5, 0), (0, 180), (900, 900)), img("Art/UI/LoginForm", ray=True)], [
+    return node("TolvikLogin", [rt((0.5, 0), None, (0.5, 0), (0, 180), (900, 900)), img("Art/UI/LoginForm", ray=True),
+                                {"type": "TolvikLogin", "logonBtn": ref(FORM + "/Logon"), "closeBtn": ref(FORM + "/Close"),
+                                 "usernameInput": ref(FORM + "/Email"), "passwordInput": ref(FORM + "/Password"),
+                                 "warningText": ref(FORM + "/Warning")}], [
         node("Title", [rt((0.5, 1), None, (0.5, 1), (0, -52), (700, 70)), text("Account login", 50, GOLD, "MiddleCenter", True)]),
         node("Close", [rt((1, 1), None, (0.5, 0.5), (-64, -64), (96, 96)), img("Art/UI/CloseButton", ray=True),
                        {"type": "Button"}]),

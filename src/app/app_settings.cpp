@@ -155,6 +155,10 @@ std::optional<int> AppSettings::Parse(int argc, char** argv) {
     cli.add_option("--api-base", apiBaseFlag,
                    "The game API's base address: embedded (the in-process server) or an https URL")
         ->check([](std::string value) { return CheckApiBase(value); });
+    std::string loginFlag = "ask";
+    cli.add_option("--login", loginFlag, "Developer runs: ask the player, or log in as a guest at once")
+        ->check(CLI::IsMember({"ask", "guest"}))
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -190,6 +194,7 @@ std::optional<int> AppSettings::Parse(int argc, char** argv) {
         apiBase = *apiBaseFlag;
         CheckApiBase(apiBase);
     }
+    autoGuestLogin = loginFlag == "guest";
     assetRoots = AssetRoots::For(argc > 0 ? argv[0] : "ulvo", assets);
     // A script only makes sense on the virtual clock.
     if (!script.empty()) headless = true;

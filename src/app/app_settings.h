@@ -16,7 +16,7 @@ namespace ulvo {
 
 // The developer flags with which headless runs start as a player past the first-launch screens:
 // the scripted test runs and ulvo-tool simulate begin with them, so both play the same start-up.
-inline constexpr const char* HEADLESS_PLAYER_FLAGS = "--tutorial done";
+inline constexpr const char* HEADLESS_PLAYER_FLAGS = "--tutorial done --login guest";
 
 struct AppSettings {
     // Settings (ulvo.toml keys in brackets; flags of the same name with dashes).
@@ -47,6 +47,9 @@ struct AppSettings {
     // Developer and test runs: --tutorial done starts as a player who has finished the tutorial
     // (the "Tutorial" preference is left as it is); show, the default, plays a first launch.
     bool tutorialDone = false;
+    // Developer and test runs: --login guest presses the guest button at the hand-over; ask, the
+    // default, leaves the choice to the player.
+    bool autoGuestLogin = false;
 
     // The folders the assets are read from, first match first (AssetRoots::For).
     std::vector<std::filesystem::path> assetRoots;

@@ -117,6 +117,7 @@ int GameApp::Run(const AppSettings& settings, HeadlessPlayer* player) {
     // The game API: the embedded server on loopback unless the settings name another.
     std::unique_ptr<server::EmbeddedServer> embedded;
     GameScene::apiBase = settings.apiBase;
+    GameScene::apiBaseSetting = settings.apiBase;
     if (settings.apiBase == AppSettings::EMBEDDED_API) {
         embedded = server::EmbeddedServer::Start(AppPaths::PersistentDataPath() / EMBEDDED_DATABASE, &error);
         if (embedded) GameScene::apiBase = embedded->BaseUrl();
@@ -142,6 +143,7 @@ int GameApp::Run(const AppSettings& settings, HeadlessPlayer* player) {
         GameScene::debug = settings.debug;
         GameScene::rosterPassphrase = settings.rosterPassphrase;
         GameScene::tutorialDone = settings.tutorialDone;
+        GameScene::autoGuestLogin = settings.autoGuestLogin;
         if (demo(scene)) exitCode = backend->Run(loop);
         else exitCode = 2;
         // Progress since the last periodic save is not lost when the player closes the game; when

@@ -1,6 +1,7 @@
 #include "app/game_scene.h"
 
 #include "battle/game_manager.h"
+#include "persistence/loading_screen.h"
 #include "persistence/rest_manager.h"
 #include "platform/core/object_template.h"
 #include "platform/core/platform_log.h"
@@ -23,7 +24,13 @@ bool GameScene::Build(Scene& scene) {
         manager->onDebugBuild = debug;
     }
     if (debug) DebugConsole::Create(scene.Root());
-    if (UIManager* ui = root->GetComponentInChildren<UIManager>(true)) ui->skipTutorial = tutorialDone;
+    if (UIManager* ui = root->GetComponentInChildren<UIManager>(true)) {
+        ui->skipTutorial = tutorialDone;
+        if (LoadingScreen* screen = ui->loading.Get()) {
+            screen->autoGuestLogin = autoGuestLogin;
+            screen->apiBaseSetting = apiBaseSetting;
+        }
+    }
     if (RestManager* rest = root->GetComponentInChildren<RestManager>(true)) {
         rest->rosterPassphrase = rosterPassphrase;
         rest->apiBase = apiBase;

@@ -20,6 +20,9 @@ public:
     static inline bool tutorialDone = false;
     // The API's base address the server client talks to (ending with "/").
     static inline std::string apiBase;
+    // The api_base setting as given: "embedded" or the URL.
+    static inline std::string apiBaseSetting;
+    static inline bool autoGuestLogin = false;
 };
 
 }  // namespace ulvo

@@ -1,10 +1,13 @@
 // The loading and login screen: the progress of start-up, then the login choices and the account
-// form in front of the game until a login has succeeded.
+// form in front of the game until a login has succeeded. It sits on the UI manager's loading
+// panel and hides it, and with it itself, once a login has succeeded.
 #pragma once
 
 #include <string>
 
+#include "persistence/login_mode.h"
 #include "persistence/login_screen.h"
+#include "persistence/tolvik_login.h"
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
 #include "platform/ui/image.h"
@@ -17,10 +20,16 @@ class LoadingScreen : public Component {
     ULVO_COMPONENT(LoadingScreen)
 public:
     Handle<LoginScreen> loginScreen;
-    Handle<GameObject> tolvikLoginScreen;  // the account form
-    Handle<Image> progressFill;            // a horizontal fill that follows start-up
-    Handle<Text> stepText;                 // what start-up is doing
-    Handle<Text> failureText;              // shown when a start-up step fails
+    Handle<ulvo::TolvikLogin> tolvikLoginScreen;  // the account form
+    Handle<Image> progressFill;                   // a horizontal fill that follows start-up
+    Handle<Text> stepText;                        // what start-up is doing
+    Handle<Text> failureText;                     // shown when a start-up step fails
+    // Developer and test runs: the guest button is pressed for the player at the hand-over.
+    bool autoGuestLogin = false;
+    LoginMode loginMode = LoginMode::none;  // the login that succeeded
+    // The api_base setting as given ("embedded" or the URL) for the state dump, which stays the
+    // same from run to run where the embedded server's port does not; empty: the rest manager's.
+    std::string apiBaseSetting;
 
     static void DescribeFields(FieldList<LoadingScreen>& fields);
 
@@ -28,6 +37,18 @@ public:
     Task Init();
     // Shows or hides the panel of the login choices.
     void ActivateLoginScreen(bool act);
+    // At the hand-over: presses the guest button when autoGuestLogin says so.
+    void RunAutoLogin();
+    // The guest login: the server's login, then the game on success, or "Connection Error!" on
+    // the choices when the server could not be reached. A press while a login runs does nothing.
+    Task GuestLogin();
+    // Shows the account form in place of the choices; CloseTolvikLogin goes back.
+    void TolvikLogin();
+    void CloseTolvikLogin();
+    // A login has succeeded: the login screen and the loading panel make way for the game.
+    void FinishLogin(LoginMode mode);
+    // True while a login of either kind runs.
+    static bool LoginRunning();
     // The progress bar and caption of a start-up step that begins.
     void ShowStep(StartUpStep step);
     // Says which start-up step failed; the bar stops where it was.
@@ -35,7 +56,13 @@ public:
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
+
+private:
+    void PressGuestLogin();
+
+    bool loggedIn_ = false;
 };
 
 }  // namespace ulvo

@@ -4,6 +4,7 @@
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 
 namespace ulvo {
 
@@ -12,11 +13,14 @@ class LoginScreen : public Component {
 public:
     Handle<Button> tolvikLogin;  // opens the account form
     Handle<Button> guestLogin;
+    Handle<Text> warningText;  // "Connection Error!" after a login the server did not answer
 
     static void DescribeFields(FieldList<LoginScreen>& fields);
 
     // Waits one frame and ends.
     Task Init();
+    // Shows a warning line with message, or hides it for an empty message.
+    static void ShowWarning(Text* warning, std::string_view message);
 };
 
 }  // namespace ulvo

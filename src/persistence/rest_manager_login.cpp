@@ -2,6 +2,7 @@
 // account's rosters and balances.
 #include <fmt/format.h>
 
+#include "battle/game_manager.h"
 #include "model/varn_hero.h"
 #include "numbers/big_integer.h"
 #include "persistence/account_answer.h"
@@ -68,7 +69,6 @@ bool RestManager::TakeAccount(const HttpResult& result, Keep keep) {
         LLogger::W("The login answer is refused (" + problem + "); nothing of it is applied");
         return false;
     }
-    account->ApplyProgress();
     if (identity) {
         keysToStore_.push_back({KeyStore::Credential, std::string(PreferenceKeys::TOKEN), identity->token});
         if (keep == Keep::TokenAndIdentity) {
@@ -76,6 +76,12 @@ bool RestManager::TakeAccount(const HttpResult& result, Keep keep) {
             keysToStore_.push_back({KeyStore::Preferences, std::string(PreferenceKeys::NAME), identity->name});
         }
     }
+    // With local saving on, the save file is the record of progress and the periodic save does not
+    // update the server: the account's progress would set the player back to where it last stood.
+    // The login still proves the account and keeps its token.
+    const GameManager* game = GameManager::Instance();
+    if (game && game->localSaveEnabled) return true;
+    account->ApplyProgress();
     loginHeroes_ = std::move(account->heroes);
     loginArtifacts_ = std::move(account->artifacts);
     loginCertificates_ = std::move(account->certificates);

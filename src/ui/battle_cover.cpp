@@ -2,6 +2,7 @@
 
 #include "platform/ads/house_advert.h"
 #include "ui/gacha_effect.h"
+#include "ui/how_to_play.h"
 #include "ui/in_game_ui_bottom.h"
 #include "ui/ui_manager.h"
 
@@ -15,6 +16,14 @@ bool BattleCover::CapsuleShown() {
     const GameObject* capsule = menu ? menu->gachaAnimation.Get() : nullptr;
     const GachaEffect* effect = capsule ? capsule->GetComponent<GachaEffect>() : nullptr;
     return effect && effect->isActiveAndEnabled();
+}
+
+bool BattleCover::IntroShown() {
+    const UIManager* ui = UIManager::Instance();
+    if (!ui) return false;
+    const GameObject* panel = ui->loadingPanel.Get();
+    const HowToPlay* htp = ui->htp.Get();
+    return (panel && panel->activeInHierarchy()) || (htp && htp->gameObject()->activeInHierarchy());
 }
 
 }  // namespace ulvo

@@ -1,5 +1,6 @@
-// Whether a full-screen modal covers the battle: the house advert or the gacha capsule. The
-// keyboard shortcuts meant for the battle and its menu stay idle then, as taps on it do.
+// Whether a full-screen modal covers the battle: the house advert, the gacha capsule, or the
+// loading and login screen and the how-to-play booklet before play begins. The keyboard shortcuts
+// meant for the battle and its menu stay idle then, as taps on it do.
 #pragma once
 
 namespace ulvo {
@@ -9,7 +10,9 @@ public:
     static bool AdvertShown();
     // The capsule in the main modal window, waiting for taps or bursting.
     static bool CapsuleShown();
-    static bool Covered() { return AdvertShown() || CapsuleShown(); }
+    // The loading panel (until a login has succeeded) or the how-to-play booklet.
+    static bool IntroShown();
+    static bool Covered() { return AdvertShown() || CapsuleShown() || IntroShown(); }
 };
 
 }  // namespace ulvo

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "persistence/loading_screen.h"
 #include "persistence/preference_keys.h"
+#include "persistence/rest_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/state_dump.h"
 #include "platform/store/preference_store.h"
@@ -12,7 +14,16 @@
 namespace ulvo {
 namespace {
 
-constexpr const char* kSections[] = {"startup", "tutorial", "version"};
+nlohmann::json Login() {
+    const RestManager* rest = RestManager::Instance();
+    UIManager* ui = UIManager::Instance();
+    const LoadingScreen* screen = ui ? ui->loading.Get() : nullptr;
+    std::string apiBase = screen ? screen->apiBaseSetting : std::string{};
+    if (apiBase.empty() && rest) apiBase = rest->apiBase;
+    return {{"onLogin", rest && rest->onLogin},
+            {"mode", std::string(ToString(screen ? screen->loginMode : LoginMode::none))},
+            {"apiBase", apiBase}};
+}
 
 nlohmann::json StartUp() {
     UIManager* ui = UIManager::Instance();
@@ -35,16 +46,13 @@ nlohmann::json Version() {
     return {{"label", ui ? ui->VersionNumber() : std::string{}}, {"stamp", stamp}};
 }
 
+constexpr StateDump::NamedSection kSections[] = {
+    {"login", Login}, {"startup", StartUp}, {"tutorial", Tutorial}, {"version", Version}};
+
 }  // namespace
 
-void StartUpDump::Register() {
-    StateDump::AddSection("startup", StartUp);
-    StateDump::AddSection("tutorial", Tutorial);
-    StateDump::AddSection("version", Version);
-}
+void StartUpDump::Register() { StateDump::AddSections(kSections); }
 
-void StartUpDump::Unregister() {
-    for (const char* name : kSections) StateDump::RemoveSection(name);
-}
+void StartUpDump::Unregister() { StateDump::RemoveSections(kSections); }
 
 }  // namespace ulvo

@@ -330,12 +330,13 @@ Task UIManager::HandOver() {
     co_await Helpers::WaitForFixedUpdate();
 
     BeginStep(StartUpStep::HandOver);
-    if (GameObject* panel = loadingPanel.Get()) panel->SetActive(false);
+    loading->ActivateLoginScreen(true);
     BringToFront(_StageTransition.Get());
     BringToFront(apiLoadingDim.Get());
     GameFormulas::buyMultiplier = 1;
     GameFormulas::onMaxBuy = false;
     _onInit = true;
+    loading->RunAutoLogin();
 }
 
 void UIManager::ChangeVersion() {

@@ -190,6 +190,24 @@ TEST_F(LoginTest, ServerRostersUpdateWhatTheSaveRestoredInsteadOfDuplicatingIt) 
     EXPECT_EQ(owned[0].level, 4);
 }
 
+TEST_F(LoginTest, WithLocalSavingOnTheLoginKeepsTheProgressOfTheSave) {
+    game.Game().localSaveEnabled = true;
+    game.Game().level = 3;
+    Profile().money = "42";
+    const std::string diamonds = Profile().diamond;
+    nlohmann::json answer = Account();
+    answer["data"]["heroes"].push_back(
+        {{"slug", "vorel"}, {"pivot", {{"current_level", 9}, {"current_star", 2}, {"current_shard", 7}}}});
+    server.Answer("POST", LOGIN, 200, answer.dump());
+    ASSERT_TRUE(Run(Rest().GuestLogin()));
+    EXPECT_TRUE(Rest().onLogin);
+    EXPECT_EQ(CredentialStore::GetString(PreferenceKeys::TOKEN), "tok-1");
+    EXPECT_EQ(game.Game().level, 3);
+    EXPECT_EQ(Profile().money, "42");
+    EXPECT_EQ(Profile().diamond, diamonds);
+    EXPECT_TRUE(game.Registry().activeVarnHeroList.empty());
+}
+
 TEST_F(LoginTest, AnUnreachableServerFailsTheLoginWithStatusZero) {
     Rest().apiBase = "http://127.0.0.1:1/";
     ASSERT_TRUE(Run(Rest().GuestLogin()));

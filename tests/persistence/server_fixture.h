@@ -20,6 +20,8 @@ protected:
     void SetUp() override {
         CredentialStore::UseBackend(CredentialBackend::File);
         ASSERT_TRUE(game.StartGame());
+        // Progress kept on the server: a login brings the account's progress into the game.
+        game.Game().localSaveEnabled = false;
         LLogger::debugActive = true;  // the warnings and debug lines are part of what is checked
         Rest().apiBase = server.BaseUrl();
     }

@@ -23,7 +23,8 @@ struct ScriptedRun {
 };
 
 // The developer flags every scripted run starts with: a player who has finished the first-launch
-// tutorial. A test of the tutorial passes its own flags after them ("--tutorial show").
+// tutorial and logs in as a guest at the hand-over. A test of the tutorial or the login passes its
+// own flags after them ("--tutorial show", "--login ask").
 inline constexpr const char* kScriptedRunFlags = HEADLESS_PLAYER_FLAGS;
 
 // Writes script to a private folder, runs `ulvo --headless --script` there with seed 1, a private

@@ -78,9 +78,13 @@ public:
         TemplateRef game = templates.Load("Scenes/Game");
         if (!game) return false;
         GameObject* root = game->Instantiate();
-        if (UIManager* ui = root->GetComponentInChildren<UIManager>(true)) ui->skipTutorial = !firstLaunch;
+        UIManager* ui = root->GetComponentInChildren<UIManager>(true);
+        if (ui) ui->skipTutorial = !firstLaunch;
         for (int i = 0; i < 60 * 30 && !Started(); ++i) Frame();
-        return Started();
+        if (!Started()) return false;
+        // Without a server to log in to, the harness opens the game as a login would.
+        if (GameObject* panel = ui->loadingPanel.Get(); panel && !keepLoginScreen) panel->SetActive(false);
+        return true;
     }
 
     bool Started() const {
@@ -114,7 +118,10 @@ public:
         return all;
     }
 
-    bool firstLaunch = false;  // set before StartGame: the game shows the tutorial as on a first launch
+    // Set before StartGame: the game shows the tutorial as on a first launch; the loading panel and
+    // the login screen stay in front of the game after start-up.
+    bool firstLaunch = false;
+    bool keepLoginScreen = false;
     std::filesystem::path dataDir;
     std::unique_ptr<PreferenceStore> preferences;
     ResourceStore store;

@@ -39,7 +39,7 @@ protected:
         for (Key k : {Key::Backspace, Key::Enter, Key::Escape}) Input::FeedKey(k, false);
     }
     static TextEvent Typed(std::string t) { return {TextEvent::Kind::Text, std::move(t)}; }
-    static constexpr TextEvent kBackspace{TextEvent::Kind::Backspace, {}};
+    static inline const TextEvent kBackspace{TextEvent::Kind::Backspace, {}};
 };
 
 TEST_F(InputFieldTest, APressFocusesTheFieldWhichTakesTypingByWholeCharacters) {
