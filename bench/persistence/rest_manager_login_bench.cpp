@@ -2,14 +2,13 @@
 // answer of a scripted server, paced over fixed steps.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "persistence/credential_store.h"
 #include "persistence/rest_manager.h"
+#include "support/frame_timing.h"
 #include "support/game_harness.h"
 #include "support/scripted_responder.h"
 
@@ -56,26 +55,14 @@ void BM_LoginRestoresALargeAccount(benchmark::State& state) {
         RestManager& rest = *RestManager::Instance();
         rest.apiBase = server.BaseUrl();
         server.Answer("POST", "/api/v1/auth/login", 200, LargeAccount(game.Registry(), 200, 50));
-        std::vector<double> ordinary;
-        for (int i = 0; i < 120; ++i) {
-            const auto start = Clock::now();
-            game.Frame();
-            ordinary.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        }
-        std::sort(ordinary.begin(), ordinary.end());
+        const double baseline = bench::MedianFrameMs(game);
         const auto start = Clock::now();
-        TaskHandle login = rest.StartTask(rest.GuestLogin());
-        double longest = 0;
-        while (!login.IsDone()) {
-            const auto frameStart = Clock::now();
-            game.Frame();
-            longest = std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
-        }
+        const double longest = bench::LongestFrameUntilDone(game, rest.StartTask(rest.GuestLogin()));
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         if (!rest.onLogin) state.SkipWithError("the login did not succeed");
         state.counters["longest_frame_ms"] = longest;
-        state.counters["baseline_frame_ms"] = ordinary[ordinary.size() / 2];
-        state.counters["longest_vs_baseline"] = longest / ordinary[ordinary.size() / 2];
+        state.counters["baseline_frame_ms"] = baseline;
+        state.counters["longest_vs_baseline"] = longest / baseline;
     }
     CredentialStore::UseBackend(CredentialBackend::Automatic);
 }

@@ -9,6 +9,7 @@
 #include "persistence/aes_encryption_base.h"
 #include "persistence/rest_manager.h"
 #include "persistence/roster_letters.h"
+#include "support/frame_timing.h"
 #include "support/game_harness.h"
 
 namespace ulvo {
@@ -35,14 +36,7 @@ AESEncryption_Base::AESEncryptedText ArtifactCode(int count, const std::string& 
 
 // Plays frames until the task ends; the longest frame in milliseconds.
 double LongestFrameOf(testing::GameHarness& game, RestManager& rest, Task task) {
-    TaskHandle running = rest.StartTask(std::move(task));
-    double longest = 0;
-    while (!running.IsDone()) {
-        const auto start = Clock::now();
-        game.Frame();
-        longest = std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    return longest;
+    return bench::LongestFrameUntilDone(game, rest.StartTask(std::move(task)));
 }
 
 // Target: no frame over 16 ms while the codes are read and written. Reports the longest frame of
@@ -55,13 +49,7 @@ void BM_RosterCodesReadAndWritten(benchmark::State& state) {
             return;
         }
         RestManager& rest = *RestManager::Instance();
-        std::vector<double> ordinary;
-        for (int i = 0; i < 120; ++i) {
-            const auto start = Clock::now();
-            game.Frame();
-            ordinary.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        }
-        std::sort(ordinary.begin(), ordinary.end());
+        const double baseline = bench::MedianFrameMs(game);
         const auto heroes = HeroCode(game.Registry(), 200, rest.rosterPassphrase);
         const auto artifacts = ArtifactCode(50, rest.rosterPassphrase);
         const auto start = Clock::now();
@@ -73,8 +61,8 @@ void BM_RosterCodesReadAndWritten(benchmark::State& state) {
         longest = std::max(longest, LongestFrameOf(game, rest, rest.LocalSaveArtifact()));
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         state.counters["longest_frame_ms"] = longest;
-        state.counters["baseline_frame_ms"] = ordinary[ordinary.size() / 2];
-        state.counters["longest_vs_baseline"] = longest / ordinary[ordinary.size() / 2];
+        state.counters["baseline_frame_ms"] = baseline;
+        state.counters["longest_vs_baseline"] = longest / baseline;
     }
 }
 BENCHMARK(BM_RosterCodesReadAndWritten)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();

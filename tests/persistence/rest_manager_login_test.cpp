@@ -167,13 +167,7 @@ TEST_F(LoginTest, TwoQuickPressesSendOneLogin) {
 }
 
 TEST_F(LoginTest, ServerRostersUpdateWhatTheSaveRestoredInsteadOfDuplicatingIt) {
-    const VARNHero* vorel = game.Registry().GetRawVARNHero(std::string_view("vorel"));
-    ASSERT_NE(vorel, nullptr);
-    game.Registry().AddActiveVARNHeroes(vorel->id, vorel->rarity, 2, 0, true);
-    const Artifact* ember = game.Registry().GetArtifact(12);
-    ASSERT_NE(ember, nullptr);
-    ArtifactManager::Instance()->AddArtifact(ember->id, ember->rank, 1);
-    game.Seconds(0.5);
+    ASSERT_TRUE(OwnVorelAndArtifact12(2, 1));
     nlohmann::json answer = Account();
     answer["data"]["heroes"].push_back(
         {{"slug", "vorel"}, {"pivot", {{"current_level", 9}, {"current_star", 2}, {"current_shard", 7}}}});

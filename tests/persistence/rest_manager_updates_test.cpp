@@ -24,13 +24,7 @@ TEST_F(UpdatesTest, TheSaveSendsCoinsTheEightUpgradesEachHeroThenEachArtifactInO
     Profile().prestigePoints = "321";
     game.Game().playerHero->slashMastery = 6;
     SkillManager::Instance()->warCryLevel = 2;
-    const VARNHero* vorel = game.Registry().GetRawVARNHero(std::string_view("vorel"));
-    ASSERT_NE(vorel, nullptr);
-    game.Registry().AddActiveVARNHeroes(vorel->id, vorel->rarity, 5, 0, true);
-    const Artifact* ember = game.Registry().GetArtifact(12);
-    ASSERT_NE(ember, nullptr);
-    ArtifactManager::Instance()->AddArtifact(ember->id, ember->rank, 4);
-    game.Seconds(0.2);
+    ASSERT_TRUE(OwnVorelAndArtifact12(5, 4));
     for (const char* path :
          {"/api/v1/coins", "/api/v1/skills/upgrade", "/api/v1/heroes/upgrade", "/api/v1/artifacts/12/buy"})
         server.Answer("POST", path, 200);

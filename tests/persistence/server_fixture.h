@@ -9,6 +9,8 @@
 #include "persistence/credential_store.h"
 #include "persistence/preference_keys.h"
 #include "persistence/rest_manager.h"
+#include "progression/artifact_manager.h"
+#include "progression/resource_manager.h"
 #include "support/game_harness.h"
 #include "support/scripted_responder.h"
 #include "util/l_logger.h"
@@ -32,6 +34,18 @@ protected:
     static bool DimShown() {
         const GameObject* dim = UIManager::Instance()->apiLoadingDim.Get();
         return dim && dim->activeSelf();
+    }
+
+    // Owns the hero "vorel" at heroLevel and the artifact of slugId 12 at artifactLevel, as a
+    // save's rosters would have restored them; false when the content lacks either.
+    bool OwnVorelAndArtifact12(int32_t heroLevel, int32_t artifactLevel) {
+        const VARNHero* vorel = game.Registry().GetRawVARNHero(std::string_view("vorel"));
+        const Artifact* artifact = game.Registry().GetArtifact(12);
+        if (!vorel || !artifact) return false;
+        game.Registry().AddActiveVARNHeroes(vorel->id, vorel->rarity, heroLevel, 0, true);
+        ArtifactManager::Instance()->AddArtifact(artifact->id, artifact->rank, artifactLevel);
+        game.Seconds(0.5);
+        return true;
     }
 
     // Runs task on the rest manager until it ends; false when it does not within 30 s of play.
