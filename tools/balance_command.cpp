@@ -103,11 +103,11 @@ struct LevelCurve {
 
 // Prints the first curve as a table, or draws every curve in one picture on a digit-count axis.
 void TableOrPlot(const CurveArgs& a, const LevelSpan& span, const std::vector<LevelCurve>& curves,
-                 const std::string& title, const std::string& column) {
+                 const std::string& title, const std::string& column, const std::string& xLabel) {
     if (!a.plot.empty()) {
         Plot plot;
         plot.title = title;
-        plot.xLabel = "level";
+        plot.xLabel = xLabel;
         plot.panels = {{"digits (a value of 1000 has 4)", {}}};
         const std::vector<int32_t> levels = CurveLevels(span.from, span.to);
         for (const LevelCurve& curve : curves) {
@@ -180,7 +180,7 @@ void AddHealth(CLI::App& balance) {
         const LevelSpan span = ParseSpan(args->from, args->to, ParseLevel);
         CheckHealthSpan(*args, span);
         TableOrPlot(*args, span, StageCurves(*args, GameFormulas::GetEnemyHealth), "Enemy hit points by stage",
-                    "health");
+                    "health", "stage");
     });
 }
 
@@ -210,7 +210,7 @@ void AddGold(CLI::App& balance) {
         const auto gold = [](int32_t level, bool boss) {
             return GameFormulas::GetEnemyGold(GameFormulas::GetEnemyHealth(level, boss));
         };
-        TableOrPlot(*args, span, StageCurves(*args, gold), "Enemy gold by stage", "gold");
+        TableOrPlot(*args, span, StageCurves(*args, gold), "Enemy gold by stage", "gold", "stage");
     });
 }
 
@@ -252,7 +252,7 @@ void RunCost(const CostArgs& a, ToolContent& content) {
     if (!a.compare.empty() && a.plot.empty()) throw ToolError("--compare draws into a --plot");
     std::vector<LevelCurve> curves{CostCurve(*gen, a.multiple)};
     for (const std::string& name : a.compare) curves.push_back(CostCurve(content.GetGenerator(name), a.multiple));
-    TableOrPlot(a, ParseSpan(a.from, a.to, ParseCurveLevel), curves, "Upgrade cost by level", "cost");
+    TableOrPlot(a, ParseSpan(a.from, a.to, ParseCurveLevel), curves, "Upgrade cost by level", "cost", "level");
 }
 
 void AddCost(CLI::App& balance, ToolContent& content) {

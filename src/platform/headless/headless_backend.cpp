@@ -103,7 +103,9 @@ public:
                 return line->action == ScriptAction::Screenshot;
             });
             drawing.SetDrawing(saved);
-            drawing.SetLayingOut(!options_.player || saved || pointerHeld_ || PointerLineDue(now + dt));
+            // A release needs fresh targets only for the click of a press that landed on the UI.
+            const bool clickPending = pointerHeld_ && EventSystem::current().IsPointerOverGameObject();
+            drawing.SetLayingOut(!options_.player || saved || clickPending || PointerLineDue(now + dt));
             loop.RunFrame(dt);
             for (const ScriptLine* line : after)
                 if (line->action == ScriptAction::Quit || !WriteOutput(*line, renderer, exitCode)) stop = true;

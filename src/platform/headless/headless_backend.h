@@ -30,8 +30,9 @@ struct HeadlessOptions {
     int height = 960;
     double frameSeconds = 1.0 / 60.0;  // one virtual frame
     // Plays instead of the script file; not owned. Such a run also lays out the UI and collects
-    // its hit targets only where input needs them: before a press, before its release, and in
-    // frames that are saved. Layout is presentation only, so the game plays the same, faster.
+    // its hit targets only where input needs them: before a press, before the release of a press
+    // on the UI, and in frames that are saved. Layout is presentation only, so the game plays the
+    // same, faster.
     HeadlessPlayer* player = nullptr;
 };
 
