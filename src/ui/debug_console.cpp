@@ -125,15 +125,9 @@ bool DebugConsole::Take(const TextEvent& event) {
 }
 
 void DebugConsole::TypeText(std::string_view text) {
-    size_t room = kMaxLineBytes - typed_.size();
-    if (text.size() > room) {
-        // Keep whole characters only: back up to the start of the character at the cut.
-        while (room > 0 && (static_cast<unsigned char>(text[room]) & 0xC0) == 0x80) --room;
-        text = text.substr(0, room);
-    }
-    if (text.empty()) return;
-    typed_ += text;
-    ShowLine();
+    const size_t before = typed_.size();
+    Utf8Text::AppendWithin(typed_, text, kMaxLineCharacters);
+    if (typed_.size() != before) ShowLine();
 }
 
 void DebugConsole::EraseLastCharacter() {

@@ -17,8 +17,8 @@ namespace ulvo {
 class DebugConsole : public Component {
     ULVO_COMPONENT(DebugConsole)
 public:
-    // Longest command line the prompt takes, in bytes; typing past it is dropped.
-    static constexpr size_t kMaxLineBytes = 200;
+    // Longest command line the prompt takes, in characters; typing past it is dropped.
+    static constexpr int kMaxLineCharacters = 200;
 
     Handle<GameObject> panel;  // active while the console is open
     Handle<Text> line;         // the prompt with what was typed

@@ -57,12 +57,12 @@ TEST_F(DebugConsoleTest, BackspaceErasesWholeCharacters) {
     EXPECT_EQ(console->typed(), "");
 }
 
-TEST_F(DebugConsoleTest, TheLengthLimitCutsBetweenCharacters) {
-    std::string text(DebugConsole::kMaxLineBytes - 1, 'a');
-    Type(text + "\xC3\xA9");
-    EXPECT_EQ(console->typed(), text);
-    Type("b\xC3\xA9");
-    EXPECT_EQ(console->typed(), text + "b");
+TEST_F(DebugConsoleTest, TheLengthLimitKeepsWholeCharacters) {
+    const std::string text(DebugConsole::kMaxLineCharacters - 1, 'a');
+    Type(text + "\xC3\xA9" + "b");
+    EXPECT_EQ(console->typed(), text + "\xC3\xA9");
+    Type("c");
+    EXPECT_EQ(console->typed(), text + "\xC3\xA9");
 }
 
 TEST_F(DebugConsoleTest, ABackquoteClosesKeepingWhatCameBefore) {
