@@ -115,8 +115,12 @@ TEST_F(UpdatesTest, TheSavedProgressComesBackWithTheNextLoginFromTheEmbeddedServ
     game.Game().playerHero->slashMastery = 9;
     SkillManager::Instance()->superiorStrikeLevel = 2;
     ASSERT_TRUE(Run(Rest().SaveToServer()));
+    ASSERT_TRUE(Run(Rest().UpdatePrestige(40)));
+    const std::string points = Profile().prestigePoints;
+    EXPECT_NE(points, "0") << "the server's total after a prestige from stage 40";
 
     game.Game().level = 1;
+    Profile().prestigePoints = "0";
     game.Game().enemiesKilled = 0;
     Profile().money = "0";
     game.Game().playerHero->slashMastery = 1;
@@ -128,6 +132,7 @@ TEST_F(UpdatesTest, TheSavedProgressComesBackWithTheNextLoginFromTheEmbeddedServ
     EXPECT_EQ(Profile().money, "5000");
     EXPECT_EQ(game.Game().playerHero->slashMastery, 9);
     EXPECT_EQ(SkillManager::Instance()->superiorStrikeLevel, 2);
+    EXPECT_EQ(Profile().prestigePoints, points) << "the server kept the prestige total";
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ TEST(CommandLineTest, FlagsThatCannotMeanWhatTheySayAreRefused) {
         {"--script '" + folder + "'", "cannot read the script " + folder + ": it is a folder"},
         {"--data-dir ''", "must name a folder"},
         {"--seconds -1", "must be a number of seconds, 0 or more"},
+        {"--api-base http://api.example.org/", "plain http to api.example.org is refused"},
+        {"--api-base ftp://127.0.0.1/", "the scheme ftp is not supported"},
     };
     for (const auto& c : cases) {
         const ToolRun run = Ulvo(c.arguments);
