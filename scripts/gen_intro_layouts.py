@@ -118,10 +118,10 @@ def login_choices():
                                  "tolvikLogin": ref(CHOICES + "/Account"), "warningText": ref(CHOICES + "/Warning")}], [
         node("Title", [rt((0.5, 1), None, (0.5, 1), (0, -56), (800, 70)), text("Ready for battle?", 50, GOLD, "MiddleCenter", True)]),
         node("Hint", [rt((0.5, 1), None, (0.5, 1), (0, -130), (800, 60)),
-                      text("Your progress is kept on the game's server.", 30, SOFT, "MiddleCenter", fit=20)]),
-        wide_button_node("Guest", "Art/UI/ButtonGuest", "PLAY AS GUEST", (0, 10)),
-        wide_button_node("Account", "Art/UI/ButtonAccount", "LOG IN WITH ACCOUNT", (0, -170)),
-        node("Warning", [rt((0.5, 0), None, (0.5, 0), (0, 26), (800, 56)),
+                      text("Play as a guest, or log in with your account.", 30, SOFT, "MiddleCenter", fit=20)]),
+        wide_button_node("Guest", "Art/UI/ButtonGuest", "PLAY AS GUEST", (0, 30)),
+        wide_button_node("Account", "Art/UI/ButtonAccount", "LOG IN WITH ACCOUNT", (0, -140)),
+        node("Warning", [rt((0.5, 0), None, (0.5, 0), (0, 30), (800, 56)),
                          text("", 32, WARNING, "MiddleCenter", True, fit=20)], active=False),
     ], active=False)
 

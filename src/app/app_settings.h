@@ -14,7 +14,7 @@
 
 namespace ulvo {
 
-// The developer flags with which headless runs start as a player past the first-launch screens:
+// The developer flags with which headless runs start as a player past the login and first-launch screens:
 // the scripted test runs and ulvo-tool simulate begin with them, so both play the same start-up.
 inline constexpr const char* HEADLESS_PLAYER_FLAGS = "--tutorial done --login guest";
 

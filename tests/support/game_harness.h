@@ -4,6 +4,7 @@
 #pragma once
 
 #include <unistd.h>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -97,7 +98,7 @@ public:
         loop.RunFrame(kFrame);
     }
     void Seconds(double s) {
-        for (int i = 0, n = static_cast<int>(s / kFrame + 0.5); i < n; ++i) Frame();
+        for (long i = 0, n = std::lround(s / kFrame); i < n; ++i) Frame();
     }
     // Plays frames until done() holds; false when it does not within maxSeconds.
     bool Until(const std::function<bool()>& done, double maxSeconds) {

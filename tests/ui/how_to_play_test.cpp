@@ -6,22 +6,21 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "persistence/preference_keys.h"
 #include "platform/core/frame_loop.h"
 #include "platform/core/scene.h"
 #include "platform/store/preference_store.h"
+#include "ui/preferences_fixture.h"
 
 namespace ulvo {
 namespace {
 
-class HowToPlayTest : public ::testing::Test {
+class HowToPlayTest : public testing::PreferencesFixture {
 protected:
     void SetUp() override {
-        Scene::SetActive(&scene);
-        std::filesystem::remove(file);
-        preferences = std::make_unique<PreferenceStore>(file);
-        PreferenceStore::InstallDefault(preferences.get());
+        PreferencesFixture::SetUp();
         GameObject* root = GameObject::Create("HTP");
         htp = root->AddComponent<HowToPlay>();
         for (int i = 1; i <= 3; ++i) htp->pages.push_back(GameObject::Create("Page" + std::to_string(i), root));
@@ -31,12 +30,6 @@ protected:
         htp->StartTask(htp->Init());
         loop.RunFrame(1 / 60.0);
     }
-    void TearDown() override {
-        PreferenceStore::InstallDefault(nullptr);
-        std::filesystem::remove(file);
-        Scene::SetActive(nullptr);
-    }
-
     // The page shown and which of previous, next and battle show, as one text ("2 PN-").
     std::string State() const {
         std::string shown = std::to_string(htp->indexPage) + " ";
@@ -48,9 +41,6 @@ protected:
         return shown;
     }
 
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "ulvo-how-to-play-test.json";
-    std::unique_ptr<PreferenceStore> preferences;
-    Scene scene;
     FrameLoop loop{scene};
     HowToPlay* htp = nullptr;
 };

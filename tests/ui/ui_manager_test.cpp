@@ -13,34 +13,21 @@
 #include "platform/core/scene.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/text.h"
+#include "ui/preferences_fixture.h"
 #include "util/check_digit_extension.h"
 
 namespace ulvo {
 namespace {
 
-class UIManagerVersionTest : public ::testing::Test {
+class UIManagerVersionTest : public testing::PreferencesFixture {
 protected:
     void SetUp() override {
-        Scene::SetActive(&scene);
-        std::filesystem::remove(file);
-        preferences = std::make_unique<PreferenceStore>(file);
-        PreferenceStore::InstallDefault(preferences.get());
+        PreferencesFixture::SetUp();
         ui = GameObject::Create("Managers")->AddComponent<UIManager>();
         ui->versionText = GameObject::Create("VersionText")->AddComponent<Text>();
         Random::InitState(1);
     }
-    void TearDown() override {
-        PreferenceStore::InstallDefault(nullptr);
-        std::filesystem::remove(file);
-        Scene::SetActive(nullptr);
-    }
 
-    // One file per test: ctest runs the tests of this suite in parallel processes.
-    std::filesystem::path file =
-        std::filesystem::temp_directory_path() /
-        ("ulvo-ui-manager-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
-    std::unique_ptr<PreferenceStore> preferences;
-    Scene scene;
     UIManager* ui = nullptr;
 };
 
