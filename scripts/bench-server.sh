@@ -15,7 +15,7 @@ SERVER_CORES=${SERVER_CORES:-0,1}
 WRK_CORES=${WRK_CORES:-2-5}
 export PG_CORES=${PG_CORES:-6-9}
 ACCOUNTS=${ACCOUNTS:-500}
-CONNECTIONS=${CONNECTIONS:-32}
+CONNECTIONS=${CONNECTIONS:-16}
 source scripts/throwaway-postgres.sh
 
 work=$(mktemp -d /tmp/ulvo-bench.XXXXXX)
@@ -50,7 +50,7 @@ start_servers() {
         taskset -c "$SERVER_CORES" "$bin_dir/ulvo-server" --config "$work/bench.toml" serve \
             --listen 127.0.0.1:0 --db "$1" 2>"$log" &
         server_pids+=($!)
-        for _ in $(seq 100); do
+        for _ in $(seq 400); do
             grep -q 'serving' "$log" && break
             sleep 0.05
         done

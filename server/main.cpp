@@ -51,6 +51,8 @@ int Serve(const ServerSettings& settings) {
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
+    // SIGUSR1 only wakes the stopper when serving ended by itself.
+    sigaddset(&stopSignals, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     ulvo::server::ApiServer server(settings);
@@ -68,8 +70,7 @@ int Serve(const ServerSettings& settings) {
     std::cerr << "ulvo-server: serving " << (settings.UsesTls() ? "https" : "http") << " on port " << port << std::endl;
     server.Serve();
     served = true;
-    // Wakes the stopper when serving ended by itself.
-    pthread_kill(stopper.native_handle(), SIGTERM);
+    pthread_kill(stopper.native_handle(), SIGUSR1);
     stopper.join();
     return 0;
 }
