@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "curve_plot.h"
+#include "log_scale.h"
 #include "model/generator.h"
 #include "model/level_bounds.h"
 #include "numbers/balance_inputs.h"

@@ -161,13 +161,6 @@ Color PlotColor(size_t index) {
     return palette[index % palette.size()];
 }
 
-double DigitScale(const BigInteger& value) {
-    if (value.Sign() <= 0) return 0;
-    long exponent = 0;
-    const double mantissa = mpz_get_d_2exp(&exponent, value.Value().get_mpz_t());
-    return std::log10(mantissa) + static_cast<double>(exponent) * std::log10(2.0) + 1;
-}
-
 std::vector<int32_t> CurveLevels(int32_t from, int32_t to) {
     std::vector<int32_t> levels;
     const int64_t span = int64_t{to} - from;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "numbers/big_integer.h"
 #include "platform/core/color.h"
 
 namespace ulvo::tool {
@@ -33,10 +32,6 @@ struct Plot {
 
 // The n-th curve's colour (the same in every panel, and in the legend).
 Color PlotColor(size_t index);
-
-// Where a big number sits on a logarithmic axis: its digit count, with the fraction that the
-// leading digits give (1 → 1.0, 99 → 2.996, 100 → 3.0); 0 for 0 and below.
-double DigitScale(const BigInteger& value);
 
 // Levels from..to for a curve: every level of a short range, about MAX_CURVE_POINTS spread
 // evenly over a long one, the last level always included.

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "log_scale.h"
 #include "numbers/big_int_postfix.h"
 
 namespace ulvo::tool {

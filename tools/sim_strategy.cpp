@@ -9,6 +9,7 @@
 #include "battle/hero_actor.h"
 #include "battle/skill_manager.h"
 #include "battle/ulvo_page.h"
+#include "log_scale.h"
 #include "numbers/game_formulas.h"
 #include "numbers/single_precision.h"
 #include "progression/prestige_points.h"
@@ -19,14 +20,6 @@ namespace ulvo::tool {
 namespace {
 
 constexpr double NO_GAIN = -std::numeric_limits<double>::infinity();
-
-// log10 of a positive whole number; NO_GAIN for 0 and below.
-double Log10(const BigInteger& value) {
-    if (value.Sign() <= 0) return NO_GAIN;
-    long exponent = 0;
-    const double mantissa = mpz_get_d_2exp(&exponent, value.Value().get_mpz_t());
-    return std::log10(mantissa) + static_cast<double>(exponent) * std::log10(2.0);
-}
 
 // A purchase on offer: what it costs and log10 of the damage per second it adds.
 struct Offer {
