@@ -140,7 +140,7 @@ void ReadCertificate(const Json& j, const std::string& path, D_Certificate& c) {
     Read(pivot, path + ".pivot", "amount", c.pivot.amount);
 }
 
-void ReadProfileCommon(const Json& j, const std::string& path, auto& p) {
+void ReadProfileFields(const Json& j, const std::string& path, D_ProfileFields& p) {
     Read(j, path, "id", p.id, Use::Carried);
     Read(j, path, "name", p.name, Use::Carried);
     Read(j, path, "email", p.email, Use::Carried);
@@ -151,12 +151,12 @@ void ReadProfileCommon(const Json& j, const std::string& path, auto& p) {
 }
 
 void ReadProfile(const Json& j, const std::string& path, D_LoginProfile& p) {
-    ReadProfileCommon(j, path, p);
+    ReadProfileFields(j, path, p);
     Read(j, path, "token", p.token);
 }
 
 void ReadProfile(const Json& j, const std::string& path, D_ProfileProfile& p) {
-    ReadProfileCommon(j, path, p);
+    ReadProfileFields(j, path, p);
     Read(j, path, "user_tolvik_id", p.user_tolvik_id, Use::Carried);
 }
 

@@ -73,7 +73,8 @@ std::string BodyText(const Body& body) {
     return nlohmann::ordered_json(body).dump();
 }
 
-struct D_LoginProfile {
+// The fields both kinds of profile begin with, in their order.
+struct D_ProfileFields {
     int32_t id = 0;
     std::string name;
     std::string email;
@@ -81,16 +82,11 @@ struct D_LoginProfile {
     int32_t stage = 0;
     int32_t wave = 0;
     int32_t coin = 0;
+};
+struct D_LoginProfile : D_ProfileFields {
     std::string token;
 };
-struct D_ProfileProfile {
-    int32_t id = 0;
-    std::string name;
-    std::string email;
-    std::string uuid;
-    int32_t stage = 0;
-    int32_t wave = 0;
-    int32_t coin = 0;
+struct D_ProfileProfile : D_ProfileFields {
     int32_t user_tolvik_id = 0;
 };
 struct D_CommonPivot {
