@@ -47,16 +47,13 @@ protected:
 
 TEST_F(HowToPlayTest, EachPageShowsItsButtonsAndPagingStaysWithinThePages) {
     EXPECT_EQ(State(), "1 -N-");
-    struct Step {
-        void (HowToPlay::*press)();
-        const char* expected;
-    };
-    const Step steps[] = {{&HowToPlay::NextPage, "2 PN-"},     {&HowToPlay::NextPage, "3 P-B"},
-                          {&HowToPlay::NextPage, "3 P-B"},     {&HowToPlay::PreviousPage, "2 PN-"},
-                          {&HowToPlay::PreviousPage, "1 -N-"}, {&HowToPlay::PreviousPage, "1 -N-"}};
-    for (const Step& step : steps) {
-        (htp->*step.press)();
-        EXPECT_EQ(State(), step.expected);
+    // Presses of next (+) and previous (-), each with the state it leads to.
+    const std::pair<char, const char*> steps[] = {{'+', "2 PN-"}, {'+', "3 P-B"}, {'+', "3 P-B"},
+                                                  {'-', "2 PN-"}, {'-', "1 -N-"}, {'-', "1 -N-"}};
+    for (const auto& [press, expected] : steps) {
+        if (press == '+') htp->NextPage();
+        else htp->PreviousPage();
+        EXPECT_EQ(State(), expected);
     }
 }
 
