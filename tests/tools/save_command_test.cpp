@@ -144,7 +144,8 @@ TEST_F(SaveCommandTest, PlainRostersAreEncodedIntoTheCodesAndDumpedBackBesideThe
     const ToolRun other = Tool("dump --passphrase another " + Path("out.save"));
     EXPECT_EQ(other.exitCode, 0);
     EXPECT_FALSE(nlohmann::json::parse(other.output).contains("heroes"));
-    EXPECT_NE(other.errors.find("heroes: the code does not decrypt"), std::string::npos) << other.errors;
+    // Usually the padding gives the wrong key away; one time in 256 it passes and the text does not.
+    EXPECT_NE(other.errors.find("heroes: the "), std::string::npos) << other.errors;
 
     std::ofstream(dir / "bad.json") << R"({"heroes": [{"rarity": "Normal", "id": 3, "level": 2000000}]})";
     const ToolRun refused = Tool("write " + Path("bad.json") + " " + Path("bad.save"));
