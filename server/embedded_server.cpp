@@ -1,6 +1,8 @@
 #include "server/embedded_server.h"
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <stdexcept>
 
 #include "server/api_server.h"
@@ -20,11 +22,32 @@ ServerSettings EmbeddedSettings(const std::filesystem::path& dbFile) {
     return settings;
 }
 
+// A file that is there but is no SQLite database at all (damaged, or something else saved under
+// its name) would keep the game from ever logging in: it is kept aside as ".bad" and the server
+// starts on a fresh one. A real database is never moved, whatever else fails with it.
+void KeepAsideWhenNotADatabase(const std::filesystem::path& dbFile) {
+    static constexpr char HEADER[] = "SQLite format 3";  // the 16-byte header, its NUL included
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(dbFile, ec) || std::filesystem::file_size(dbFile, ec) == 0) return;
+    char header[sizeof HEADER] = {};
+    std::ifstream(dbFile, std::ios::binary).read(header, sizeof header);
+    if (std::equal(header, header + sizeof header, HEADER)) return;
+    std::filesystem::path bad = dbFile;
+    bad += ".bad";
+    std::filesystem::rename(dbFile, bad, ec);
+    for (const char* companion : {"-wal", "-shm"}) {
+        std::filesystem::path side = dbFile;
+        side += companion;
+        std::filesystem::remove(side, ec);
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<EmbeddedServer> EmbeddedServer::Start(const std::filesystem::path& dbFile, std::string* error) {
     try {
         if (dbFile.has_parent_path()) std::filesystem::create_directories(dbFile.parent_path());
+        KeepAsideWhenNotADatabase(dbFile);
         auto server = std::make_unique<ApiServer>(EmbeddedSettings(dbFile));
         const int port = server->Bind();
         return std::unique_ptr<EmbeddedServer>(new EmbeddedServer(std::move(server), port));

@@ -111,11 +111,8 @@ Task RestManager::Login(std::optional<B_TolvikLogin> account) {
     bool done = false;
     HttpResult result;
     const std::string token = CredentialStore::GetString(PreferenceKeys::TOKEN);
-    if (token.empty()) {
-        const std::string body = account ? BodyText(*account) : BodyText(B_GuestLogin{});
-        co_await Exchange("POST", "auth/login", false, body, result);
-        done = TakeAccount(result, account ? Keep::Token : Keep::TokenAndIdentity);
-    } else {
+    bool loginAfresh = token.empty();
+    if (!loginAfresh) {
         co_await Exchange("GET", "profile", true, std::nullopt, result);
         // A guest's token is refreshed whenever its profile cannot be fetched; an account's
         // only when the server says the token is no longer valid.
@@ -126,9 +123,22 @@ Task RestManager::Login(std::optional<B_TolvikLogin> account) {
                                       std::string(preferences.GetString(PreferenceKeys::NAME)), token};
             co_await Exchange("POST", "auth/refreshToken", true, BodyText(body), result);
             done = TakeAccount(result, Keep::TokenAndIdentity);
+            // A refresh refused with 401 means the server does not know the token at all (its
+            // accounts were reset, or the token is older than it keeps). Kept, that token would
+            // lock the player out for good: it is dropped and this press logs in afresh.
+            if (!done && result.status == 401) {
+                LLogger::W("The server no longer knows the stored login; logging in afresh");
+                CredentialStore::DeleteKey(PreferenceKeys::TOKEN);
+                loginAfresh = true;
+            }
         } else {
             done = TakeAccount(result, Keep::Nothing);
         }
+    }
+    if (loginAfresh) {
+        const std::string body = account ? BodyText(*account) : BodyText(B_GuestLogin{});
+        co_await Exchange("POST", "auth/login", false, body, result);
+        done = TakeAccount(result, account ? Keep::Token : Keep::TokenAndIdentity);
     }
     if (!done) {
         EnableLoadingDim(false);

@@ -86,6 +86,26 @@ TEST_F(LoginTest, AFailedProfileFetchRefreshesOnceForAGuestAndForAnAccountOnlyOn
     }
 }
 
+TEST_F(LoginTest, ATokenTheServerNoLongerKnowsIsDroppedAndThePressLogsInAfresh) {
+    for (const bool account : {false, true}) {
+        SCOPED_TRACE(account ? "account" : "guest");
+        testing::ScriptedResponder fresh;
+        Rest().apiBase = fresh.BaseUrl();
+        Rest().onLogin = false;
+        CredentialStore::SetString(PreferenceKeys::TOKEN, "forgotten");
+        fresh.Answer("GET", PROFILE, 401);
+        fresh.Answer("POST", REFRESH, 401);
+        fresh.Answer("POST", LOGIN, 200, Account("new-token").dump());
+        ASSERT_TRUE(Run(account ? Rest().TolvikLogin("ann@example.org", "pw") : Rest().GuestLogin()));
+        EXPECT_TRUE(Rest().onLogin);
+        ASSERT_EQ(fresh.Count("POST", LOGIN), 1u);
+        EXPECT_EQ(fresh.Requests().back().authorization, "") << "the fresh login carries no token";
+        EXPECT_EQ(fresh.Requests().back().body,
+                  account ? R"({"type":"tolvik","email":"ann@example.org","password":"pw"})" : R"({"type":"guest"})");
+        EXPECT_EQ(CredentialStore::GetString(PreferenceKeys::TOKEN), "new-token");
+    }
+}
+
 TEST_F(LoginTest, TheAnswerSetsStageGoldKillsAndLevels) {
     struct Case {
         int wave;

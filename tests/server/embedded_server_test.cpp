@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "server_test_client.h"
 
@@ -44,6 +46,20 @@ TEST(EmbeddedServer, AFolderItCannotWriteIsReportedNotThrown) {
     std::string error;
     EXPECT_EQ(server::EmbeddedServer::Start(blocker / "server.db", &error), nullptr);
     EXPECT_FALSE(error.empty());
+    std::filesystem::remove_all(folder);
+}
+
+TEST(EmbeddedServer, AFileThatIsNoDatabaseIsKeptAsideAndAFreshOneServes) {
+    const auto folder = PrivateFolder("embedded_garbage");
+    const auto dbFile = folder / "server.db";
+    std::ofstream(dbFile, std::ios::binary) << std::string(4096, '\x5a');
+    std::string error;
+    auto server = server::EmbeddedServer::Start(dbFile, &error);
+    ASSERT_NE(server, nullptr) << error;
+    EXPECT_FALSE(ApiClient(server->Port()).Guest().empty()) << "a guest can log in";
+    std::ifstream kept(folder / "server.db.bad", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), std::string(4096, '\x5a'));
+    server.reset();
     std::filesystem::remove_all(folder);
 }
 
