@@ -39,14 +39,15 @@ void RunSimulate(const SimulateArgs& a, const ToolContext& context) {
     if (!(a.tapsPerSecond >= 0 && a.tapsPerSecond <= MAX_TAPS_PER_SECOND))
         throw ToolError(fmt::format("--taps-per-second must be from 0 to {}", MAX_TAPS_PER_SECOND));
     if (a.csv && a.json) throw ToolError("give --csv or --json, not both");
-    std::vector<std::string> specs{fmt::format("{}", fmt::join(a.strategy, " "))};
-    specs.insert(specs.end(), a.compare.begin(), a.compare.end());
-    if (!a.replayScript.empty() && specs.size() > 1) throw ToolError("--replay-script takes one run, not --compare");
+    std::vector<std::string> strategyNames{fmt::format("{}", fmt::join(a.strategy, " "))};
+    strategyNames.insert(strategyNames.end(), a.compare.begin(), a.compare.end());
+    if (!a.replayScript.empty() && strategyNames.size() > 1)
+        throw ToolError("--replay-script takes one run, not --compare");
     std::vector<SimOptions> options;
-    for (const std::string& spec : specs) {
+    for (const std::string& strategyName : strategyNames) {
         SimOptions o;
         o.minutes = a.minutes;
-        o.strategy = SimStrategy::Parse(spec);  // every strategy is checked before the first run
+        o.strategy = SimStrategy::Parse(strategyName);  // every strategy is checked before the first run
         o.habits = {a.tapsPerSecond, a.skills};
         o.seed = a.seed;
         options.push_back(o);
