@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Plays a fixed set of headless scenes with seed 1 and keeps their screenshots and dumps in OUT,
+# so that two builds can be compared byte for byte (diff -r OUT_A OUT_B).
+# Usage: scripts/capture-screens.sh BIN_DIR OUT
+set -euo pipefail
+bin=$(cd "$1" && pwd)
+mkdir -p "$2"
+out=$(cd "$2" && pwd)
+menu=Game/MasterCanvas/GameMenu_20DecNEW
+
+# play NAME FLAGS... : runs the script on stdin in a fresh data folder; its files land in OUT/NAME-*.
+play() {
+    local name=$1
+    shift
+    local dir
+    dir=$(mktemp -d)
+    cat >"$dir/script.txt"
+    (cd "$dir" && "$bin/ulvo" --headless --seed 1 --script script.txt --data-dir "$dir/data" "$@" >/dev/null 2>&1) ||
+        echo "capture-screens: $name exited with $?" >&2
+    for f in "$dir"/*.png "$dir"/*.json; do
+        [ -e "$f" ] && mv "$f" "$out/$name-$(basename "$f")"
+    done
+    rm -rf "$dir"
+}
+
+play login --login ask --tutorial done <<'S'
+at 9 screenshot login.png
+at 9 dump login.json
+at 9.1 quit
+S
+
+play booklet --login guest --tutorial show <<'S'
+at 9 screenshot booklet.png
+at 9.1 quit
+S
+
+{
+    echo "at 8 tap 540 1260"
+    echo "at 8.5 tap 540 1260"
+    echo "at 9 screenshot battle.png"
+    echo "at 9 dump battle.json"
+    t=10
+    for tab in TabUlvo TabHeroes TabArtifacts TabDungeons TabShop TabSettings; do
+        echo "at $t click $menu/Menu/TabBar/$tab"
+        echo "at $((t + 1)) screenshot page-$tab.png"
+        t=$((t + 2))
+    done
+    echo "at $t quit"
+} | play pages --login guest --tutorial done --debug
+
+play capsule --login guest --tutorial done --debug <<S
+at 8 debug gacha-draw
+at 9 screenshot capsule-closed.png
+at 9.2 click $menu/MainModalWindow/GachaAnimation
+at 9.4 click $menu/MainModalWindow/GachaAnimation
+at 9.6 click $menu/MainModalWindow/GachaAnimation
+at 9.8 click $menu/MainModalWindow/GachaAnimation
+at 10 click $menu/MainModalWindow/GachaAnimation
+at 13 screenshot capsule-result.png
+at 13 dump capsule.json
+at 13.1 quit
+S
+
+play prestige --login guest --tutorial done --debug <<'S'
+at 8 debug level 30
+at 9 key p
+at 10 screenshot prestige-modal.png
+at 10 dump prestige.json
+at 10.1 quit
+S
+
+# Three minutes of play at five taps a second with purchases, a dump every thirty seconds.
+{
+    for ((i = 0; i < 860; i++)); do printf 'at %d.%d tap 540 1260\n' $((8 + i / 5)) $((i % 5 * 2)); done
+    echo "at 8 debug shards 1 Normal 10"
+    for ((t = 20; t < 188; t += 6)); do
+        echo "at $t debug move slash"
+        echo "at $t.3 debug move critical"
+        echo "at $t.6 debug move hero 1 Normal"
+    done
+    for ((t = 38; t <= 188; t += 30)); do echo "at $t dump run-$t.json"; done
+    echo "at 188 screenshot run-end.png"
+    echo "at 188.1 quit"
+} | play run --login guest --tutorial done --debug
