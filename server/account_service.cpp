@@ -7,7 +7,6 @@
 #include <chrono>
 #include <random>
 
-#include "model/level_bounds.h"
 #include "numbers/big_integer.h"
 #include "numbers/game_formulas.h"
 #include "server/api_error.h"
@@ -20,9 +19,6 @@ namespace {
 
 // The stage from which a prestige grants points.
 constexpr int32_t PRESTIGE_STAGE = 25;
-// The kill count the save sends stops at this.
-constexpr LevelRange WAVES{0, 5};
-constexpr LevelRange COINS{0, 2'147'483'647};
 constexpr int ACCOUNT_ID_ATTEMPTS = 8;
 
 int64_t Now() {
@@ -50,11 +46,10 @@ std::mt19937_64& ThreadRandom() {
     return random;
 }
 
-void RequireWithin(const LevelRange& range, int64_t value, const char* what) {
-    if (!range.Contains(value)) {
-        throw ApiError::BadRequest(std::string(what) + " must be " + range.Describe() + ", not " +
-                                   std::to_string(value));
-    }
+// A body's values within the protocol's bounds.
+template <typename Body>
+void RequireWithinBounds(const Body& body) {
+    if (std::string problem = BoundsProblem(body); !problem.empty()) throw ApiError::BadRequest(problem);
 }
 
 const HeroEntry& RequireHero(const GameContent& content, const std::string& slug) {
@@ -101,15 +96,15 @@ AccountView AccountService::ViewOf(SqlSession& s, int64_t accountId) {
     return {*account, AccountStore::Heroes(s, accountId), AccountStore::Artifacts(s, accountId)};
 }
 
-Json AccountService::IssueAndDescribe(SqlSession& s, int64_t accountId) {
+D_LoginData AccountService::IssueAndDescribe(SqlSession& s, int64_t accountId) {
     const std::string token = BearerToken::Generate();
     AccountStore::DropStaleTokens(s, accountId, Now());
     AccountStore::InsertToken(s, accountId, BearerToken::Hash(token), FreshTokenTimes());
-    return ApiRecords::LoginData(ViewOf(s, accountId), content_, token);
+    return AnswerData::Login(ViewOf(s, accountId), content_, token);
 }
 
-Json AccountService::GuestLogin() {
-    Json data;
+D_LoginData AccountService::GuestLogin() {
+    D_LoginData data;
     db_.Transact(TransactionKind::Write, [&](SqlSession& s) {
         NewAccount account;
         account.diamonds = settings_.startDiamonds;
@@ -119,13 +114,13 @@ Json AccountService::GuestLogin() {
     return data;
 }
 
-Json AccountService::EmailLogin(const std::string& email, const std::string& password) {
+D_LoginData AccountService::EmailLogin(const B_TolvikLogin& login) {
     std::optional<std::pair<int64_t, std::string>> found;
     db_.Transact(TransactionKind::Read,
-                 [&](SqlSession& s) { found = AccountStore::FindByEmail(s, NormalisedEmail(email)); });
+                 [&](SqlSession& s) { found = AccountStore::FindByEmail(s, NormalisedEmail(login.email)); });
     // The slow check runs outside any transaction, so that it holds no connection or lock.
-    if (!PasswordHash::Verify(password, found ? &found->second : nullptr)) throw ApiError::WrongCredentials();
-    Json data;
+    if (!PasswordHash::Verify(login.password, found ? &found->second : nullptr)) throw ApiError::WrongCredentials();
+    D_LoginData data;
     db_.Transact(TransactionKind::Write, [&](SqlSession& s) { data = IssueAndDescribe(s, found->first); });
     return data;
 }
@@ -156,17 +151,17 @@ void AccountService::WithAccount(TransactionKind kind, const BearerValue& token,
     });
 }
 
-Json AccountService::Profile(const BearerValue& token) {
-    Json data;
+D_ProfileData AccountService::Profile(const BearerValue& token) {
+    D_ProfileData data;
     WithAccount(TransactionKind::Read, token,
-                [&](SqlSession& s, int64_t id) { data = ApiRecords::ProfileData(ViewOf(s, id), content_); });
+                [&](SqlSession& s, int64_t id) { data = AnswerData::Profile(ViewOf(s, id), content_); });
     return data;
 }
 
-Json AccountService::Refresh(const BearerValue& token) {
+D_LoginData AccountService::Refresh(const BearerValue& token) {
     if (!token) throw ApiError::Unauthorized();
     const std::string hash = BearerToken::Hash(*token);
-    Json data;
+    D_LoginData data;
     db_.Transact(TransactionKind::Write, [&](SqlSession& s) {
         const auto accountId = AccountStore::TakeRefreshableToken(s, hash, Now());
         if (!accountId) throw ApiError::Unauthorized();
@@ -175,73 +170,69 @@ Json AccountService::Refresh(const BearerValue& token) {
     return data;
 }
 
-void AccountService::UpdateCoin(const BearerValue& token, int32_t stage, int32_t wave, int32_t coin) {
-    RequireWithin(STAGE_LEVELS, stage, "stage");
-    RequireWithin(WAVES, wave, "wave");
-    RequireWithin(COINS, coin, "coin");
+void AccountService::UpdateCoin(const BearerValue& token, const B_UpdateCoin& body) {
+    RequireWithinBounds(body);
     WithAccount(TransactionKind::SingleWrite, token,
-                [&](SqlSession& s, int64_t id) { AccountStore::SetProgress(s, id, stage, wave, coin); });
+                [&](SqlSession& s, int64_t id) { AccountStore::SetProgress(s, id, body.stage, body.wave, body.coin); });
 }
 
-void AccountService::UpdateSkill(const BearerValue& token, const std::string& slug, int32_t level) {
-    const int index = IndexOfCommon(slug);
-    if (index < 0) throw ApiError::BadRequest("There is no upgrade \"" + slug + "\"");
-    RequireWithin(COMMON_UPGRADES[static_cast<size_t>(index)].stored, level, "level");
+void AccountService::UpdateSkill(const BearerValue& token, const B_UpdateSkill& body) {
+    RequireWithinBounds(body);
+    const auto index = static_cast<size_t>(IndexOfCommon(body.skill_slug));
     WithAccount(TransactionKind::SingleWrite, token,
-                [&](SqlSession& s, int64_t id) { AccountStore::SetCommon(s, id, static_cast<size_t>(index), level); });
+                [&](SqlSession& s, int64_t id) { AccountStore::SetCommon(s, id, index, body.level); });
 }
 
-void AccountService::UpdateHero(const BearerValue& token, const std::string& slug, int32_t level) {
-    RequireHero(content_, slug);
-    RequireWithin(HERO_LEVELS, level, "level");
+void AccountService::UpdateHero(const BearerValue& token, const B_UpdateHero& body) {
+    RequireHero(content_, body.hero_slug);
+    RequireWithinBounds(body);
     WithAccount(TransactionKind::SingleWrite, token,
-                [&](SqlSession& s, int64_t id) { AccountStore::SetHeroLevel(s, id, slug, level); });
+                [&](SqlSession& s, int64_t id) { AccountStore::SetHeroLevel(s, id, body.hero_slug, body.level); });
 }
 
-void AccountService::UpdateBarrack(const BearerValue& token, const std::string& slug, int32_t star) {
-    RequireHero(content_, slug);
-    RequireWithin(HERO_STARS, star, "star");
+void AccountService::UpdateBarrack(const BearerValue& token, const B_UpdateBarrack& body) {
+    RequireHero(content_, body.hero_slug);
+    RequireWithinBounds(body);
     WithAccount(TransactionKind::SingleWrite, token,
-                [&](SqlSession& s, int64_t id) { AccountStore::SetHeroStar(s, id, slug, star); });
+                [&](SqlSession& s, int64_t id) { AccountStore::SetHeroStar(s, id, body.hero_slug, body.star); });
 }
 
-void AccountService::UpdateArtifact(const BearerValue& token, int64_t artifactId, int32_t level, int32_t point) {
+void AccountService::UpdateArtifact(const BearerValue& token, int64_t artifactId, const B_UpdateArtifact& body) {
     if (content_.FindArtifact(artifactId) == nullptr) {
         throw ApiError::BadRequest("There is no artifact " + std::to_string(artifactId));
     }
-    RequireWithin(ARTIFACT_LEVELS, level, "level");
-    RequireWithin(COINS, point, "point");
+    RequireWithinBounds(body);
     WithAccount(TransactionKind::Write, token, [&](SqlSession& s, int64_t id) {
-        AccountStore::SetArtifactLevel(s, id, static_cast<int32_t>(artifactId), level);
+        AccountStore::SetArtifactLevel(s, id, static_cast<int32_t>(artifactId), body.level);
         // The client's balance after buying: it may spend points, never create them.
-        AccountStore::SpendPrestigeTo(s, id, point);
+        AccountStore::SpendPrestigeTo(s, id, body.point);
     });
 }
 
-Json AccountService::Prestige(const BearerValue& token, int32_t stage) {
-    RequireWithin(STAGE_LEVELS, stage, "stage");
-    if (stage < PRESTIGE_STAGE) {
+D_PrestigeData AccountService::Prestige(const BearerValue& token, const B_UpdatePrestige& body) {
+    RequireWithinBounds(body);
+    if (body.stage < PRESTIGE_STAGE) {
         throw ApiError::BadRequest("A prestige needs stage " + std::to_string(PRESTIGE_STAGE) + " or above");
     }
-    const BigInteger granted = GameFormulas::CalculatePrestigePoint(stage);
+    const BigInteger granted = GameFormulas::CalculatePrestigePoint(body.stage);
     const int64_t points = granted.FitsInt64() ? std::min(granted.ToInt64(), MAX_BALANCE) : MAX_BALANCE;
-    Json data;
+    D_PrestigeData data;
     WithAccount(TransactionKind::Write, token, [&](SqlSession& s, int64_t id) {
-        data = ApiRecords::PrestigeData(id, AccountStore::AddPrestige(s, id, points));
+        data = AnswerData::Prestige(id, AccountStore::AddPrestige(s, id, points));
     });
     return data;
 }
 
-Json AccountService::Gacha(const BearerValue& token, int64_t chestId) {
-    const ChestEntry* chest = content_.FindChest(chestId);
-    if (chest == nullptr) throw ApiError::BadRequest("There is no chest " + std::to_string(chestId));
+D_GachaData AccountService::Gacha(const BearerValue& token, const B_StoreGacha& body) {
+    const ChestEntry* chest = content_.FindChest(body.chest_id);
+    if (chest == nullptr) throw ApiError::BadRequest("There is no chest " + std::to_string(body.chest_id));
     const std::vector<std::string> slugs = gacha_.Draw(*chest, ThreadRandom());
-    Json data;
+    D_GachaData data;
     WithAccount(TransactionKind::Write, token, [&](SqlSession& s, int64_t id) {
         const auto diamonds = AccountStore::SpendDiamonds(s, id, chest->cost);
         if (!diamonds) throw ApiError::BadRequest("Not enough diamonds for " + chest->name);
         for (const std::string& slug : slugs) AccountStore::AddHeroShard(s, id, slug);
-        data = ApiRecords::GachaData(id, *diamonds, slugs);
+        data = AnswerData::Gacha(id, *diamonds, slugs);
     });
     return data;
 }

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
-#include "server/api_records.h"
+#include "protocol/request_bodies.h"
+#include "server/answer_data.h"
 #include "server/database.h"
 #include "server/gacha_table.h"
 #include "server/game_content.h"
@@ -23,20 +25,22 @@ public:
     // The three must outlive the service.
     AccountService(Database& db, const GameContent& content, const ServerSettings& settings);
 
-    Json GuestLogin();
+    // Values outside the protocol's bounds, and heroes, artifacts or chests the content does not
+    // have, are refused with ApiError::BadRequest before the token is looked at.
+    D_LoginData GuestLogin();
     // Throws ApiError::WrongCredentials for an unknown e-mail or a wrong password.
-    Json EmailLogin(const std::string& email, const std::string& password);
-    Json Profile(const BearerValue& token);
+    D_LoginData EmailLogin(const B_TolvikLogin& login);
+    D_ProfileData Profile(const BearerValue& token);
     // Rotates a token that has not passed its refresh window (expired or not).
-    Json Refresh(const BearerValue& token);
+    D_LoginData Refresh(const BearerValue& token);
 
-    void UpdateCoin(const BearerValue& token, int32_t stage, int32_t wave, int32_t coin);
-    void UpdateSkill(const BearerValue& token, const std::string& slug, int32_t level);
-    void UpdateHero(const BearerValue& token, const std::string& slug, int32_t level);
-    void UpdateBarrack(const BearerValue& token, const std::string& slug, int32_t star);
-    void UpdateArtifact(const BearerValue& token, int64_t artifactId, int32_t level, int32_t point);
-    Json Prestige(const BearerValue& token, int32_t stage);
-    Json Gacha(const BearerValue& token, int64_t chestId);
+    void UpdateCoin(const BearerValue& token, const B_UpdateCoin& body);
+    void UpdateSkill(const BearerValue& token, const B_UpdateSkill& body);
+    void UpdateHero(const BearerValue& token, const B_UpdateHero& body);
+    void UpdateBarrack(const BearerValue& token, const B_UpdateBarrack& body);
+    void UpdateArtifact(const BearerValue& token, int64_t artifactId, const B_UpdateArtifact& body);
+    D_PrestigeData Prestige(const BearerValue& token, const B_UpdatePrestige& body);
+    D_GachaData Gacha(const BearerValue& token, const B_StoreGacha& body);
 
     // For `ulvo-server user add`: false when the e-mail has an account already.
     bool AddEmailAccount(const std::string& email, const std::string& password);
@@ -51,7 +55,7 @@ private:
     // A new account with a random id, retried on the rare collision; returns its id.
     int64_t CreateAccount(SqlSession& s, NewAccount account);
     // Issues a token for the account and answers D_LoginData.
-    Json IssueAndDescribe(SqlSession& s, int64_t accountId);
+    D_LoginData IssueAndDescribe(SqlSession& s, int64_t accountId);
     AccountView ViewOf(SqlSession& s, int64_t accountId);
     TokenTimes FreshTokenTimes() const;
 

@@ -11,23 +11,23 @@
 
 #include <fmt/format.h>
 
+#include "protocol/answer_records.h"
+#include "protocol/api_names.h"
+#include "protocol/request_bodies.h"
 #include "server/account_service.h"
 #include "server/api_error.h"
 #include "server/bearer_token.h"
 #include "server/game_content.h"
 #include "server/open_database.h"
 #include "server/rate_limiter.h"
-#include "server/request_body.h"
 #include "server/schema_migrations.h"
 
 namespace ulvo::server {
 namespace {
 
+using Json = nlohmann::ordered_json;
+
 constexpr size_t MAX_BODY_BYTES = 16 * 1024;
-constexpr size_t MAX_EMAIL = 254;
-constexpr size_t MAX_PASSWORD = 1024;
-constexpr size_t MAX_SLUG = 128;
-constexpr size_t MAX_REFRESH_FIELD = 512;
 
 // When the request on this thread arrived, for its log line.
 thread_local std::chrono::steady_clock::time_point requestStart;
@@ -55,9 +55,22 @@ std::unique_ptr<httplib::Server> MakeHttpServer(const ServerSettings& settings) 
     return server;
 }
 
+// The envelope around data already written; status is true for codes below 400.
 void Answer(httplib::Response& res, int code, const std::string& message, Json data = nullptr) {
     res.status = code;
-    res.set_content(ApiRecords::Envelope(code, message, std::move(data)).dump(), "application/json");
+    const R_Answer<Json> answer{code < 400, code, message, std::move(data)};
+    res.set_content(Json(answer).dump(), api_header::JSON_MEDIA_TYPE);
+}
+
+// The route of an endpoint's path.
+std::string Route(const char* path) { return std::string("/") + api_path::PREFIX + path; }
+
+// A request's body as its record; a malformed one is a 400 naming the field.
+template <typename Body>
+Body BodyOf(const httplib::Request& req) {
+    Decoded<Body> decoded = ReadBody<Body>(req.body);
+    if (!decoded.record) throw ApiError::BadRequest(decoded.error);
+    return std::move(*decoded.record);
 }
 
 std::string UtcNow() {
@@ -70,7 +83,7 @@ std::string UtcNow() {
 }
 
 BearerValue TokenOf(const httplib::Request& req) {
-    return BearerToken::FromHeader(req.get_header_value("Authorization"));
+    return BearerToken::FromHeader(req.get_header_value(api_header::AUTHORIZATION));
 }
 
 }  // namespace
@@ -167,58 +180,51 @@ private:
     }
 
     void AddRoutes() {
-        http_->Post("/api/v1/auth/login", Handle([this](const httplib::Request& req) {
-                        const RequestBody body = RequestBody::Parse(req.body);
-                        const std::string type = body.Text("type", MAX_SLUG);
-                        if (type == "guest") return service_.GuestLogin();
-                        if (type == "tolvik") {
-                            return service_.EmailLogin(body.Text("email", MAX_EMAIL),
-                                                       body.Text("password", MAX_PASSWORD));
-                        }
-                        throw ApiError::BadRequest("The login type must be \"guest\" or \"tolvik\"");
+        http_->Post(Route(api_path::LOGIN), Handle([this](const httplib::Request& req) {
+                        Decoded<LoginBody> body = ReadLoginBody(req.body);
+                        if (!body.record) throw ApiError::BadRequest(body.error);
+                        if (const auto* account = std::get_if<B_TolvikLogin>(&*body.record))
+                            return Json(service_.EmailLogin(*account));
+                        return Json(service_.GuestLogin());
                     }));
-        http_->Post("/api/v1/auth/refreshToken", Handle([this](const httplib::Request& req) {
-                        const RequestBody body = RequestBody::Parse(req.body);
-                        for (const char* field : {"email", "name", "token"}) body.Text(field, MAX_REFRESH_FIELD);
-                        return service_.Refresh(TokenOf(req));
+        http_->Post(Route(api_path::REFRESH_TOKEN), Handle([this](const httplib::Request& req) {
+                        // The body only has to be well formed: the token of the header is the one rotated.
+                        BodyOf<B_RefreshToken>(req);
+                        return Json(service_.Refresh(TokenOf(req)));
                     }));
-        http_->Get("/api/v1/profile",
-                   Handle([this](const httplib::Request& req) { return service_.Profile(TokenOf(req)); }));
-        http_->Post("/api/v1/coins", Handle([this](const httplib::Request& req) {
-                        const RequestBody body = RequestBody::Parse(req.body);
-                        service_.UpdateCoin(TokenOf(req), body.Int("stage"), body.Int("wave"), body.Int("coin"));
+        http_->Get(Route(api_path::PROFILE),
+                   Handle([this](const httplib::Request& req) { return Json(service_.Profile(TokenOf(req))); }));
+        http_->Post(Route(api_path::COINS), Handle([this](const httplib::Request& req) {
+                        service_.UpdateCoin(TokenOf(req), BodyOf<B_UpdateCoin>(req));
                         return Json(nullptr);
                     }));
-        http_->Post("/api/v1/skills/upgrade", Handle([this](const httplib::Request& req) {
-                        const RequestBody body = RequestBody::Parse(req.body);
-                        service_.UpdateSkill(TokenOf(req), body.Text("skill_slug", MAX_SLUG), body.Int("level"));
+        http_->Post(Route(api_path::SKILLS_UPGRADE), Handle([this](const httplib::Request& req) {
+                        service_.UpdateSkill(TokenOf(req), BodyOf<B_UpdateSkill>(req));
                         return Json(nullptr);
                     }));
-        http_->Post("/api/v1/heroes/upgrade", Handle([this](const httplib::Request& req) {
-                        const RequestBody body = RequestBody::Parse(req.body);
-                        service_.UpdateHero(TokenOf(req), body.Text("hero_slug", MAX_SLUG), body.Int("level"));
+        http_->Post(Route(api_path::HEROES_UPGRADE), Handle([this](const httplib::Request& req) {
+                        service_.UpdateHero(TokenOf(req), BodyOf<B_UpdateHero>(req));
                         return Json(nullptr);
                     }));
-        http_->Post("/api/v1/barracks/upgrade", Handle([this](const httplib::Request& req) {
-                        const RequestBody body = RequestBody::Parse(req.body);
-                        service_.UpdateBarrack(TokenOf(req), body.Text("hero_slug", MAX_SLUG), body.Int("star"));
+        http_->Post(Route(api_path::BARRACKS_UPGRADE), Handle([this](const httplib::Request& req) {
+                        service_.UpdateBarrack(TokenOf(req), BodyOf<B_UpdateBarrack>(req));
                         return Json(nullptr);
                     }));
-        http_->Post(R"(/api/v1/artifacts/(-?\d{1,10})/buy)", Handle([this](const httplib::Request& req) {
+        // The id is matched as a decimal of at most ten digits; other paths are unknown ones (404).
+        const std::string artifactBuy =
+            Route(api_path::ARTIFACT_BUY_HEAD) + R"((-?\d{1,10}))" + api_path::ARTIFACT_BUY_TAIL;
+        http_->Post(artifactBuy, Handle([this](const httplib::Request& req) {
                         const std::string id = req.matches[1];
                         int64_t artifactId = 0;
                         std::from_chars(id.data(), id.data() + id.size(), artifactId);
-                        const RequestBody body = RequestBody::Parse(req.body);
-                        service_.UpdateArtifact(TokenOf(req), artifactId, body.Int("level"), body.Int("point"));
+                        service_.UpdateArtifact(TokenOf(req), artifactId, BodyOf<B_UpdateArtifact>(req));
                         return Json(nullptr);
                     }));
-        http_->Post("/api/v1/prestige", Handle([this](const httplib::Request& req) {
-                        const RequestBody body = RequestBody::Parse(req.body);
-                        return service_.Prestige(TokenOf(req), body.Int("stage"));
+        http_->Post(Route(api_path::PRESTIGE), Handle([this](const httplib::Request& req) {
+                        return Json(service_.Prestige(TokenOf(req), BodyOf<B_UpdatePrestige>(req)));
                     }));
-        http_->Post("/api/v1/gacha", Handle([this](const httplib::Request& req) {
-                        const RequestBody body = RequestBody::Parse(req.body);
-                        return service_.Gacha(TokenOf(req), body.Int("chest_id"));
+        http_->Post(Route(api_path::GACHA), Handle([this](const httplib::Request& req) {
+                        return Json(service_.Gacha(TokenOf(req), BodyOf<B_StoreGacha>(req)));
                     }));
     }
 

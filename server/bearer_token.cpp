@@ -6,6 +6,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "protocol/api_names.h"
 #include "server/sodium_init.h"
 
 namespace ulvo::server {
@@ -39,7 +40,7 @@ std::string BearerToken::Hash(std::string_view token) {
 }
 
 std::optional<std::string> BearerToken::FromHeader(std::string_view authorization) {
-    constexpr std::string_view PREFIX = "Bearer ";
+    constexpr std::string_view PREFIX = api_header::BEARER;
     if (!authorization.starts_with(PREFIX)) return std::nullopt;
     const std::string_view token = authorization.substr(PREFIX.size());
     if (token.size() != TOKEN_BYTES * 2 || !std::all_of(token.begin(), token.end(), IsLowerHex)) return std::nullopt;

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "persistence/api_records.h"
+#include "protocol/account_bounds.h"
+#include "protocol/answer_records.h"
 
 namespace ulvo {
 
@@ -19,26 +20,18 @@ struct AccountAnswer {
     std::vector<D_Hero> heroes;
     std::vector<D_Artifact> artifacts;
     std::vector<D_Certificate> certificates;  // diamonds, then prestige points
-
-    // The server's names of the main-hero upgrades, in the order of the commons list.
-    static constexpr const char* COMMON_SLUGS[] = {"common-damage",   "critical-mastery", "luck-mastery",
-                                                   "superior-strike", "bulls-eye",        "make-it-rain",
-                                                   "war-cry",         "doppelganger"};
-    // The first of the commons that are skills; the server holds skill levels one higher.
-    static constexpr size_t FIRST_SKILL = 3;
+    // Why the answer cannot be applied (empty when it can): the protocol's BoundsProblem.
+    std::string problem;
 
     template <typename Profile>
     static AccountAnswer From(const R_Answer<D_AccountData<Profile>>& answer) {
         const D_AccountData<Profile>& data = answer.data;
-        return {answer.code,  data.profile.stage, data.profile.wave, data.profile.coin,
-                data.commons, data.heroes,        data.artifacts,    data.certificates};
+        return {answer.code, data.profile.stage, data.profile.wave, data.profile.coin,  data.commons,
+                data.heroes, data.artifacts,     data.certificates, BoundsProblem(data)};
     }
 
-    // Why the answer cannot be applied (empty when it can): lists too short, a balance that is
-    // not a decimal amount of its kind, a level outside its bounds.
-    std::string Problem() const;
     // The stage, gold, kill count, mastery and skill levels into the running game and its pages.
-    // The rosters and balances are restored by the paced decoders. Call only when Problem() is empty.
+    // The rosters and balances are restored by the paced decoders. Call only when problem is empty.
     void ApplyProgress() const;
     // The kill count a wave stands for: at most 5, so that the stage's boss is still to come.
     static int32_t KillsOfWave(int32_t wave) { return wave < 6 ? wave : 5; }

@@ -9,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "persistence/api_records.h"
-
 #include "persistence/roster_code.h"
 #include "persistence/roster_passphrase.h"
 #include "platform/core/component.h"
@@ -18,6 +16,8 @@
 #include "platform/core/scene_singleton.h"
 #include "platform/net/http_request.h"
 #include "platform/task/task.h"
+#include "protocol/answer_records.h"
+#include "protocol/request_bodies.h"
 
 namespace ulvo {
 
@@ -105,7 +105,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Sends a request to apiBase + "api/v1/" + path (with the bearer token when authorised) and
+    // Sends a request to apiBase + api_path::PREFIX + path (with the bearer token when authorised) and
     // waits frame by frame for its outcome, which lands in result.
     Task Exchange(std::string method, std::string path, bool authorised, std::optional<std::string> body,
                   HttpResult& result);

@@ -13,6 +13,7 @@
 #include "platform/core/state_dump.h"
 #include "platform/net/http_client.h"
 #include "progression/shop_manager.h"
+#include "protocol/api_names.h"
 #include "ui/currency_game_menu.h"
 #include "ui/currency_side_in_game_top.h"
 #include "ui/in_game_ui_top.h"
@@ -61,11 +62,12 @@ Task RestManager::Exchange(std::string method, std::string path, bool authorised
     }
     HttpRequest request;
     request.method = std::move(method);
-    request.url = apiBase + "api/v1/" + path;
-    request.headers.emplace_back("Accept", "application/json");
+    request.url = apiBase + api_path::PREFIX + path;
+    request.headers.emplace_back("Accept", api_header::JSON_MEDIA_TYPE);
     if (authorised)
-        request.headers.emplace_back("Authorization", "Bearer " + CredentialStore::GetString(PreferenceKeys::TOKEN));
-    if (body) request.headers.emplace_back("Content-Type", "application/json");
+        request.headers.emplace_back(api_header::AUTHORIZATION,
+                                     api_header::BEARER + CredentialStore::GetString(PreferenceKeys::TOKEN));
+    if (body) request.headers.emplace_back("Content-Type", api_header::JSON_MEDIA_TYPE);
     request.body = std::move(body);
     // The callback only fills the reply: the task, resumed on a later frame, acts on it.
     auto reply = std::make_shared<std::optional<HttpResult>>();

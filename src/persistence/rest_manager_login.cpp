@@ -15,6 +15,7 @@
 #include "progression/artifact_manager.h"
 #include "progression/prestige_points.h"
 #include "progression/resource_manager.h"
+#include "protocol/api_names.h"
 #include "ui/artifact_page.h"
 #include "ui/in_game_ui_bottom.h"
 #include "ui/ui_manager.h"
@@ -32,7 +33,10 @@ void EnableLoadingDim(bool enable) {
 Task RestManager::GuestLogin() { return Login(std::nullopt); }
 
 Task RestManager::TolvikLogin(std::string username, std::string pass) {
-    return Login(B_TolvikLogin{"tolvik", std::move(username), std::move(pass)});
+    B_TolvikLogin account;
+    account.email = std::move(username);
+    account.password = std::move(pass);
+    return Login(std::move(account));
 }
 
 // Which of a login's answers writes which keys.
@@ -49,13 +53,13 @@ bool RestManager::TakeAccount(const HttpResult& result, Keep keep) {
     std::optional<D_LoginProfile> identity;
     if (keep == Keep::Nothing) {
         Decoded<R_GetProfile> decoded = DecodeGetProfile(result.body);
-        if (decoded.answer) account = AccountAnswer::From(*decoded.answer);
+        if (decoded.record) account = AccountAnswer::From(*decoded.record);
         error = decoded.error;
     } else {
         Decoded<R_GuestLogin> decoded = DecodeGuestLogin(result.body);
-        if (decoded.answer) {
-            account = AccountAnswer::From(*decoded.answer);
-            identity = decoded.answer->data.profile;
+        if (decoded.record) {
+            account = AccountAnswer::From(*decoded.record);
+            identity = decoded.record->data.profile;
         }
         error = decoded.error;
     }
@@ -65,8 +69,8 @@ bool RestManager::TakeAccount(const HttpResult& result, Keep keep) {
         return false;
     }
     currentStatus = account->code;
-    if (std::string problem = account->Problem(); !problem.empty()) {
-        LLogger::W("The login answer is refused (" + problem + "); nothing of it is applied");
+    if (!account->problem.empty()) {
+        LLogger::W("The login answer is refused (" + account->problem + "); nothing of it is applied");
         return false;
     }
     if (identity) {
@@ -113,7 +117,7 @@ Task RestManager::Login(std::optional<B_TolvikLogin> account) {
     const std::string token = CredentialStore::GetString(PreferenceKeys::TOKEN);
     bool loginAfresh = token.empty();
     if (!loginAfresh) {
-        co_await Exchange("GET", "profile", true, std::nullopt, result);
+        co_await Exchange("GET", api_path::PROFILE, true, std::nullopt, result);
         // A guest's token is refreshed whenever its profile cannot be fetched; an account's
         // only when the server says the token is no longer valid.
         const bool refresh = !result.ok && (!account || result.status == 401);
@@ -121,7 +125,7 @@ Task RestManager::Login(std::optional<B_TolvikLogin> account) {
             const PreferenceStore& preferences = PreferenceStore::Default();
             const B_RefreshToken body{std::string(preferences.GetString(PreferenceKeys::EMAIL)),
                                       std::string(preferences.GetString(PreferenceKeys::NAME)), token};
-            co_await Exchange("POST", "auth/refreshToken", true, BodyText(body), result);
+            co_await Exchange("POST", api_path::REFRESH_TOKEN, true, BodyText(body), result);
             done = TakeAccount(result, Keep::TokenAndIdentity);
             // A refresh refused with 401 means the server does not know the token at all (its
             // accounts were reset, or the token is older than it keeps). Kept, that token would
@@ -137,7 +141,7 @@ Task RestManager::Login(std::optional<B_TolvikLogin> account) {
     }
     if (loginAfresh) {
         const std::string body = account ? BodyText(*account) : BodyText(B_GuestLogin{});
-        co_await Exchange("POST", "auth/login", false, body, result);
+        co_await Exchange("POST", api_path::LOGIN, false, body, result);
         done = TakeAccount(result, account ? Keep::Token : Keep::TokenAndIdentity);
     }
     if (!done) {

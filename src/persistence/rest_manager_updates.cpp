@@ -5,12 +5,13 @@
 #include "battle/hero_actor.h"
 #include "battle/skill_manager.h"
 #include "numbers/game_formulas.h"
-#include "persistence/account_answer.h"
 #include "persistence/rest_manager.h"
 #include "platform/task/wait_cache.h"
 #include "progression/artifact_manager.h"
 #include "progression/prestige_points.h"
 #include "progression/resource_manager.h"
+#include "protocol/api_names.h"
+#include "protocol/common_slugs.h"
 #include "ui/ui_manager.h"
 #include "util/l_logger.h"
 
@@ -25,27 +26,27 @@ Task RestManager::UpdateTask(std::string path, std::string body, const char* don
 }
 
 Task RestManager::UpdateCoin(int32_t c, int32_t w, int32_t s) {
-    return UpdateTask("coins", BodyText(B_UpdateCoin{s, w, c}), "Update Coin Request Done");
+    return UpdateTask(api_path::COINS, BodyText(B_UpdateCoin{s, w, c}), "Update Coin Request Done");
 }
 
 Task RestManager::UpdateSkill(std::string skillSlug, int32_t lvl) {
-    return UpdateTask("skills/upgrade", BodyText(B_UpdateSkill{std::move(skillSlug), lvl, 0}),
+    return UpdateTask(api_path::SKILLS_UPGRADE, BodyText(B_UpdateSkill{std::move(skillSlug), lvl, 0}),
                       "Update Skill Request Done");
 }
 
 Task RestManager::UpdateHero(std::string heroSlug, int32_t lvl) {
-    return UpdateTask("heroes/upgrade", BodyText(B_UpdateHero{std::move(heroSlug), lvl, 0}),
+    return UpdateTask(api_path::HEROES_UPGRADE, BodyText(B_UpdateHero{std::move(heroSlug), lvl, 0}),
                       "Update Hero Request Done");
 }
 
 Task RestManager::UpdateBarrack(std::string heroSlug, int32_t s) {
-    return UpdateTask("barracks/upgrade", BodyText(B_UpdateBarrack{std::move(heroSlug), s, 0}),
+    return UpdateTask(api_path::BARRACKS_UPGRADE, BodyText(B_UpdateBarrack{std::move(heroSlug), s, 0}),
                       "Update Barrack Request Done");
 }
 
 Task RestManager::UpdateArtifact(int32_t artifactId, int32_t lvl, int32_t prestige) {
-    return UpdateTask("artifacts/" + std::to_string(artifactId) + "/buy", BodyText(B_UpdateArtifact{lvl, prestige}),
-                      "Update Artifact Request Done");
+    return UpdateTask(api_path::ARTIFACT_BUY_HEAD + std::to_string(artifactId) + api_path::ARTIFACT_BUY_TAIL,
+                      BodyText(B_UpdateArtifact{lvl, prestige}), "Update Artifact Request Done");
 }
 
 namespace {
@@ -88,10 +89,9 @@ Task RestManager::SaveToServer() {
     co_await UpdateCoin(AsBodyInt(ProfileText(&PlayerProfile::money), "gold"), std::min(game->enemiesKilled, 5),
                         game->level);
     const int32_t masteries[] = {hero.slashMastery, hero.criticalMastery, hero.luckMastery};
-    for (size_t i = 0; i < AccountAnswer::FIRST_SKILL; ++i)
-        co_await UpdateSkill(AccountAnswer::COMMON_SLUGS[i], masteries[i]);
-    for (size_t i = AccountAnswer::FIRST_SKILL; i < std::size(AccountAnswer::COMMON_SLUGS); ++i)
-        co_await UpdateSkill(AccountAnswer::COMMON_SLUGS[i], SkillLevel(i - AccountAnswer::FIRST_SKILL) + 1);
+    for (size_t i = 0; i < FIRST_SKILL; ++i) co_await UpdateSkill(std::string(COMMON_SLUGS[i]), masteries[i]);
+    for (size_t i = FIRST_SKILL; i < COMMON_SLUGS.size(); ++i)
+        co_await UpdateSkill(std::string(COMMON_SLUGS[i]), SkillLevel(i - FIRST_SKILL) + 1);
     for (size_t i = 0;; ++i) {
         const std::optional<HeroToSend> next = HeroAt(i);
         if (!next) break;
@@ -108,12 +108,12 @@ Task RestManager::SaveToServer() {
 
 Task RestManager::UpdatePrestige(int32_t s) {
     HttpResult result;
-    co_await Exchange("POST", "prestige", true, BodyText(B_UpdatePrestige{s}), result);
+    co_await Exchange("POST", api_path::PRESTIGE, true, BodyText(B_UpdatePrestige{s}), result);
     const Decoded<R_UpdatePrestige> decoded =
         result.ok ? DecodeUpdatePrestige(result.body) : Decoded<R_UpdatePrestige>{};
-    if (decoded.answer && decoded.answer->data.amount >= 0) {
-        currentStatus = decoded.answer->code;
-        PrestigePoints::Set(BigInteger(decoded.answer->data.amount));
+    if (decoded.record && decoded.record->data.amount >= 0) {
+        currentStatus = decoded.record->code;
+        PrestigePoints::Set(BigInteger(decoded.record->data.amount));
         LLogger::D("Update Prestige Request Done");
         co_return;
     }
@@ -126,9 +126,9 @@ Task RestManager::UpdatePrestige(int32_t s) {
 Task RestManager::StoreGacha(int32_t chestId, GachaAnswered answered) {
     if (UIManager* ui = UIManager::Instance()) ui->EnableLoadingDim(true);
     HttpResult result;
-    co_await Exchange("POST", "gacha", true, BodyText(B_StoreGacha{chestId}), result);
+    co_await Exchange("POST", api_path::GACHA, true, BodyText(B_StoreGacha{chestId}), result);
     const Decoded<R_StoreGacha> decoded = result.ok ? DecodeStoreGacha(result.body) : Decoded<R_StoreGacha>{};
-    const bool granted = decoded.answer && SetDiamonds(decoded.answer->data.certificate.pivot.amount);
+    const bool granted = decoded.record && SetDiamonds(decoded.record->data.certificate.pivot.amount);
     if (UIManager* ui = UIManager::Instance()) ui->EnableLoadingDim(false);
     if (!granted) {
         // Nothing is granted and no balance changes.
@@ -137,8 +137,8 @@ Task RestManager::StoreGacha(int32_t chestId, GachaAnswered answered) {
         LLogger::D("Store Gacha Request Failed");
         co_return;
     }
-    currentStatus = decoded.answer->code;
-    if (answered) answered(decoded.answer->data.result);
+    currentStatus = decoded.record->code;
+    if (answered) answered(decoded.record->data.result);
     LLogger::D("Store Gacha Request Done");
 }
 

@@ -1,77 +1,18 @@
-// The records the game exchanges with its API server: request bodies (B_), answer envelopes (R_)
-// and their data (D_). Bodies are written with their keys in the records' order.
+// The answers of the game API: the envelope (R_ records) and its data (D_ records), with their
+// fields in order, the JSON the server writes and the reading the client does.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "protocol/api_names.h"
+#include "protocol/json_reading.h"
+
 namespace ulvo {
-
-struct B_GuestLogin {
-    std::string type = "guest";
-};
-struct B_TolvikLogin {
-    std::string type = "tolvik";
-    std::string email;
-    std::string password;
-};
-struct B_RefreshToken {
-    std::string email;
-    std::string name;
-    std::string token;
-};
-struct B_UpdateCoin {
-    int32_t stage = 0;
-    int32_t wave = 0;
-    int32_t coin = 0;
-};
-struct B_UpdateSkill {
-    std::string skill_slug;
-    int32_t level = 0;
-    int32_t coin = 0;
-};
-struct B_UpdateHero {
-    std::string hero_slug;
-    int32_t level = 0;
-    int32_t coin = 0;
-};
-struct B_UpdateBarrack {
-    std::string hero_slug;
-    int32_t star = 0;
-    int32_t coin = 0;
-};
-struct B_UpdateArtifact {
-    int32_t level = 0;
-    int32_t point = 0;
-};
-struct B_UpdatePrestige {
-    int32_t stage = 0;
-};
-struct B_StoreGacha {
-    int32_t chest_id = 0;
-};
-
-void to_json(nlohmann::ordered_json& j, const B_GuestLogin& b);
-void to_json(nlohmann::ordered_json& j, const B_TolvikLogin& b);
-void to_json(nlohmann::ordered_json& j, const B_RefreshToken& b);
-void to_json(nlohmann::ordered_json& j, const B_UpdateCoin& b);
-void to_json(nlohmann::ordered_json& j, const B_UpdateSkill& b);
-void to_json(nlohmann::ordered_json& j, const B_UpdateHero& b);
-void to_json(nlohmann::ordered_json& j, const B_UpdateBarrack& b);
-void to_json(nlohmann::ordered_json& j, const B_UpdateArtifact& b);
-void to_json(nlohmann::ordered_json& j, const B_UpdatePrestige& b);
-void to_json(nlohmann::ordered_json& j, const B_StoreGacha& b);
-
-// The compact JSON text of a request body.
-template <typename Body>
-std::string BodyText(const Body& body) {
-    return nlohmann::ordered_json(body).dump();
-}
 
 // The fields both kinds of profile begin with, in their order.
 struct D_ProfileFields {
@@ -167,6 +108,8 @@ struct D_GachaData {
     std::vector<std::string> result;
 };
 
+// The envelope of every answer. Data is a D_ record, or JSON already written (null for the
+// updates' answers and for refusals).
 template <typename Data>
 struct R_Answer {
     bool status = false;
@@ -179,14 +122,26 @@ using R_GetProfile = R_Answer<D_ProfileData>;
 using R_UpdatePrestige = R_Answer<D_PrestigeData>;
 using R_StoreGacha = R_Answer<D_GachaData>;
 
-// A typed answer read from its JSON text, or the reason it could not be: not JSON, or a field
-// the game reads missing or of the wrong type (ints must fit 32 bits). Fields the game does not
-// read may be missing and keep their defaults.
-template <typename Answer>
-struct Decoded {
-    std::optional<Answer> answer;
-    std::string error;
-};
+// Writing: the keys in the records' order (answer_records_write.cpp).
+void to_json(nlohmann::ordered_json& j, const D_LoginProfile& p);
+void to_json(nlohmann::ordered_json& j, const D_ProfileProfile& p);
+void to_json(nlohmann::ordered_json& j, const D_Common& c);
+void to_json(nlohmann::ordered_json& j, const D_Hero& h);
+void to_json(nlohmann::ordered_json& j, const D_Artifact& a);
+void to_json(nlohmann::ordered_json& j, const D_Certificate& c);
+void to_json(nlohmann::ordered_json& j, const D_LoginData& d);
+void to_json(nlohmann::ordered_json& j, const D_ProfileData& d);
+void to_json(nlohmann::ordered_json& j, const D_PrestigeData& d);
+void to_json(nlohmann::ordered_json& j, const D_GachaData& d);
+
+template <typename Data>
+void to_json(nlohmann::ordered_json& j, const R_Answer<Data>& a) {
+    j = {{api_key::STATUS, a.status}, {api_key::CODE, a.code}, {api_key::MESSAGE, a.message}, {api_key::DATA, a.data}};
+}
+
+// Reading a typed answer from its JSON text (answer_records_read.cpp): the error says why it could
+// not be, when it is not JSON or a field the game reads is missing or of the wrong type (ints must
+// fit 32 bits). Fields the game does not read may be missing and keep their defaults.
 Decoded<R_GuestLogin> DecodeGuestLogin(std::string_view text);
 Decoded<R_GetProfile> DecodeGetProfile(std::string_view text);
 Decoded<R_UpdatePrestige> DecodeUpdatePrestige(std::string_view text);

@@ -1,0 +1,105 @@
+// The request bodies of the game API (B_ records): their fields in order, the JSON the client
+// sends, the reading the server does, and the bounds of the values.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "protocol/json_reading.h"
+
+namespace ulvo {
+
+struct B_GuestLogin {
+    std::string type = "guest";
+};
+struct B_TolvikLogin {
+    std::string type = "tolvik";
+    std::string email;
+    std::string password;
+};
+struct B_RefreshToken {
+    std::string email;
+    std::string name;
+    std::string token;
+};
+struct B_UpdateCoin {
+    int32_t stage = 0;
+    int32_t wave = 0;
+    int32_t coin = 0;
+};
+struct B_UpdateSkill {
+    std::string skill_slug;
+    int32_t level = 0;
+    int32_t coin = 0;
+};
+struct B_UpdateHero {
+    std::string hero_slug;
+    int32_t level = 0;
+    int32_t coin = 0;
+};
+struct B_UpdateBarrack {
+    std::string hero_slug;
+    int32_t star = 0;
+    int32_t coin = 0;
+};
+struct B_UpdateArtifact {
+    int32_t level = 0;
+    int32_t point = 0;
+};
+struct B_UpdatePrestige {
+    int32_t stage = 0;
+};
+struct B_StoreGacha {
+    int32_t chest_id = 0;
+};
+
+// The body of auth/login, a guest's or an account's by its type.
+using LoginBody = std::variant<B_GuestLogin, B_TolvikLogin>;
+
+// The longest texts a body may carry, in bytes.
+inline constexpr size_t MAX_SLUG = 128;  // a login type, a skill or hero slug
+inline constexpr size_t MAX_EMAIL = 254;
+inline constexpr size_t MAX_PASSWORD = 1024;
+inline constexpr size_t MAX_REFRESH_FIELD = 512;
+
+// Writing: the keys in the records' order.
+void to_json(nlohmann::ordered_json& j, const B_GuestLogin& b);
+void to_json(nlohmann::ordered_json& j, const B_TolvikLogin& b);
+void to_json(nlohmann::ordered_json& j, const B_RefreshToken& b);
+void to_json(nlohmann::ordered_json& j, const B_UpdateCoin& b);
+void to_json(nlohmann::ordered_json& j, const B_UpdateSkill& b);
+void to_json(nlohmann::ordered_json& j, const B_UpdateHero& b);
+void to_json(nlohmann::ordered_json& j, const B_UpdateBarrack& b);
+void to_json(nlohmann::ordered_json& j, const B_UpdateArtifact& b);
+void to_json(nlohmann::ordered_json& j, const B_UpdatePrestige& b);
+void to_json(nlohmann::ordered_json& j, const B_StoreGacha& b);
+
+// The compact JSON text of a request body.
+template <typename Body>
+std::string BodyText(const Body& body) {
+    return nlohmann::ordered_json(body).dump();
+}
+
+// Reading, as the server takes a body: a JSON object whose fields are there with their types, ints
+// within 32 bits and texts within their MAX_ length; the error names the first field that is not.
+// Other keys are ignored, and so is the coin of the skill, hero and barrack updates (always 0).
+Decoded<LoginBody> ReadLoginBody(std::string_view text);
+// For B_RefreshToken and the seven update bodies.
+template <typename Body>
+Decoded<Body> ReadBody(std::string_view text);
+
+// Why a body's values are outside their bounds, naming the first such field; empty when none is.
+// Whether a hero, an artifact or a chest exists is the content's to say, not the protocol's.
+std::string BoundsProblem(const B_UpdateCoin& b);
+std::string BoundsProblem(const B_UpdateSkill& b);
+std::string BoundsProblem(const B_UpdateHero& b);
+std::string BoundsProblem(const B_UpdateBarrack& b);
+std::string BoundsProblem(const B_UpdateArtifact& b);
+std::string BoundsProblem(const B_UpdatePrestige& b);
+
+}  // namespace ulvo
