@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "battle/game_manager.h"
+#include "content/content_loader.h"
 #include "model/player_profile.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
@@ -10,7 +11,6 @@
 #include "platform/store/resource_store.h"
 #include "platform/task/wait_cache.h"
 #include "progression/ads_manager.h"
-#include "progression/content_loader.h"
 #include "progression/gacha_manager.h"
 #include "progression/resource_manager.h"
 #include "ui/gacha_effect.h"

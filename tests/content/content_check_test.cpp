@@ -1,5 +1,5 @@
 // The content check over the shipped assets and over copies with one deliberate mistake each.
-#include "progression/content_check.h"
+#include "content/content_check.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,5 +1,5 @@
 // The content check: loading, then the rules that look across definitions and templates.
-#include "progression/content_check.h"
+#include "content/content_check.h"
 
 #include <algorithm>
 
@@ -7,35 +7,16 @@
 
 #include <fmt/format.h>
 
-#include "battle/ulvo_skill.h"
+#include "content/game_templates.h"
 #include "platform/core/platform_log.h"
 #include "platform/store/resource_store.h"
-#include "progression/resource_manager.h"
-#include "progression/stage_info.h"
-#include "progression/stage_manager.h"
 
 namespace ulvo {
 namespace {
 
 using Problems = std::vector<std::string>;
 
-// Template folders loaded whole. One that the game cannot play without names what it lacks.
-struct TemplateFolder {
-    std::string_view folder;
-    std::string_view whenEmpty;  // empty: the folder may be empty
-};
-
-constexpr TemplateFolder TEMPLATE_FOLDERS[] = {
-    {ResourceManager::HERO_GO_PATH, ""},
-    {ResourceManager::ENEMIES_GO_PATH, "no monster template"},
-    {ResourceManager::BOSS_GO_PATH, "no boss template"},
-    {"Prefabs", ""},  // effects, shots, the UI layouts
-    {"Scenes", ""},
-    {StageManager::STAGE_PATH, "no stage scenery"},
-};
-
-// Templates the game loads by path.
-constexpr std::string_view SINGLE_TEMPLATES[] = {ResourceManager::ULVO_PATH};
+const GameTemplates& Game() { return GameTemplates::Installed(); }
 
 std::set<std::string, std::less<>> GeneratorNames(const CheckedContent& c) {
     std::set<std::string, std::less<>> names;
@@ -43,13 +24,10 @@ std::set<std::string, std::less<>> GeneratorNames(const CheckedContent& c) {
     return names;
 }
 
-// The generators the main hero's page and the skill bar look up by name.
+// The generators the game looks up by name (the main hero's page, the skill bar).
 void NamedGenerators(const CheckedContent& c, Problems& problems) {
     const auto names = GeneratorNames(c);
-    std::vector<std::string_view> wanted{"Hero", "HeroCritical", "HeroLuck"};
-    for (int skill = 0; skill < static_cast<int>(ULVOSkill::NULL_); ++skill)
-        wanted.push_back(SkillGeneratorName(static_cast<ULVOSkill>(skill)));
-    for (std::string_view name : wanted)
+    for (std::string_view name : Game().namedGenerators)
         if (!names.contains(name))
             problems.push_back(
                 fmt::format("{}: missing generator \"{}\"", c.FolderShown(ContentLoader::GENERATOR_PATH), name));
@@ -84,7 +62,7 @@ void DefinitionGenerators(const CheckedContent& c, Problems& problems) {
 
 // Random draws need something to draw from.
 void ListsThatMustNotBeEmpty(const CheckedContent& c, Problems& problems) {
-    for (const TemplateFolder& f : TEMPLATE_FOLDERS)
+    for (const TemplateFolder& f : Game().folders)
         if (!f.whenEmpty.empty() && c.TemplatesIn(f.folder).empty())
             problems.push_back(fmt::format("{}: {}", c.FolderShown(f.folder), f.whenEmpty));
     if (c.definitions.artifacts.empty())
@@ -93,8 +71,9 @@ void ListsThatMustNotBeEmpty(const CheckedContent& c, Problems& problems) {
 
 // The registry reads a hero's id and rarity from its battle template's name.
 void HeroTemplateNames(const CheckedContent& c, Problems& problems) {
-    for (const TemplateRef& t : c.TemplatesIn(ResourceManager::HERO_GO_PATH))
-        if (!ResourceManager::HeroIdFromTemplateName(t->name()))
+    if (!Game().heroIdOf) return;
+    for (const TemplateRef& t : c.TemplatesIn(Game().heroFolder))
+        if (!Game().heroIdOf(t->name()))
             problems.push_back(
                 fmt::format("{}: hero template name \"{}\" does not reduce to a decimal id", c.FileOf(*t), t->name()));
 }
@@ -102,27 +81,27 @@ void HeroTemplateNames(const CheckedContent& c, Problems& problems) {
 // A hero unlocked without a battle template of its id and rarity would take the unlocking shards
 // and bring no hero.
 void HeroBattleTemplates(const CheckedContent& c, Problems& problems) {
-    const auto& templates = c.TemplatesIn(ResourceManager::HERO_GO_PATH);
+    const GameTemplates& game = Game();
+    if (!game.heroIdOf || !game.heroRarityOf) return;
+    const auto& templates = c.TemplatesIn(game.heroFolder);
     const auto& heroes = c.definitions.varnHeroes;
     for (size_t i = 0; i < heroes.size(); ++i) {
         const bool found = std::any_of(templates.begin(), templates.end(), [&](const TemplateRef& t) {
-            return ResourceManager::HeroIdFromTemplateName(t->name()) == heroes[i].id &&
-                   ResourceManager::HeroRarityFromTemplateName(t->name()) == heroes[i].rarity;
+            return game.heroIdOf(t->name()) == heroes[i].id && game.heroRarityOf(t->name()) == heroes[i].rarity;
         });
         if (!found)
             problems.push_back(fmt::format("{}: no battle template of id {} and rarity {} in {}",
                                            c.FileOf(ContentLoader::VARN_HERO_PATH, i), heroes[i].id,
-                                           ToString(heroes[i].rarity), ResourceManager::HERO_GO_PATH));
+                                           ToString(heroes[i].rarity), game.heroFolder));
     }
 }
 
 // The pools that the scene's registry declares: unique tags, templates that exist.
 void PoolDeclarations(const CheckedContent& c, Problems& problems) {
-    const ResourceManager* registry =
-        c.gameScene ? c.gameScene->prototype().GetComponentInChildren<ResourceManager>(true) : nullptr;
-    if (!registry) return;
+    const std::vector<Pool>* pools = c.gameScene && Game().poolsOf ? Game().poolsOf(c.gameScene->prototype()) : nullptr;
+    if (!pools) return;
     std::set<std::string, std::less<>> tags;
-    for (const Pool& pool : registry->pools) {
+    for (const Pool& pool : *pools) {
         if (!tags.insert(pool.tag).second)
             problems.push_back(fmt::format("{}: pool tag \"{}\" is declared twice", c.FileOf(*c.gameScene), pool.tag));
         if (!c.library->Load(pool.template_))
@@ -133,14 +112,16 @@ void PoolDeclarations(const CheckedContent& c, Problems& problems) {
 
 // Every scenery names itself with a StageInfo, and the stage set is not empty.
 void Sceneries(const CheckedContent& c, Problems& problems) {
+    const GameTemplates& game = Game();
+    if (!game.isDungeonScenery) return;
     bool stageScenery = false;
-    for (const TemplateRef& t : c.TemplatesIn(StageManager::STAGE_PATH)) {
-        const StageInfo* info = t->prototype().GetComponent<StageInfo>();
-        if (!info) problems.push_back(fmt::format("{}: no StageInfo component", t->path()));
-        stageScenery |= info && !info->isDungeon;
+    for (const TemplateRef& t : c.TemplatesIn(game.sceneryFolder)) {
+        const std::optional<bool> isDungeon = game.isDungeonScenery(t->prototype());
+        if (!isDungeon) problems.push_back(fmt::format("{}: no StageInfo component", t->path()));
+        stageScenery |= isDungeon && !*isDungeon;
     }
-    if (!c.TemplatesIn(StageManager::STAGE_PATH).empty() && !stageScenery)
-        problems.push_back(fmt::format("{}: no stage scenery (every one is a dungeon's)", StageManager::STAGE_PATH));
+    if (!c.TemplatesIn(game.sceneryFolder).empty() && !stageScenery)
+        problems.push_back(fmt::format("{}: no stage scenery (every one is a dungeon's)", game.sceneryFolder));
 }
 
 // Dungeon cards are made for ids 1, 2, ... in file order; quests are paid in file order.
@@ -181,9 +162,8 @@ CheckedContent Load(const ResourceStore& store, TemplateLibrary& library, Proble
         content.definitionFiles.emplace(folder, loader.FilesOf(folder));
 
     const size_t before = library.Problems().size();
-    for (const TemplateFolder& f : TEMPLATE_FOLDERS)
-        content.templateFolders.emplace(f.folder, library.LoadAll(f.folder));
-    for (std::string_view path : SINGLE_TEMPLATES)
+    for (const TemplateFolder& f : Game().folders) content.templateFolders.emplace(f.folder, library.LoadAll(f.folder));
+    for (std::string_view path : Game().singles)
         if (!library.Load(path) && library.Problems().size() == before)
             problems.push_back(fmt::format("{}: missing template {}", content.FolderShown(""), path));
     content.gameScene = library.Load(ContentCheck::GAME_SCENE_PATH);
