@@ -2,7 +2,8 @@
 #include "content/content_check.h"
 
 #include <algorithm>
-
+#include <filesystem>
+#include <map>
 #include <set>
 
 #include <fmt/format.h>
@@ -141,12 +142,70 @@ void DungeonsAndQuests(const CheckedContent& c, Problems& problems) {
                                            c.FileOf(ContentLoader::QUEST_PATH, i), quests[i - 1].requiredLevel));
 }
 
+// A drawn rarity picks one of its heroes by an id from 1 to the rarity's count, so the ids of each
+// rarity run 1, 2, 3... : a gap or a repeated id would leave a draw with no hero.
+void HeroIdsWithoutGaps(const CheckedContent& c, Problems& problems) {
+    const auto& heroes = c.definitions.varnHeroes;
+    std::map<HeroRarity, std::vector<size_t>> byRarity;  // indices into heroes, by id then file order
+    for (size_t i = 0; i < heroes.size(); ++i) byRarity[heroes[i].rarity].push_back(i);
+    for (auto& [rarity, indices] : byRarity) {
+        std::stable_sort(indices.begin(), indices.end(),
+                         [&](size_t a, size_t b) { return heroes[a].id < heroes[b].id; });
+        int32_t last = 0;  // the highest id taken so far
+        size_t lastIndex = 0;
+        for (size_t i : indices) {
+            const int32_t id = heroes[i].id;
+            const std::string file = c.FileOf(ContentLoader::VARN_HERO_PATH, i);
+            if (id < 1) {
+                problems.push_back(fmt::format("{}: field \"id\": must be 1 or more", file));
+                continue;
+            }
+            if (id == last)
+                problems.push_back(fmt::format(
+                    "{}: field \"id\": {} id {} is also the id of {}", file, ToString(rarity), id,
+                    std::filesystem::path(c.FileOf(ContentLoader::VARN_HERO_PATH, lastIndex)).filename().string()));
+            else if (id > last + 1)
+                problems.push_back(fmt::format(
+                    "{}: field \"id\": {} id {} skips {} (the ids of a rarity run 1, 2, "
+                    "3... without a gap)",
+                    file, ToString(rarity), id,
+                    id == last + 2 ? fmt::format("{}", last + 1) : fmt::format("{} to {}", last + 1, id - 1)));
+            if (id != last) lastIndex = i;
+            last = id;
+        }
+    }
+}
+
+// Reports each definition of folder's list whose picture field names no picture. An empty one is
+// the loader's to report (a missing field) or shows nothing on purpose.
+template <typename Definition>
+void NeedPictures(const CheckedContent& c, std::string_view folder, const std::vector<Definition>& list,
+                  std::string_view field, std::string Definition::*picture, Problems& problems) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string& path = list[i].*picture;
+        if (!path.empty() && !c.store->Find(path, AssetKind::Picture))
+            problems.push_back(fmt::format("{}: field \"{}\": no picture \"{}\" (an .svg or .png file)",
+                                           c.FileOf(folder, i), field, path));
+    }
+}
+
+// The pictures that cards and the gacha result show; a missing one would leave a blank card.
+void Pictures(const CheckedContent& c, Problems& problems) {
+    const ContentSet& d = c.definitions;
+    NeedPictures(c, ContentLoader::VARN_HERO_PATH, d.varnHeroes, "heroSprite", &VARNHero::heroSprite, problems);
+    NeedPictures(c, ContentLoader::VARN_HERO_PATH, d.varnHeroes, "shardSprite", &VARNHero::shardSprite, problems);
+    NeedPictures(c, ContentLoader::ARTIFACT_PATH, d.artifacts, "sprite", &Artifact::sprite, problems);
+    NeedPictures(c, ContentLoader::SHOP_ITEM_PATH, d.shopItems, "thumbnail", &ShopItem::thumbnail, problems);
+    NeedPictures(c, ContentLoader::DUNGEON_PATH, d.dungeons, "thumbnail", &Dungeon::thumbnail, problems);
+}
+
 // The checks across the loaded content, in the order their problems are listed. A new check is a
 // function above and a row here.
 using Rule = void (*)(const CheckedContent&, Problems&);
 constexpr Rule RULES[] = {NamedGenerators,         HeroOwnership,     DefinitionGenerators,
                           ListsThatMustNotBeEmpty, HeroTemplateNames, HeroBattleTemplates,
-                          PoolDeclarations,        Sceneries,         DungeonsAndQuests};
+                          PoolDeclarations,        Sceneries,         DungeonsAndQuests,
+                          HeroIdsWithoutGaps,      Pictures};
 
 CheckedContent Load(const ResourceStore& store, TemplateLibrary& library, Problems& problems) {
     CheckedContent content;
