@@ -142,37 +142,54 @@ void DungeonsAndQuests(const CheckedContent& c, Problems& problems) {
                                            c.FileOf(ContentLoader::QUEST_PATH, i), quests[i - 1].requiredLevel));
 }
 
+// True when an earlier line already reports field of file (the loader's, for a value it could not read).
+bool Reported(const Problems& problems, std::string_view file, std::string_view field) {
+    const std::string prefix = fmt::format("{}: field \"{}\"", file, field);
+    return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return p.starts_with(prefix); });
+}
+
+// The ids of one rarity's heroes, given as indices into the hero list sorted by id (ties in file
+// order). An id below 1 (or one the loader could not read, which reads as 0) is the one mistake
+// reported for its rarity: the gaps it leaves are not mistakes of their own.
+void RarityIds(const CheckedContent& c, HeroRarity rarity, const std::vector<size_t>& byId, Problems& problems) {
+    const auto& heroes = c.definitions.varnHeroes;
+    const auto fileOf = [&](size_t i) { return c.FileOf(ContentLoader::VARN_HERO_PATH, i); };
+    if (!byId.empty() && heroes[byId.front()].id < 1) {
+        for (size_t i : byId)
+            if (heroes[i].id < 1 && !Reported(problems, fileOf(i), "id"))
+                problems.push_back(fmt::format("{}: field \"id\": must be 1 or more", fileOf(i)));
+        return;
+    }
+    int32_t last = 0;  // the highest id taken so far
+    size_t lastIndex = 0;
+    for (size_t i : byId) {
+        const int32_t id = heroes[i].id;
+        if (id == last) {
+            problems.push_back(fmt::format("{}: field \"id\": {} id {} is also the id of {}", fileOf(i),
+                                           ToString(rarity), id,
+                                           std::filesystem::path(fileOf(lastIndex)).filename().string()));
+        } else if (id > last + 1) {
+            const std::string skipped =
+                id == last + 2 ? fmt::format("{}", last + 1) : fmt::format("{} to {}", last + 1, id - 1);
+            problems.push_back(
+                fmt::format("{}: field \"id\": {} id {} skips {} (the ids of a rarity run 1, 2, 3... without a gap)",
+                            fileOf(i), ToString(rarity), id, skipped));
+        }
+        if (id != last) lastIndex = i;
+        last = id;
+    }
+}
+
 // A drawn rarity picks one of its heroes by an id from 1 to the rarity's count, so the ids of each
 // rarity run 1, 2, 3... : a gap or a repeated id would leave a draw with no hero.
 void HeroIdsWithoutGaps(const CheckedContent& c, Problems& problems) {
     const auto& heroes = c.definitions.varnHeroes;
-    std::map<HeroRarity, std::vector<size_t>> byRarity;  // indices into heroes, by id then file order
+    std::map<HeroRarity, std::vector<size_t>> byRarity;
     for (size_t i = 0; i < heroes.size(); ++i) byRarity[heroes[i].rarity].push_back(i);
     for (auto& [rarity, indices] : byRarity) {
         std::stable_sort(indices.begin(), indices.end(),
                          [&](size_t a, size_t b) { return heroes[a].id < heroes[b].id; });
-        int32_t last = 0;  // the highest id taken so far
-        size_t lastIndex = 0;
-        for (size_t i : indices) {
-            const int32_t id = heroes[i].id;
-            const std::string file = c.FileOf(ContentLoader::VARN_HERO_PATH, i);
-            if (id < 1) {
-                problems.push_back(fmt::format("{}: field \"id\": must be 1 or more", file));
-                continue;
-            }
-            if (id == last)
-                problems.push_back(fmt::format(
-                    "{}: field \"id\": {} id {} is also the id of {}", file, ToString(rarity), id,
-                    std::filesystem::path(c.FileOf(ContentLoader::VARN_HERO_PATH, lastIndex)).filename().string()));
-            else if (id > last + 1)
-                problems.push_back(fmt::format(
-                    "{}: field \"id\": {} id {} skips {} (the ids of a rarity run 1, 2, "
-                    "3... without a gap)",
-                    file, ToString(rarity), id,
-                    id == last + 2 ? fmt::format("{}", last + 1) : fmt::format("{} to {}", last + 1, id - 1)));
-            if (id != last) lastIndex = i;
-            last = id;
-        }
+        RarityIds(c, rarity, indices, problems);
     }
 }
 
