@@ -14,7 +14,8 @@ What it writes (paths under assets/):
                                   Prefabs/Shots/H{N,R,L}<id> (ranged heroes)
   Prefabs/Effects/*               tap rings, slashes, damage numbers, bursts, coin and diamond clusters
   Animations/Heroes/*.json        the heroes' shared idle and attack clips
-and it sets `fixedPos` in VARNHeroScriptables/*.json (other fields are kept).
+Each summoned hero stands where its definition's `fixedPos` says (VARNHeroScriptables/*.json, read
+and never written here); its attack and its aim come from its row of HEROES.
 
 Rigs: every part of Art/<Rig>/parts.json becomes a node named after the part, under a "hips" node
 at the waist (so the body can lean, leap and spin). parts.json is in file pixels with y down and
@@ -507,19 +508,25 @@ def build_enemies():
 # ------------------------------------------------------------------------------------------------
 # Summoned heroes
 
-HERO_ATTACK = {
-    "Vorel": "ARROW", "Zemrik": "BLADE", "Kessa": "ORB", "Dorran": "PUNCH", "Ilwen": "ARROW",
-    "Brakka": "BLADE", "Squire": "BLADE", "Sefa": "ORB", "Tuvo": "PUNCH", "Maelis": "ARROW",
-    "Orrin": "BLADE", "Azhar": "ORB", "Nyxa": "BLADE", "Tharok": "PUNCH",
-}
-# Where each hero stands (feet), around and behind ULVO; rows nearer the bottom are nearer the
-# camera (smaller z). ULVO himself stands at z 5.
-HERO_SPOTS = {
-    "Vorel": (-4.9, -0.9, 4.6), "Zemrik": (-2.2, -1.4, 4.2), "Kessa": (-6.0, -0.4, 5.6),
-    "Dorran": (-4.3, -1.4, 4.2), "Ilwen": (-6.2, -1.3, 4.3), "Brakka": (-2.6, -0.3, 5.8),
-    "Sefa": (-5.3, -0.2, 6.0), "Tuvo": (-5.4, -1.4, 4.1), "Maelis": (-6.3, -0.2, 6.0),
-    "Orrin": (-3.2, -1.2, 4.4), "Azhar": (-5.1, -0.6, 5.4), "Nyxa": (-2.4, -0.9, 4.6),
-    "Tharok": (-4.4, -0.3, 5.9),
+# One row per summoned hero, by heroName: how it attacks (its template's heroAttackType) and the
+# spot on the monster it aims at, in steps of AIM_STEP from the middle of the body, so that the
+# heroes' hits do not all land on one point. A new hero gets a row of its own; no other hero's
+# template changes.
+AIM_STEP = (0.08, 0.12)
+HEROES = {
+    "Vorel": {"attack": "ARROW", "aim": (-3, -2)},
+    "Zemrik": {"attack": "BLADE", "aim": (-1, 1)},
+    "Kessa": {"attack": "ORB", "aim": (1, -1)},
+    "Dorran": {"attack": "PUNCH", "aim": (3, 2)},
+    "Ilwen": {"attack": "ARROW", "aim": (-2, 0)},
+    "Brakka": {"attack": "BLADE", "aim": (0, -2)},
+    "Sefa": {"attack": "ORB", "aim": (2, 1)},
+    "Tuvo": {"attack": "PUNCH", "aim": (-3, -1)},
+    "Maelis": {"attack": "ARROW", "aim": (-1, 2)},
+    "Orrin": {"attack": "BLADE", "aim": (1, 0)},
+    "Azhar": {"attack": "ORB", "aim": (3, -2)},
+    "Nyxa": {"attack": "BLADE", "aim": (-2, 1)},
+    "Tharok": {"attack": "PUNCH", "aim": (0, -1)},
 }
 HERO_HEIGHT = 3.0
 HERO_SIZE = HERO_HEIGHT / 0.9  # the figure fills about 90 % of its 300 px box
@@ -556,6 +563,32 @@ HERO_IDLE = {"name": "Idle", "length": 1.5, "loop": True, "tracks": [
 
 def rarity_letter(rarity):
     return {"Normal": "N", "Rare": "R", "Legendary": "L"}[rarity]
+
+
+def hero_definitions():
+    """The summoned heroes' definitions, each checked against HEROES before anything is written."""
+    folder = "VARNHeroScriptables"
+    definitions = []
+    problems = []
+    for fname in sorted(os.listdir(os.path.join(ASSETS, folder))):
+        if not fname.endswith(".json"):
+            continue
+        with open(os.path.join(ASSETS, folder, fname)) as f:
+            d = json.load(f)
+        where = "assets/%s/%s" % (folder, fname)
+        if d.get("heroName") not in HEROES:
+            problems.append("%s: hero %r has no row in HEROES (its attack and aim)" % (where, d.get("heroName")))
+        pos = d.get("fixedPos")
+        if not isinstance(pos, dict) or not all(isinstance(pos.get(c), (int, float)) for c in "xyz"):
+            problems.append('%s: field "fixedPos": must be {"x", "y", "z"}: where the hero stands' % where)
+        definitions.append(d)
+    named = {d.get("heroName") for d in definitions}
+    for name in HEROES:
+        if name not in named:
+            problems.append("HEROES: row %r names no hero of assets/%s" % (name, folder))
+    if problems:
+        sys.exit("\n".join("gen_battle_templates.py: " + p for p in problems))
+    return definitions
 
 
 def shot_template(hero_key, kind, start, target):
@@ -598,7 +631,7 @@ def shot_template(hero_key, kind, start, target):
     write_json("Prefabs/Shots/%s.tpl.json" % hero_key, tpl)
 
 
-def build_heroes():
+def build_heroes(definitions):
     clip_paths = {}
     for kind, clip in ATTACK_CLIPS.items():
         path = "Animations/Heroes/" + clip["name"]
@@ -606,24 +639,13 @@ def build_heroes():
         clip_paths[kind] = path
     write_json("Animations/Heroes/Idle.json", HERO_IDLE)
 
-    folder = os.path.join(ASSETS, "VARNHeroScriptables")
-    for i, fname in enumerate(sorted(os.listdir(folder))):
-        if not fname.endswith(".json"):
-            continue
-        with open(os.path.join(folder, fname)) as f:
-            d = json.load(f)
+    for d in definitions:
         name = d["heroName"]
-        x, y, z = HERO_SPOTS[name]
-        d["fixedPos"] = {"x": x, "y": y, "z": z}
-        with open(os.path.join(folder, fname), "w") as f:
-            json.dump(d, f, indent=2)
-            f.write("\n")
-
+        x, y = d["fixedPos"]["x"], d["fixedPos"]["y"]
         key = "H%s%d" % (rarity_letter(d["rarity"]), d["id"])
-        kind = HERO_ATTACK[name]
-        # Every hero aims at a slightly different spot on the monster.
-        jitter = ((i * 37) % 7 - 3) * 0.08, ((i * 53) % 5 - 2) * 0.12
-        target = (MONSTER_BODY[0] + jitter[0], MONSTER_BODY[1] + jitter[1])
+        kind = HEROES[name]["attack"]
+        aim = HEROES[name]["aim"]
+        target = (MONSTER_BODY[0] + aim[0] * AIM_STEP[0], MONSTER_BODY[1] + aim[1] * AIM_STEP[1])
         actor = {"type": "HeroActor", "heroAnim": {"$ref": ""}, "heroAttackType": kind,
                  "attackClip": clip_paths[kind]}
         children = [{"name": "Body", "components": [sprite("Art/Heroes/Battle/" + name, (HERO_SIZE, HERO_SIZE),
@@ -826,9 +848,10 @@ def main(argv):
     preview = None
     if len(argv) > 2 and argv[1] == "--preview":
         preview = argv[2]
+    heroes = hero_definitions()
     build_ulvo(preview)
     build_enemies()
-    build_heroes()
+    build_heroes(heroes)
     build_effects()
 
 

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "content/content_loader.h"
 #include "platform/store/asset_roots.h"
 #include "platform/store/resource_store.h"
-#include "progression/content_loader.h"
 
 namespace ulvo::server {
 namespace {

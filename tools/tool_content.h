@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "content/content_check.h"
 #include "platform/store/resource_store.h"
-#include "progression/content_check.h"
 #include "tool_command.h"
 
 namespace ulvo::tool {

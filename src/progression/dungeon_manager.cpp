@@ -1,9 +1,9 @@
 #include "progression/dungeon_manager.h"
 
+#include "content/content_loader.h"
 #include "platform/core/random.h"
 #include "platform/store/resource_store.h"
 #include "platform/task/wait_cache.h"
-#include "progression/content_loader.h"
 #include "progression/resource_manager.h"
 
 namespace ulvo {

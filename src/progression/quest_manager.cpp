@@ -1,10 +1,10 @@
 #include "progression/quest_manager.h"
 
 #include "battle/game_manager.h"
+#include "content/content_loader.h"
 #include "platform/core/game_object.h"
 #include "platform/store/resource_store.h"
 #include "platform/task/wait_cache.h"
-#include "progression/content_loader.h"
 #include "progression/resource_manager.h"
 #include "ui/gacha_effect.h"
 #include "ui/in_game_ui_bottom.h"

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "content/content_loader.h"
 #include "model/artifact.h"
 #include "model/auto_hero.h"
 #include "model/auto_hero_properties.h"
@@ -21,7 +22,6 @@
 #include "platform/core/component_type.h"
 #include "platform/core/object_template.h"
 #include "platform/core/scene_singleton.h"
-#include "progression/content_loader.h"
 
 namespace ulvo {
 

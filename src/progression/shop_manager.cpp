@@ -2,7 +2,10 @@
 
 #include <charconv>
 
+#include <fmt/format.h>
+
 #include "battle/game_manager.h"
+#include "content/content_loader.h"
 #include "model/player_profile.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
@@ -10,7 +13,6 @@
 #include "platform/store/resource_store.h"
 #include "platform/task/wait_cache.h"
 #include "progression/ads_manager.h"
-#include "progression/content_loader.h"
 #include "progression/gacha_manager.h"
 #include "progression/resource_manager.h"
 #include "ui/gacha_effect.h"
@@ -18,6 +20,7 @@
 #include "ui/in_game_ui_top.h"
 #include "ui/side_pop_up_in_game_top.h"
 #include "ui/ui_manager.h"
+#include "util/l_logger.h"
 
 namespace ulvo {
 
@@ -168,8 +171,14 @@ void ShopManager::GetLocalGacha() {
     if (!capsule) return;
     const int count = registry->GetVARNHeroCount(capsule->rarity);
     if (count < 1) return;
-    const VARNHero* hero = registry->GetRawVARNHero(Random::Range(1, count + 1), capsule->rarity);
-    if (!hero) return;
+    const int32_t id = Random::Range(1, count + 1);
+    const VARNHero* hero = registry->GetRawVARNHero(id, capsule->rarity);
+    // The content check keeps each rarity's ids running 1, 2, 3..., so checked content always has
+    // the hero; content that skipped the check loses the draw, and says so.
+    if (!hero) {
+        LLogger::E(fmt::format("No {} hero of id {} to draw; the draw grants nothing", ToString(capsule->rarity), id));
+        return;
+    }
     PresentDraw(capsule->rarity, {*hero});
 }
 

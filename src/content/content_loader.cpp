@@ -1,5 +1,5 @@
 // ContentLoader: JSON to content definitions, with problems reported by file, field and name.
-#include "progression/content_loader.h"
+#include "content/content_loader.h"
 
 #include <array>
 #include <cmath>

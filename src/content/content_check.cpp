@@ -1,41 +1,23 @@
 // The content check: loading, then the rules that look across definitions and templates.
-#include "progression/content_check.h"
+#include "content/content_check.h"
 
 #include <algorithm>
-
+#include <filesystem>
+#include <map>
 #include <set>
 
 #include <fmt/format.h>
 
-#include "battle/ulvo_skill.h"
+#include "content/game_templates.h"
 #include "platform/core/platform_log.h"
 #include "platform/store/resource_store.h"
-#include "progression/resource_manager.h"
-#include "progression/stage_info.h"
-#include "progression/stage_manager.h"
 
 namespace ulvo {
 namespace {
 
 using Problems = std::vector<std::string>;
 
-// Template folders loaded whole. One that the game cannot play without names what it lacks.
-struct TemplateFolder {
-    std::string_view folder;
-    std::string_view whenEmpty;  // empty: the folder may be empty
-};
-
-constexpr TemplateFolder TEMPLATE_FOLDERS[] = {
-    {ResourceManager::HERO_GO_PATH, ""},
-    {ResourceManager::ENEMIES_GO_PATH, "no monster template"},
-    {ResourceManager::BOSS_GO_PATH, "no boss template"},
-    {"Prefabs", ""},  // effects, shots, the UI layouts
-    {"Scenes", ""},
-    {StageManager::STAGE_PATH, "no stage scenery"},
-};
-
-// Templates the game loads by path.
-constexpr std::string_view SINGLE_TEMPLATES[] = {ResourceManager::ULVO_PATH};
+const GameTemplates& Game() { return GameTemplates::Installed(); }
 
 std::set<std::string, std::less<>> GeneratorNames(const CheckedContent& c) {
     std::set<std::string, std::less<>> names;
@@ -43,13 +25,10 @@ std::set<std::string, std::less<>> GeneratorNames(const CheckedContent& c) {
     return names;
 }
 
-// The generators the main hero's page and the skill bar look up by name.
+// The generators the game looks up by name (the main hero's page, the skill bar).
 void NamedGenerators(const CheckedContent& c, Problems& problems) {
     const auto names = GeneratorNames(c);
-    std::vector<std::string_view> wanted{"Hero", "HeroCritical", "HeroLuck"};
-    for (int skill = 0; skill < static_cast<int>(ULVOSkill::NULL_); ++skill)
-        wanted.push_back(SkillGeneratorName(static_cast<ULVOSkill>(skill)));
-    for (std::string_view name : wanted)
+    for (std::string_view name : Game().namedGenerators)
         if (!names.contains(name))
             problems.push_back(
                 fmt::format("{}: missing generator \"{}\"", c.FolderShown(ContentLoader::GENERATOR_PATH), name));
@@ -84,7 +63,7 @@ void DefinitionGenerators(const CheckedContent& c, Problems& problems) {
 
 // Random draws need something to draw from.
 void ListsThatMustNotBeEmpty(const CheckedContent& c, Problems& problems) {
-    for (const TemplateFolder& f : TEMPLATE_FOLDERS)
+    for (const TemplateFolder& f : Game().folders)
         if (!f.whenEmpty.empty() && c.TemplatesIn(f.folder).empty())
             problems.push_back(fmt::format("{}: {}", c.FolderShown(f.folder), f.whenEmpty));
     if (c.definitions.artifacts.empty())
@@ -93,8 +72,9 @@ void ListsThatMustNotBeEmpty(const CheckedContent& c, Problems& problems) {
 
 // The registry reads a hero's id and rarity from its battle template's name.
 void HeroTemplateNames(const CheckedContent& c, Problems& problems) {
-    for (const TemplateRef& t : c.TemplatesIn(ResourceManager::HERO_GO_PATH))
-        if (!ResourceManager::HeroIdFromTemplateName(t->name()))
+    if (!Game().heroIdOf) return;
+    for (const TemplateRef& t : c.TemplatesIn(Game().heroFolder))
+        if (!Game().heroIdOf(t->name()))
             problems.push_back(
                 fmt::format("{}: hero template name \"{}\" does not reduce to a decimal id", c.FileOf(*t), t->name()));
 }
@@ -102,27 +82,27 @@ void HeroTemplateNames(const CheckedContent& c, Problems& problems) {
 // A hero unlocked without a battle template of its id and rarity would take the unlocking shards
 // and bring no hero.
 void HeroBattleTemplates(const CheckedContent& c, Problems& problems) {
-    const auto& templates = c.TemplatesIn(ResourceManager::HERO_GO_PATH);
+    const GameTemplates& game = Game();
+    if (!game.heroIdOf || !game.heroRarityOf) return;
+    const auto& templates = c.TemplatesIn(game.heroFolder);
     const auto& heroes = c.definitions.varnHeroes;
     for (size_t i = 0; i < heroes.size(); ++i) {
         const bool found = std::any_of(templates.begin(), templates.end(), [&](const TemplateRef& t) {
-            return ResourceManager::HeroIdFromTemplateName(t->name()) == heroes[i].id &&
-                   ResourceManager::HeroRarityFromTemplateName(t->name()) == heroes[i].rarity;
+            return game.heroIdOf(t->name()) == heroes[i].id && game.heroRarityOf(t->name()) == heroes[i].rarity;
         });
         if (!found)
             problems.push_back(fmt::format("{}: no battle template of id {} and rarity {} in {}",
                                            c.FileOf(ContentLoader::VARN_HERO_PATH, i), heroes[i].id,
-                                           ToString(heroes[i].rarity), ResourceManager::HERO_GO_PATH));
+                                           ToString(heroes[i].rarity), game.heroFolder));
     }
 }
 
 // The pools that the scene's registry declares: unique tags, templates that exist.
 void PoolDeclarations(const CheckedContent& c, Problems& problems) {
-    const ResourceManager* registry =
-        c.gameScene ? c.gameScene->prototype().GetComponentInChildren<ResourceManager>(true) : nullptr;
-    if (!registry) return;
+    const std::vector<Pool>* pools = c.gameScene && Game().poolsOf ? Game().poolsOf(c.gameScene->prototype()) : nullptr;
+    if (!pools) return;
     std::set<std::string, std::less<>> tags;
-    for (const Pool& pool : registry->pools) {
+    for (const Pool& pool : *pools) {
         if (!tags.insert(pool.tag).second)
             problems.push_back(fmt::format("{}: pool tag \"{}\" is declared twice", c.FileOf(*c.gameScene), pool.tag));
         if (!c.library->Load(pool.template_))
@@ -133,14 +113,16 @@ void PoolDeclarations(const CheckedContent& c, Problems& problems) {
 
 // Every scenery names itself with a StageInfo, and the stage set is not empty.
 void Sceneries(const CheckedContent& c, Problems& problems) {
+    const GameTemplates& game = Game();
+    if (!game.isDungeonScenery) return;
     bool stageScenery = false;
-    for (const TemplateRef& t : c.TemplatesIn(StageManager::STAGE_PATH)) {
-        const StageInfo* info = t->prototype().GetComponent<StageInfo>();
-        if (!info) problems.push_back(fmt::format("{}: no StageInfo component", t->path()));
-        stageScenery |= info && !info->isDungeon;
+    for (const TemplateRef& t : c.TemplatesIn(game.sceneryFolder)) {
+        const std::optional<bool> isDungeon = game.isDungeonScenery(t->prototype());
+        if (!isDungeon) problems.push_back(fmt::format("{}: no StageInfo component", t->path()));
+        stageScenery |= isDungeon && !*isDungeon;
     }
-    if (!c.TemplatesIn(StageManager::STAGE_PATH).empty() && !stageScenery)
-        problems.push_back(fmt::format("{}: no stage scenery (every one is a dungeon's)", StageManager::STAGE_PATH));
+    if (!c.TemplatesIn(game.sceneryFolder).empty() && !stageScenery)
+        problems.push_back(fmt::format("{}: no stage scenery (every one is a dungeon's)", game.sceneryFolder));
 }
 
 // Dungeon cards are made for ids 1, 2, ... in file order; quests are paid in file order.
@@ -160,12 +142,87 @@ void DungeonsAndQuests(const CheckedContent& c, Problems& problems) {
                                            c.FileOf(ContentLoader::QUEST_PATH, i), quests[i - 1].requiredLevel));
 }
 
+// True when an earlier line already reports field of file (the loader's, for a value it could not read).
+bool Reported(const Problems& problems, std::string_view file, std::string_view field) {
+    const std::string prefix = fmt::format("{}: field \"{}\"", file, field);
+    return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return p.starts_with(prefix); });
+}
+
+// The ids of one rarity's heroes, given as indices into the hero list sorted by id (ties in file
+// order). An id below 1 (or one the loader could not read, which reads as 0) is the one mistake
+// reported for its rarity: the gaps it leaves are not mistakes of their own.
+void RarityIds(const CheckedContent& c, HeroRarity rarity, const std::vector<size_t>& byId, Problems& problems) {
+    const auto& heroes = c.definitions.varnHeroes;
+    const auto fileOf = [&](size_t i) { return c.FileOf(ContentLoader::VARN_HERO_PATH, i); };
+    if (!byId.empty() && heroes[byId.front()].id < 1) {
+        for (size_t i : byId)
+            if (heroes[i].id < 1 && !Reported(problems, fileOf(i), "id"))
+                problems.push_back(fmt::format("{}: field \"id\": must be 1 or more", fileOf(i)));
+        return;
+    }
+    int32_t last = 0;  // the highest id taken so far
+    size_t lastIndex = 0;
+    for (size_t i : byId) {
+        const int32_t id = heroes[i].id;
+        if (id == last) {
+            problems.push_back(fmt::format("{}: field \"id\": {} id {} is also the id of {}", fileOf(i),
+                                           ToString(rarity), id,
+                                           std::filesystem::path(fileOf(lastIndex)).filename().string()));
+        } else if (id > last + 1) {
+            const std::string skipped =
+                id == last + 2 ? fmt::format("{}", last + 1) : fmt::format("{} to {}", last + 1, id - 1);
+            problems.push_back(
+                fmt::format("{}: field \"id\": {} id {} skips {} (the ids of a rarity run 1, 2, 3... without a gap)",
+                            fileOf(i), ToString(rarity), id, skipped));
+        }
+        if (id != last) lastIndex = i;
+        last = id;
+    }
+}
+
+// A drawn rarity picks one of its heroes by an id from 1 to the rarity's count, so the ids of each
+// rarity run 1, 2, 3... : a gap or a repeated id would leave a draw with no hero.
+void HeroIdsWithoutGaps(const CheckedContent& c, Problems& problems) {
+    const auto& heroes = c.definitions.varnHeroes;
+    std::map<HeroRarity, std::vector<size_t>> byRarity;
+    for (size_t i = 0; i < heroes.size(); ++i) byRarity[heroes[i].rarity].push_back(i);
+    for (auto& [rarity, indices] : byRarity) {
+        std::stable_sort(indices.begin(), indices.end(),
+                         [&](size_t a, size_t b) { return heroes[a].id < heroes[b].id; });
+        RarityIds(c, rarity, indices, problems);
+    }
+}
+
+// Reports each definition of folder's list whose picture field names no picture. An empty one is
+// the loader's to report (a missing field) or shows nothing on purpose.
+template <typename Definition>
+void NeedPictures(const CheckedContent& c, std::string_view folder, const std::vector<Definition>& list,
+                  std::string_view field, std::string Definition::*picture, Problems& problems) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string& path = list[i].*picture;
+        if (!path.empty() && !c.store->Find(path, AssetKind::Picture))
+            problems.push_back(fmt::format("{}: field \"{}\": no picture \"{}\" (an .svg or .png file)",
+                                           c.FileOf(folder, i), field, path));
+    }
+}
+
+// The pictures that cards and the gacha result show; a missing one would leave a blank card.
+void Pictures(const CheckedContent& c, Problems& problems) {
+    const ContentSet& d = c.definitions;
+    NeedPictures(c, ContentLoader::VARN_HERO_PATH, d.varnHeroes, "heroSprite", &VARNHero::heroSprite, problems);
+    NeedPictures(c, ContentLoader::VARN_HERO_PATH, d.varnHeroes, "shardSprite", &VARNHero::shardSprite, problems);
+    NeedPictures(c, ContentLoader::ARTIFACT_PATH, d.artifacts, "sprite", &Artifact::sprite, problems);
+    NeedPictures(c, ContentLoader::SHOP_ITEM_PATH, d.shopItems, "thumbnail", &ShopItem::thumbnail, problems);
+    NeedPictures(c, ContentLoader::DUNGEON_PATH, d.dungeons, "thumbnail", &Dungeon::thumbnail, problems);
+}
+
 // The checks across the loaded content, in the order their problems are listed. A new check is a
 // function above and a row here.
 using Rule = void (*)(const CheckedContent&, Problems&);
 constexpr Rule RULES[] = {NamedGenerators,         HeroOwnership,     DefinitionGenerators,
                           ListsThatMustNotBeEmpty, HeroTemplateNames, HeroBattleTemplates,
-                          PoolDeclarations,        Sceneries,         DungeonsAndQuests};
+                          PoolDeclarations,        Sceneries,         DungeonsAndQuests,
+                          HeroIdsWithoutGaps,      Pictures};
 
 CheckedContent Load(const ResourceStore& store, TemplateLibrary& library, Problems& problems) {
     CheckedContent content;
@@ -181,9 +238,8 @@ CheckedContent Load(const ResourceStore& store, TemplateLibrary& library, Proble
         content.definitionFiles.emplace(folder, loader.FilesOf(folder));
 
     const size_t before = library.Problems().size();
-    for (const TemplateFolder& f : TEMPLATE_FOLDERS)
-        content.templateFolders.emplace(f.folder, library.LoadAll(f.folder));
-    for (std::string_view path : SINGLE_TEMPLATES)
+    for (const TemplateFolder& f : Game().folders) content.templateFolders.emplace(f.folder, library.LoadAll(f.folder));
+    for (std::string_view path : Game().singles)
         if (!library.Load(path) && library.Problems().size() == before)
             problems.push_back(fmt::format("{}: missing template {}", content.FolderShown(""), path));
     content.gameScene = library.Load(ContentCheck::GAME_SCENE_PATH);

@@ -1,18 +1,16 @@
 // The content check over the shipped assets and over copies with one deliberate mistake each.
-#include "progression/content_check.h"
+#include "content/content_check.h"
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/store/resource_store.h"
+#include "support/broken_copy.h"
 
 namespace ulvo {
 namespace {
@@ -53,28 +51,7 @@ TEST(ContentCheckTest, TheShippedContentHasNoProblem) {
     EXPECT_FALSE(report.definitions.generators.empty());
 }
 
-// A copy of the shipped assets with one mistake in it.
-class BrokenCopy {
-public:
-    BrokenCopy() : root_(fs::temp_directory_path() / ("ulvo-check-" + std::to_string(::getpid()))) {
-        fs::remove_all(root_);
-        fs::copy(SOURCE_ASSETS, root_, fs::copy_options::recursive);
-    }
-    ~BrokenCopy() { fs::remove_all(root_); }
-    BrokenCopy(const BrokenCopy&) = delete;
-    BrokenCopy& operator=(const BrokenCopy&) = delete;
-
-    void Edit(const std::string& file, const std::function<void(nlohmann::json&)>& edit) const {
-        nlohmann::json doc = nlohmann::json::parse(std::ifstream(root_ / file));
-        edit(doc);
-        std::ofstream(root_ / file) << doc.dump(1);
-    }
-    void Remove(const std::string& path) const { fs::remove_all(root_ / path); }
-    const fs::path& Root() const { return root_; }
-
-private:
-    fs::path root_;
-};
+using testing::BrokenCopy;
 
 TEST(ContentCheckTest, EveryDeliberateMistakeIsListedByFileAndFieldWithoutFollowOns) {
     using Json = nlohmann::json;
@@ -149,9 +126,7 @@ TEST(ContentCheckTest, EveryDeliberateMistakeIsListedByFileAndFieldWithoutFollow
          {"Prefabs/UI/IngameUI_17Dec.tpl.json: node IngameUI_17Dec: layer: expected a number"},
          {}},
         {"a hero template whose name holds no id",
-         [](const BrokenCopy& c) {
-             fs::copy_file(c.Root() / "VARNHeroes/HN1.tpl.json", c.Root() / "VARNHeroes/HNX.tpl.json");
-         },
+         [](const BrokenCopy& c) { c.Add("VARNHeroes/HN1.tpl.json", "VARNHeroes/HNX.tpl.json"); },
          {"VARNHeroes/HNX.tpl.json: hero template name \"HNX\" does not reduce to a decimal id"},
          {}},
         {"a pool tag declared twice",
@@ -166,6 +141,31 @@ TEST(ContentCheckTest, EveryDeliberateMistakeIsListedByFileAndFieldWithoutFollow
              });
          },
          {"Scenes/Game.tpl.json: pool tag \"TextDamage\" is declared twice"},
+         {}},
+        {"a rarity whose ids skip a number (1 to 6, then 9)",
+         [](const BrokenCopy& c) {
+             c.Add("VARNHeroScriptables/106_Brakka.json", "VARNHeroScriptables/109_Brakka.json",
+                   [](Json& j) { j["id"] = 9; });
+             c.Add("VARNHeroes/HN6.tpl.json", "VARNHeroes/HN9.tpl.json");
+         },
+         {"VARNHeroScriptables/109_Brakka.json: field \"id\": Normal id 9 skips 7 to 8"},
+         {"no battle template", "106_Brakka"}},
+        {"a rarity with an id given twice",
+         [](const BrokenCopy& c) { c.Edit("VARNHeroScriptables/202_Tuvo.json", [](Json& j) { j["id"] = 1; }); },
+         {"VARNHeroScriptables/202_Tuvo.json: field \"id\": Rare id 1 is also the id of 201_Sefa.json",
+          "VARNHeroScriptables/203_Maelis.json: field \"id\": Rare id 3 skips 2"},
+         {}},
+        {"a hero id that is not a number, which leaves a gap behind",
+         [](const BrokenCopy& c) { c.Edit("VARNHeroScriptables/102_Zemrik.json", [](Json& j) { j["id"] = "two"; }); },
+         {"VARNHeroScriptables/102_Zemrik.json: field \"id\": must be a whole number"},
+         {"skips", "must be 1 or more"}},
+        {"a missing hero portrait",
+         [](const BrokenCopy& c) { c.Remove("Art/Heroes/Vorel.svg"); },
+         {"VARNHeroScriptables/101_Vorel.json: field \"heroSprite\": no picture \"Art/Heroes/Vorel\""},
+         {"shardSprite"}},
+        {"a missing artifact picture",
+         [](const BrokenCopy& c) { c.Remove("Art/Artifacts/CrownOfUlvo.svg"); },
+         {"Artifacts/101_CrownOfUlvo.json: field \"sprite\": no picture \"Art/Artifacts/CrownOfUlvo\""},
          {}},
     };
     for (const Case& c : cases) {

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "content/content_loader.h"
 #include "platform/core/object_template.h"
-#include "progression/content_loader.h"
 
 namespace ulvo {
 
@@ -45,9 +45,9 @@ public:
     // The scene the game plays, whose registry declares the pools.
     static constexpr std::string_view GAME_SCENE_PATH = "Scenes/Game";
 
-    // Loads everything under the store's folders (templates through library, which keeps the
-    // sound ones) and runs every rule. The problems are the caller's to print: error lines that
-    // the readers log meanwhile are taken into the report instead of being printed.
+    // Loads the definitions under the store's folders and the templates the game names
+    // (GameTemplates, through library, which keeps the sound ones) and runs every rule. The problems are the caller's
+    // to print: error lines that the readers log meanwhile are taken into the report instead of being printed.
     static ContentReport Run(const ResourceStore& store, TemplateLibrary& library);
 };
 

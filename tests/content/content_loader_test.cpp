@@ -1,5 +1,5 @@
 // Tests of the content loader: the shipped set, bad fields by file and field.
-#include "progression/content_loader.h"
+#include "content/content_loader.h"
 
 #include <filesystem>
 #include <fstream>
