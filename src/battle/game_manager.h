@@ -1,4 +1,6 @@
-// The battle loop: the stage level, the monster on screen, the boss fight, queued damage, saving.
+// The battle's manager: the stage level, the monster on screen, the boss fight, queued damage and
+// saving. It holds the state and hosts the tasks; the rules are BattleLoop's, SaveSchedule's,
+// DungeonRun's and SceneryAndMusic's.
 #pragma once
 
 #include <cstdint>
@@ -6,19 +8,18 @@
 #include <optional>
 #include <string>
 
+#include "battle/battle_loop.h"
 #include "battle/boss_session.h"
 #include "battle/enemy.h"
+#include "battle/save_schedule.h"
 #include "model/hero.h"
 #include "model/player_profile.h"
 #include "numbers/big_integer.h"
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
 #include "platform/core/scene_singleton.h"
-#include "ui/audio/sound_ids.h"
 
 namespace ulvo {
-
-struct DamagedSave;
 
 class GameManager : public Component, public SceneSingleton<GameManager> {
     ULVO_COMPONENT(GameManager)
@@ -97,41 +98,11 @@ protected:
     int UpdateOrder() const override { return -100; }  // the battle loop runs first in every frame
 
 private:
-    // Makes a fresh monster or boss from the registry current at pos with hp hit points.
-    Enemy* SpawnCurrent(bool boss, Vec3 pos, const BigInteger& hp);
-    void DestroyCurrentEnemy();
     // Coins of the run that is ending would pay into the new one: they go unpaid.
     void RemoveUnpaidCoins();
-    void ShowKillCount();
-    void PlayMusicUnlessShopping(BGM track);
-    void CopyLiveLevelsIntoProfile();
-    // Copies the live levels into the profile and writes the save. A failure is always logged
-    // with the path and the reason, and told on screen once per run.
-    bool WriteSave();
-    // The three roster codes rebuilt at once from the live rosters, once start-up restored them.
-    void EncodeRostersNow();
-    // Takes the start-up's note of a save that could not be used: tells the player, and when
-    // the file could not be kept aside, keeps this run from saving over it.
-    void HandleDamagedSave(const DamagedSave& damaged);
-    // Warns in the log (always) that the save at its path cannot be written, and why; tells the
-    // player once.
-    void ReportSaveProblem(const std::string& reason);
-    void TellPlayerOnce(const std::string& text);
-    void SpawnBoss(const BigInteger& hp);
-    void AdvanceStage(int waitMiliseconds);
-    // The dungeon ends, won or lost: kills back to 0 of 6, the stage's scenery again.
-    void EndDungeonRun();
-    void WinDungeon(int waitMiliseconds);
-    // A dungeon boss out of time: no reward; the stage scenery and the stage's monsters return.
-    void LeaveDungeon();
-    // The stage manager shows the scenery of the current level.
-    void ChangeScenery(bool onInit);
-    // The stage indicator starts over at the current level.
-    void RestartIndicator();
 
-    std::string saveRefusal_;  // why this run must not write the save; empty while it may
-    bool toldPlayer_ = false;
-    Handle<Enemy> leavingBoss;  // the boss shrinking away after a lost fight, until it is replaced
+    BattleLoop loop_;
+    SaveSchedule saves_;
 };
 
 }  // namespace ulvo

@@ -6,6 +6,7 @@
 
 #include "battle/hero_actor.h"
 #include "platform/core/game_object.h"
+#include "platform/core/random.h"
 #include "progression/resource_manager.h"
 #include "ui/barrack_card_hero.h"
 #include "ui/ui_manager.h"
@@ -44,6 +45,19 @@ TemplateRef BattleTemplate(const ResourceManager& registry, int32_t id, HeroRari
 std::string Describe(int32_t id, HeroRarity rarity) { return fmt::format("{} {}", id, ToString(rarity)); }
 
 }  // namespace
+
+HeroActor* HeroRoster::Find(const ResourceManager& registry, int32_t id, HeroRarity rarity) {
+    for (const Handle<HeroActor>& h : registry.activeVarnHeroList)
+        if (HeroActor* actor = h.Get())
+            if (actor->properties.id == id && actor->properties.rarity == rarity) return actor;
+    return nullptr;
+}
+
+HeroActor* HeroRoster::PickRandom(const ResourceManager& registry) {
+    const std::vector<Handle<HeroActor>>& heroes = registry.activeVarnHeroList;
+    if (heroes.empty()) return nullptr;
+    return heroes[static_cast<size_t>(Random::Range(0, static_cast<int>(heroes.size())))].Get();
+}
 
 void HeroRoster::Grant(ResourceManager& registry, int32_t id, HeroRarity rarity, int32_t level, int32_t shard) {
     const VARNHero* definition = registry.GetRawVARNHero(id, rarity);

@@ -1,5 +1,6 @@
-// The summoned-hero roster's rules: shard grants and unlocking, restoring owned heroes, bringing a
-// hero into battle's roster, and the prestige reset. ResourceManager holds the roster itself.
+// The summoned-hero roster's rules: finding owned heroes, shard grants and unlocking, restoring
+// owned heroes, bringing a hero into battle's roster, and the prestige reset. ResourceManager
+// holds the roster itself (activeVarnHeroList).
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,10 @@ class ResourceManager;
 
 class HeroRoster {
 public:
+    // The owned hero (id, rarity) in battle's roster, or nothing.
+    static HeroActor* Find(const ResourceManager& registry, int32_t id, HeroRarity rarity);
+    // A uniformly drawn owned hero, or nothing while none is owned.
+    static HeroActor* PickRandom(const ResourceManager& registry);
     // Grants shards (0 counts as 1) to an owned hero, or toward unlocking one on its barracks
     // card; the tenth unlocks it at level, out of battle. A hero no definition names is ignored.
     static void Grant(ResourceManager& registry, int32_t id, HeroRarity rarity, int32_t level, int32_t shard);

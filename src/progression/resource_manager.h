@@ -1,4 +1,6 @@
-// The registry of content and templates, the live summoned-hero roster and the object pools.
+// The registry of content and templates, the live summoned-hero roster, the object pools and the
+// effects. It holds the lists and hosts the tasks; the work is ContentRegistry's, HeroRoster's,
+// ObjectPools' and EffectSpawner's.
 #pragma once
 
 #include <cstdint>
@@ -22,18 +24,13 @@
 #include "platform/core/component_type.h"
 #include "platform/core/object_template.h"
 #include "platform/core/scene_singleton.h"
+#include "progression/object_pools.h"
 
 namespace ulvo {
 
 class GachaManager;
 class HeroActor;
 class UlvoActor;
-
-template <>
-struct FieldTraits<Pool> {
-    static constexpr bool kHasReferences = false;
-    static void Read(Pool& v, const nlohmann::json& j, FieldReadContext& ctx);
-};
 
 class ResourceManager : public Component, public SceneSingleton<ResourceManager> {
     ULVO_COMPONENT(ResourceManager)
@@ -133,12 +130,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void SortVARNHeroes(const std::vector<TemplateRef>& templates);
-    void BuildPools();
-    Task SortOwnership();
-    GameObject* Spawn(const TemplateRef& tpl, Vec3 position, GameObject* parent);
+    // A fresh copy of a template drawn from list, under the monster parent.
     GameObject* SpawnFromTemplateList(const std::vector<TemplateRef>& list);
-    GameObject* SpawnTextUnderGameCanvas(const TemplateRef& tpl, const std::string& amount, bool superior);
 };
 
 }  // namespace ulvo
