@@ -1,5 +1,6 @@
 #include "ui/ui_manager.h"
 
+#include "platform/ads/house_advert.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/text.h"
 #include "ui/camera_shake.h"
@@ -33,7 +34,10 @@ void UIManager::DescribeFields(FieldList<UIManager>& f) {
     f("itemShopCard", &UIManager::itemShopCard);
 }
 
-void UIManager::Awake() { Store(this); }
+void UIManager::Awake() {
+    Store(this);
+    HouseAdvert::SetStage(masterCanvas.Get());  // house adverts show over every layout
+}
 
 void UIManager::Start() { StartTask(Init()); }
 
