@@ -72,8 +72,7 @@ nlohmann::json Quest() {
 }
 
 nlohmann::json IndicatorLabels() {
-    UIManager* ui = UIManager::Instance();
-    InGameUI_Top* hud = ui ? ui->uiGame.Get() : nullptr;
+    InGameUI_Top* hud = UIManager::Hud();
     StageIndicator* indicator = hud ? hud->stageIndicator.Get() : nullptr;
     if (!indicator) return nullptr;
     nlohmann::json labels = nlohmann::json::array();
