@@ -1,12 +1,12 @@
 #include "app/game_scene.h"
 
 #include "battle/game_manager.h"
-#include "persistence/loading_screen.h"
 #include "persistence/rest_manager.h"
 #include "platform/core/object_template.h"
 #include "platform/core/platform_log.h"
 #include "platform/core/scene.h"
 #include "ui/debug_console.h"
+#include "ui/loading_screen.h"
 #include "ui/ui_manager.h"
 
 namespace ulvo {

@@ -6,9 +6,7 @@
 #include "battle/game_manager.h"
 #include "platform/core/debug_commands.h"
 #include "progression/prestige_points.h"
-#include "ui/currency_game_menu.h"
-#include "ui/currency_side_in_game_top.h"
-#include "ui/in_game_ui_top.h"
+#include "ui/balance_display.h"
 #include "ui/ui_manager.h"
 
 namespace ulvo {
@@ -41,7 +39,7 @@ std::string SetGold(const DebugCommands::Args& args) {
     GameManager* game = StartedGame();
     if (!game) return NOT_STARTED;
     game->playerData->money = gold->ToString();
-    if (InGameUI_Top* hud = UIManager::Hud()) hud->ChangeMoneyText(*gold);
+    BalanceDisplay::ShowGold(*gold);
     UIManager::RefreshPricesForGold(*gold);
     return {};
 }
@@ -52,9 +50,7 @@ std::string SetDiamonds(const DebugCommands::Args& args) {
     GameManager* game = StartedGame();
     if (!game) return NOT_STARTED;
     game->playerData->diamond = diamonds->ToString();
-    if (InGameUI_Top* hud = UIManager::Hud())
-        if (CurrencySide_InGameTop* side = hud->currencySide.Get()) side->ChangeDiamondText(*diamonds);
-    if (Currency_GameMenu* currency = UIManager::MenuCurrency()) currency->ChangeDiamondText();
+    BalanceDisplay::ShowDiamonds(*diamonds);
     return {};
 }
 

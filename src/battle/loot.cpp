@@ -14,7 +14,7 @@
 #include "platform/task/wait_cache.h"
 #include "platform/tween/tween.h"
 #include "ui/audio/audio_manager.h"
-#include "ui/currency_game_menu.h"
+#include "ui/balance_display.h"
 #include "ui/helpers.h"
 #include "ui/in_game_ui_top.h"
 #include "ui/ui_manager.h"
@@ -121,7 +121,7 @@ void Coin::FlyAndPay(Vec2 target, BigInteger amount) {
         if (PlayerProfile* profile = Profile()) {
             const BigInteger gold = BigInteger::Parse(profile->money) + amount;
             profile->money = gold.ToString();
-            if (InGameUI_Top* hud = UIManager::Hud()) hud->ChangeMoneyText(gold);
+            BalanceDisplay::ShowGold(gold);
         }
         if (Coin* coin = self.Get()) coin->gameObject()->SetActive(false);
     });
@@ -161,9 +161,7 @@ void Diamond::AddDiamond() {
             const int32_t held = Count(profile->diamond);
             const int32_t diamonds = held == INT32_MAX ? held : held + 1;
             profile->diamond = std::to_string(diamonds);
-            if (InGameUI_Top* hud = UIManager::Hud())
-                if (CurrencySide_InGameTop* side = hud->currencySide.Get()) side->ChangeDiamondText(diamonds);
-            if (Currency_GameMenu* menu = UIManager::MenuCurrency()) menu->ChangeDiamondText();
+            BalanceDisplay::ShowDiamonds(diamonds);
         }
         if (Diamond* d = self.Get()) d->gameObject()->SetActive(false);
     });

@@ -7,10 +7,10 @@
 #include "battle/ulvo_page.h"
 #include "numbers/game_formulas.h"
 #include "platform/core/game_object.h"
-#include "progression/ui_prestige.h"
 #include "ui/button_courser.h"
 #include "ui/in_game_ui_bottom.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_prestige.h"
 #include "util/l_logger.h"
 
 namespace ulvo {

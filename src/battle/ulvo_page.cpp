@@ -8,13 +8,13 @@
 #include "numbers/game_formulas.h"
 #include "platform/core/game_object.h"
 #include "platform/task/wait_cache.h"
-#include "progression/prestige_modal.h"
 #include "progression/resource_manager.h"
+#include "ui/balance_display.h"
 #include "ui/button_courser.h"
 #include "ui/expand_button.h"
 #include "ui/in_game_ui_bottom.h"
-#include "ui/in_game_ui_top.h"
 #include "ui/main_modal_window.h"
+#include "ui/prestige_modal.h"
 #include "ui/ui_manager.h"
 
 namespace ulvo {
@@ -61,8 +61,7 @@ bool UlvoPage::Spend(const BigInteger& price) {
     if (!money || *money < price) return false;
     *money -= price;
     game->playerData->money = money->ToString();
-    UIManager* ui = UIManager::Instance();
-    if (InGameUI_Top* hud = ui ? ui->uiGame.Get() : nullptr) hud->ChangeMoneyText(*money);
+    BalanceDisplay::ShowGold(*money);
     return true;
 }
 

@@ -1,9 +1,9 @@
 #include "persistence/roster_restore.h"
 
 #include "battle/hero_actor.h"
-#include "progression/artifact_card_artifact.h"
 #include "progression/artifact_manager.h"
 #include "progression/resource_manager.h"
+#include "ui/artifact_card_artifact.h"
 #include "ui/barrack_card_hero.h"
 #include "ui/ui_manager.h"
 

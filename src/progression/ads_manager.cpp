@@ -2,7 +2,6 @@
 
 #include "platform/ads/advert_worker.h"
 #include "platform/core/game_object.h"
-#include "ui/ui_manager.h"
 #include "util/l_logger.h"
 
 namespace ulvo {
@@ -52,7 +51,6 @@ void AdsManager::Start() {
     INTERSTITIAL_ANDROID = Trim(INTERSTITIAL_ANDROID);
     REWARDED_VIDEO_ANDROID = Trim(REWARDED_VIDEO_ANDROID);
     BANNER_ANDROID = Trim(BANNER_ANDROID);
-    if (UIManager* ui = UIManager::Instance()) HouseAdvert::SetStage(ui->masterCanvas.Get());
     RequestRewarded();
 }
 

@@ -9,19 +9,11 @@
 #include "progression/shop_manager.h"
 #include "ui/gacha_effect.h"
 #include "ui/gacha_result.h"
-#include "ui/in_game_ui_bottom.h"
 #include "ui/shop_item_card_shop.h"
 #include "ui/ui_manager.h"
 
 namespace ulvo {
 namespace {
-
-const GachaEffect* Capsule() {
-    UIManager* ui = UIManager::Instance();
-    InGameUI_Bottom* menu = ui ? ui->gameMenu.Get() : nullptr;
-    GameObject* node = menu ? menu->gachaAnimation.Get() : nullptr;
-    return node ? node->GetComponent<GachaEffect>() : nullptr;
-}
 
 nlohmann::json LastResult() {
     UIManager* ui = UIManager::Instance();
@@ -35,7 +27,7 @@ nlohmann::json LastResult() {
 
 nlohmann::json Gacha() {
     nlohmann::json j;
-    if (const GachaEffect* capsule = Capsule())
+    if (const GachaEffect* capsule = GachaEffect::InMenu())
         j = {{"state", capsule->State()}, {"taps", capsule->tap}, {"rarity", ToString(capsule->currentRarity)}};
     j["lastResult"] = LastResult();
     return j;

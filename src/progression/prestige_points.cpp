@@ -1,7 +1,7 @@
 #include "progression/prestige_points.h"
 
 #include "battle/game_manager.h"
-#include "progression/artifact_card_artifact.h"
+#include "ui/artifact_card_artifact.h"
 #include "ui/currency_game_menu.h"
 #include "ui/ui_manager.h"
 

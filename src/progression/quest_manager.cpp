@@ -70,9 +70,7 @@ void QuestManager::Update() {
 }
 
 bool QuestManager::OpenReward(const Reward& reward) {
-    InGameUI_Bottom* menu = Menu();
-    GameObject* capsule = menu ? menu->gachaAnimation.Get() : nullptr;
-    GachaEffect* effect = capsule ? capsule->GetComponent<GachaEffect>() : nullptr;
+    GachaEffect* effect = GachaEffect::InMenu();
     if (!effect) return true;  // no capsule to show it in: the reward is dropped, as with no menu
     const std::string_view state = effect->State();
     if (state == "waiting" || state == "burst") return false;

@@ -2,7 +2,6 @@
 
 #include "platform/core/debug_commands.h"
 #include "progression/shop_manager.h"
-#include "ui/in_game_ui_top.h"
 #include "ui/side_pop_up_in_game_top.h"
 #include "ui/ui_manager.h"
 
@@ -17,15 +16,9 @@ ShopManager* StartedShop() {
     return ui && ui->OnInit() ? ShopManager::Instance() : nullptr;
 }
 
-SidePopUp_InGameTop* OfferButtons() {
-    UIManager* ui = UIManager::Instance();
-    InGameUI_Top* hud = ui ? ui->uiGame.Get() : nullptr;
-    return hud ? hud->popUpSide.Get() : nullptr;
-}
-
 // Shows an offer as the offer timer would; the timer and its count are left alone.
 std::string Offer(const DebugCommands::Args& args) {
-    SidePopUp_InGameTop* offers = OfferButtons();
+    SidePopUp_InGameTop* offers = SidePopUp_InGameTop::OnHud();
     if (!StartedShop() || !offers) return NOT_STARTED;
     if (args.size() != 1) return "one kind is needed";
     const std::string& kind = args[0];

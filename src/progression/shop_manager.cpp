@@ -16,8 +16,6 @@
 #include "progression/gacha_manager.h"
 #include "progression/resource_manager.h"
 #include "ui/gacha_effect.h"
-#include "ui/in_game_ui_bottom.h"
-#include "ui/in_game_ui_top.h"
 #include "ui/side_pop_up_in_game_top.h"
 #include "ui/ui_manager.h"
 #include "util/l_logger.h"
@@ -31,21 +29,8 @@ namespace {
 // Where the advert's diamond burst starts, in world space.
 constexpr Vec3 DIAMOND_REWARD_POSITION{0, 0, 11};
 
-SidePopUp_InGameTop* OfferButtons() {
-    UIManager* ui = UIManager::Instance();
-    InGameUI_Top* hud = ui ? ui->uiGame.Get() : nullptr;
-    return hud ? hud->popUpSide.Get() : nullptr;
-}
-
 void EndOffer() {
-    if (SidePopUp_InGameTop* offers = OfferButtons()) offers->EndOffer();
-}
-
-GachaEffect* Capsule() {
-    UIManager* ui = UIManager::Instance();
-    InGameUI_Bottom* menu = ui ? ui->gameMenu.Get() : nullptr;
-    GameObject* node = menu ? menu->gachaAnimation.Get() : nullptr;
-    return node ? node->GetComponent<GachaEffect>() : nullptr;
+    if (SidePopUp_InGameTop* offers = SidePopUp_InGameTop::OnHud()) offers->EndOffer();
 }
 
 HeroRarity BestRarity(const std::vector<VARNHero>& heroes) {
@@ -95,7 +80,7 @@ void ShopManager::CheckAdsOffer() {
 }
 
 void ShopManager::MakeOffer(int kind) {
-    SidePopUp_InGameTop* offers = OfferButtons();
+    SidePopUp_InGameTop* offers = SidePopUp_InGameTop::OnHud();
     if (!offers) return;
     switch (kind) {
         case 1: offers->CallPopUpFreeDiamond(); break;
@@ -106,7 +91,7 @@ void ShopManager::MakeOffer(int kind) {
 }
 
 std::string_view ShopManager::ShownOffer() {
-    SidePopUp_InGameTop* offers = OfferButtons();
+    SidePopUp_InGameTop* offers = SidePopUp_InGameTop::OnHud();
     return offers ? offers->ShownReward() : std::string_view{};
 }
 
@@ -183,7 +168,7 @@ void ShopManager::GetLocalGacha() {
 }
 
 void ShopManager::PresentDraw(HeroRarity rarity, std::vector<VARNHero> heroes) {
-    GachaEffect* capsule = Capsule();
+    GachaEffect* capsule = GachaEffect::InMenu();
     if (!capsule) return;
     capsule->Open(rarity, [heroes = std::move(heroes)] {
         for (const VARNHero& hero : heroes) GrantShard(hero);

@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/state_dump.h"
-#include "progression/dungeon_card_dungeon.h"
 #include "progression/dungeon_manager.h"
 #include "progression/quest_manager.h"
 #include "progression/stage_info.h"
 #include "progression/stage_manager.h"
+#include "ui/dungeon_card_dungeon.h"
 #include "ui/in_game_ui_bottom.h"
 #include "ui/in_game_ui_top.h"
 #include "ui/stage_indicator_bubble.h"
@@ -72,8 +72,7 @@ nlohmann::json Quest() {
 }
 
 nlohmann::json IndicatorLabels() {
-    UIManager* ui = UIManager::Instance();
-    InGameUI_Top* hud = ui ? ui->uiGame.Get() : nullptr;
+    InGameUI_Top* hud = UIManager::Hud();
     StageIndicator* indicator = hud ? hud->stageIndicator.Get() : nullptr;
     if (!indicator) return nullptr;
     nlohmann::json labels = nlohmann::json::array();

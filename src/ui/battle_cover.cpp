@@ -3,7 +3,6 @@
 #include "platform/ads/house_advert.h"
 #include "ui/gacha_effect.h"
 #include "ui/how_to_play.h"
-#include "ui/in_game_ui_bottom.h"
 #include "ui/ui_manager.h"
 
 namespace ulvo {
@@ -11,10 +10,7 @@ namespace ulvo {
 bool BattleCover::AdvertShown() { return HouseAdvert::FullScreenShown(); }
 
 bool BattleCover::CapsuleShown() {
-    const UIManager* ui = UIManager::Instance();
-    const InGameUI_Bottom* menu = ui ? ui->gameMenu.Get() : nullptr;
-    const GameObject* capsule = menu ? menu->gachaAnimation.Get() : nullptr;
-    const GachaEffect* effect = capsule ? capsule->GetComponent<GachaEffect>() : nullptr;
+    const GachaEffect* effect = GachaEffect::InMenu();
     return effect && effect->isActiveAndEnabled();
 }
 

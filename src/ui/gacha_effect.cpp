@@ -5,10 +5,19 @@
 #include "platform/core/game_object.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/helpers.h"
+#include "ui/in_game_ui_bottom.h"
+#include "ui/ui_manager.h"
 
 namespace ulvo {
 
 ULVO_REGISTER_COMPONENT(GachaEffect)
+
+GachaEffect* GachaEffect::InMenu() {
+    UIManager* ui = UIManager::Instance();
+    InGameUI_Bottom* menu = ui ? ui->gameMenu.Get() : nullptr;
+    GameObject* capsule = menu ? menu->gachaAnimation.Get() : nullptr;
+    return capsule ? capsule->GetComponent<GachaEffect>() : nullptr;
+}
 
 namespace {
 

@@ -32,6 +32,8 @@ public:
 
     static void DescribeFields(FieldList<GachaEffect>& fields);
 
+    // The capsule of the running game's menu, or null before the menu is loaded.
+    static GachaEffect* InMenu();
     // Shows the main modal window (the capsule's parent) and the capsule, then Init.
     void Open(HeroRarity rarity, std::function<void()> after);
     // A fresh draw: no taps, neither burst nor skipped, this rarity and this ending action. A draw

@@ -13,10 +13,10 @@
 #include "battle/upgrade_skill_button.h"
 #include "platform/core/debug_commands.h"
 #include "platform/ui/button.h"
-#include "progression/prestige_modal.h"
 #include "ui/artifact_page.h"
 #include "ui/in_game_ui_bottom.h"
 #include "ui/in_game_ui_top.h"
+#include "ui/prestige_modal.h"
 #include "ui/ui_manager.h"
 #include "ui/unlocked_card_hero.h"
 

@@ -6,10 +6,17 @@
 #include "platform/task/wait_cache.h"
 #include "progression/shop_manager.h"
 #include "ui/button_courser.h"
+#include "ui/in_game_ui_top.h"
+#include "ui/ui_manager.h"
 
 namespace ulvo {
 
 ULVO_REGISTER_COMPONENT(SidePopUp_InGameTop)
+
+SidePopUp_InGameTop* SidePopUp_InGameTop::OnHud() {
+    InGameUI_Top* hud = UIManager::Hud();
+    return hud ? hud->popUpSide.Get() : nullptr;
+}
 
 namespace {
 

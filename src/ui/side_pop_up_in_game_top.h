@@ -20,6 +20,9 @@ public:
 
     static void DescribeFields(FieldList<SidePopUp_InGameTop>& fields);
 
+    // The offers of the running game's battle HUD, or null before the HUD is loaded.
+    static SidePopUp_InGameTop* OnHud();
+
     // Staged: hides the offers, waits a frame, binds each button to its reward.
     Task Init();
     // True when no offer is shown.

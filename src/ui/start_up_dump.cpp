@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "persistence/loading_screen.h"
 #include "persistence/preference_keys.h"
 #include "persistence/rest_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/state_dump.h"
 #include "platform/store/preference_store.h"
 #include "ui/how_to_play.h"
+#include "ui/loading_screen.h"
 #include "ui/ui_manager.h"
 
 namespace ulvo {

@@ -1,7 +1,6 @@
 #include "ui/tab_group.h"
 
 #include "battle/ulvo_page.h"
-#include "numbers/game_formulas.h"
 #include "platform/core/game_object.h"
 #include "ui/tab_button.h"
 #include "ui/ui_manager.h"
@@ -29,10 +28,7 @@ void TabGroup::OnTabSelected(TabButton* button) {
     const int index = button ? button->gameObject()->GetSiblingIndex() : -1;
     for (size_t i = 0; i < objectsToSwap.size(); ++i)
         if (GameObject* page = objectsToSwap[i].Get()) page->SetActive(static_cast<int>(i) == index);
-    if (UIManager* ui = UIManager::Instance()) {
-        if (GameFormulas::onMaxBuy) ui->OnMaxBuy(UlvoPage::CurrentMoney());
-        else ui->OnMultiplierUpdate();
-    }
+    UIManager::RefreshPricesForGold(UlvoPage::CurrentMoney());
 }
 
 void TabGroup::ResetTabs() {

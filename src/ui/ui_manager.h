@@ -1,7 +1,9 @@
 // The root of the user interface and the conductor of start-up; relays the buy-amount broadcasts.
+// The work behind it: the start-up task (StartUpSequence), the cards of the menu pages
+// (CardFactory), what a gacha draw shows (GachaReveal), the version stamp (VersionStamp) and the
+// buy broadcasts themselves (BuyBroadcasts).
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "platform/core/component_type.h"
 #include "platform/core/object_template.h"
 #include "platform/core/scene_singleton.h"
+#include "ui/buy_broadcasts.h"
 #include "ui/start_up_step.h"
 
 namespace ulvo {
@@ -22,6 +25,7 @@ class BarrackCard_Hero;
 class CameraShake;
 class Currency_GameMenu;
 class GachaResult;
+class GachaReveal;
 class HowToPlay;
 class LoadingScreen;
 class Text;
@@ -30,7 +34,6 @@ class ShopItemCard_Shop;
 class ShopLayout_Shop;
 struct ShopItem;
 class InGameUI_Top;
-class LegendarySummonEffect;
 class UIPrestige;
 class UnlockedCard_Hero;
 struct VARNHero;
@@ -38,40 +41,15 @@ class StageTransitionOverlay;
 class DungeonCard_Dungeon;
 struct Dungeon;
 
-class UIManager : public Component, public SceneSingleton<UIManager> {
+// The buy broadcasts (MaxBuyHandler, BuyMultiplierUpdateHandler) and their overridable raisers
+// (OnMaxBuy, OnMultiplierUpdate) are the UI manager's own, from BuyBroadcasts.
+class UIManager : public Component, public SceneSingleton<UIManager>, public BuyBroadcasts {
     ULVO_COMPONENT(UIManager)
 public:
     static constexpr std::string_view UI_PATH = "Prefabs/UI/";
     static constexpr std::string_view HERO_CARD_PATH = "Prefabs/UI/HeroCard";
     static constexpr std::string_view BARRACK_CARD_PATH = "Prefabs/UI/BarrackCard";
     static constexpr std::string_view DUNGEON_CARD_PATH = "Prefabs/UI/DungeonCard";
-
-    using OnMaxBuyMultiplier = std::function<void(const BigInteger& money)>;
-    using OnBuyMultiplierUpdate = std::function<void()>;
-
-    // A list of subscribers called in the order they were added.
-    template <typename Handler>
-    class Broadcast {
-    public:
-        // Returns a token for Remove.
-        int Add(Handler handler) {
-            handlers_.push_back({++lastToken_, std::move(handler)});
-            return lastToken_;
-        }
-        void Remove(int token) {
-            std::erase_if(handlers_, [token](const auto& h) { return h.first == token; });
-        }
-        bool Empty() const { return handlers_.empty(); }
-        template <typename... Args>
-        void Raise(const Args&... args) const {
-            const auto copy = handlers_;  // a handler may subscribe or unsubscribe
-            for (const auto& h : copy) h.second(args...);
-        }
-
-    private:
-        std::vector<std::pair<int, Handler>> handlers_;
-        int lastToken_ = 0;
-    };
 
     Handle<GameObject> masterCanvas;
     Handle<GameObject> gameCanvas;
@@ -99,8 +77,6 @@ public:
     TemplateRef itemShopCard;
     std::vector<Handle<ShopLayout_Shop>> shopLayoutCardList;
     std::vector<Handle<ShopItemCard_Shop>> itemShopCardList;
-    Broadcast<OnMaxBuyMultiplier> MaxBuyHandler;
-    Broadcast<OnBuyMultiplierUpdate> BuyMultiplierUpdateHandler;
     std::vector<Handle<UnlockedCard_Hero>> varnHeroCardList;
     std::vector<Handle<BarrackCard_Hero>> barrackCardList;
     std::vector<Handle<DungeonCard_Dungeon>> dungeonCardList;
@@ -114,15 +90,12 @@ public:
     // True once Init has finished; taps are ignored before.
     bool OnInit() const { return _onInit; }
 
-    // Raises MaxBuyHandler(money) in maximum-purchase mode when it has subscribers.
-    virtual void OnMaxBuy(const BigInteger& money);
-    // Raises BuyMultiplierUpdateHandler outside maximum-purchase mode when it has subscribers.
-    virtual void OnMultiplierUpdate();
+    // Shows or hides the dimmer over the screen while a server request is in flight.
     void EnableLoadingDim(bool enable);
     // The battle HUD and the menu's currency bar of the running game, or null.
     static InGameUI_Top* Hud();
     static Currency_GameMenu* MenuCurrency();
-    // Prices and price buttons follow the gold, in the purchase mode in force.
+    // Prices and price buttons follow the gold, in the purchase mode in force (RaiseForGold).
     static void RefreshPricesForGold(const BigInteger& gold);
     // Shows the stage transition overlay with the plate of stageId (1-based).
     void ActivateStageTransition(int stageId);
@@ -176,26 +149,9 @@ protected:
     void Start() override;
 
 private:
-    void BringToFront(GameObject* object);
-    // The loading panel, then the version label, in front of everything loaded so far.
-    void BringLoadingToFront();
-    // Marks a start-up step as begun and shows it on the loading screen.
-    void BeginStep(StartUpStep step);
-    // Reports that the running step failed: logged, and said on the loading screen; start-up stops.
-    void FailStep(std::string_view reason);
-    // Loads a layout under the master canvas; its root, or null.
-    Task LoadLayout(std::string_view name, Handle<GameObject>& root, bool active);
-    // The end of start-up: the tutorial on a first launch, then the login screen.
-    Task HandOver();
-    // Runs the content check; content with any problem stops the program (exit code 2) after
-    // printing every problem.
-    bool RefuseBrokenContent();
-    // Start-up: one barracks card per hero definition, a fixed step after every third.
-    Task CreateBarrackCards();
-    Task CreateDungeonCards();
-    // Start-up: the hero, barrack and artifact rosters from the save's roster codes.
-    Task RestoreStoredRosters();
-    LegendarySummonEffect* LegendaryEffect() const;
+    friend class StartUpSequence;  // fills in the layouts and OnInit
+
+    GachaReveal Reveal() const;
 
     bool _onInit = false;
 };

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "battle/menu_fixture.h"
-#include "progression/artifact_card_artifact.h"
 #include "progression/artifact_manager.h"
 #include "progression/prestige_points.h"
+#include "ui/artifact_card_artifact.h"
 #include "ui/artifact_page.h"
 #include "ui/tab_button.h"
 #include "ui/tab_group.h"

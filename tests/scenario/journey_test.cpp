@@ -3,12 +3,12 @@
 
 #include "numbers/game_formulas.h"
 
-#include "progression/dungeon_card_dungeon.h"
 #include "progression/dungeon_manager.h"
 #include "progression/quest_manager.h"
 #include "progression/stage_info.h"
 #include "progression/stage_manager.h"
 #include "ui/barrack_card_hero.h"
+#include "ui/dungeon_card_dungeon.h"
 #include "ui/gacha_effect.h"
 #include "ui/gacha_result.h"
 #include "ui/in_game_ui_bottom.h"

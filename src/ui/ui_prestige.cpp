@@ -1,4 +1,4 @@
-#include "progression/ui_prestige.h"
+#include "ui/ui_prestige.h"
 
 #include "battle/game_manager.h"
 #include "numbers/game_formulas.h"

@@ -1,10 +1,10 @@
 // The login screens against a scripted server: the account form's messages by status, the empty
 // fields that send nothing, the form shown fresh and closed back to the choices, and the guest
 // button that logs in once however often it is pressed.
-#include "persistence/tolvik_login.h"
+#include "ui/tolvik_login.h"
 
-#include "persistence/loading_screen.h"
 #include "persistence/server_fixture.h"
+#include "ui/loading_screen.h"
 
 namespace ulvo::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "progression/dungeon_card_dungeon.h"
+#include "ui/dungeon_card_dungeon.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "persistence/tolvik_login.h"
+#include "ui/tolvik_login.h"
 
-#include "persistence/loading_screen.h"
 #include "persistence/rest_manager.h"
 #include "platform/core/game_object.h"
 #include "ui/button_courser.h"
+#include "ui/loading_screen.h"
 #include "ui/ui_manager.h"
 
 namespace ulvo {

@@ -1,4 +1,4 @@
-#include "persistence/login_screen.h"
+#include "ui/login_screen.h"
 
 #include "platform/core/game_object.h"
 

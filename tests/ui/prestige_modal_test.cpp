@@ -3,8 +3,8 @@
 
 #include "persistence/serialization_manager.h"
 #include "progression/artifact_fixture.h"
-#include "progression/prestige_modal.h"
 #include "ui/main_modal_window.h"
+#include "ui/prestige_modal.h"
 
 namespace ulvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "progression/artifact_card_artifact.h"
+#include "ui/artifact_card_artifact.h"
 
 #include "battle/upgrade_price.h"
 #include "numbers/big_int_postfix.h"

@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "persistence/login_mode.h"
-#include "persistence/login_screen.h"
-#include "persistence/tolvik_login.h"
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "ui/login_mode.h"
+#include "ui/login_screen.h"
 #include "ui/start_up_step.h"
+#include "ui/tolvik_login.h"
 
 namespace ulvo {
 

@@ -1,4 +1,4 @@
-#include "persistence/loading_screen.h"
+#include "ui/loading_screen.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "progression/prestige_modal.h"
+#include "ui/prestige_modal.h"
 
 #include "battle/game_manager.h"
 #include "battle/ulvo_page.h"
