@@ -7,7 +7,7 @@
 
 #include "model/level_bounds.h"
 #include "numbers/big_integer.h"
-#include "util/quoted.h"
+#include "platform/core/quoted.h"
 
 namespace ulvo {
 namespace {
