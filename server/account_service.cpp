@@ -7,9 +7,9 @@
 #include <chrono>
 #include <random>
 
-#include "model/level_bounds.h"
 #include "numbers/big_integer.h"
 #include "numbers/game_formulas.h"
+#include "numbers/level_bounds.h"
 #include "server/api_error.h"
 #include "server/bearer_token.h"
 #include "server/password_hash.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "model/level_bounds.h"
 #include "numbers/big_integer.h"
+#include "numbers/level_bounds.h"
 #include "platform/core/quoted.h"
 
 namespace ulvo {
