@@ -10,10 +10,10 @@
 namespace ulvo {
 
 // The formulas read the artifact manager's factors, the skill manager's running multipliers and the
-// registry's ownership multipliers, and write the main hero's damage multiplier. Those managers live in the
-// game layer, which numbers/ does not see; so the game layer installs these hooks once at start-up
-// (BalanceInputs::Install) and the formulas call them. Every hook that is left empty keeps its
-// default, the value of a fresh game:
+// registry's ownership multipliers, and write the main hero's damage multiplier. Those managers
+// live in the game layer, which numbers/ does not see; so the game layer installs these hooks once
+// at start-up (BalanceInputs::Install) and the formulas call them. Every hook that is left empty
+// keeps its default, the value of a fresh game:
 //   artifactCritChance 0; the five artifact multipliers 1; the three skill multipliers 1;
 //   mainHeroDamageMultiplier finds no slot; ownershipMultiplier finds nothing.
 // Main thread only, like the formulas themselves.
