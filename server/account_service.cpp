@@ -9,6 +9,7 @@
 
 #include "numbers/big_integer.h"
 #include "numbers/game_formulas.h"
+#include "numbers/level_bounds.h"
 #include "server/api_error.h"
 #include "server/bearer_token.h"
 #include "server/password_hash.h"

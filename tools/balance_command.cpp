@@ -13,11 +13,11 @@
 
 #include "curve_plot.h"
 #include "log_scale.h"
-#include "model/generator.h"
-#include "model/level_bounds.h"
 #include "numbers/balance_inputs.h"
 #include "numbers/big_int_postfix.h"
 #include "numbers/game_formulas.h"
+#include "numbers/generator.h"
+#include "numbers/level_bounds.h"
 #include "tool_command.h"
 #include "tool_content.h"
 

@@ -10,9 +10,9 @@ namespace ulvo {
 
 void BalanceWiring::Install() {
     BalanceInputs inputs;
-    inputs.playerHero = []() -> Hero* {
+    inputs.mainHeroDamageMultiplier = []() -> BigInteger* {
         GameManager* game = GameManager::Instance();
-        return game && game->playerHero ? &*game->playerHero : nullptr;
+        return game && game->playerHero ? &game->playerHero->damageMultiplier : nullptr;
     };
     // Each artifact factor through the manager; the fresh game's value while there is none.
     const auto artifactFactor = [](float ArtifactManager::*factor, float none) {

@@ -1,7 +1,7 @@
 // State of the boss fight of a stage.
 #pragma once
 
-#include "util/enum_names.h"
+#include "platform/core/enum_names.h"
 
 namespace ulvo {
 

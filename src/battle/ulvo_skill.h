@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "util/enum_names.h"
+#include "platform/core/enum_names.h"
 
 namespace ulvo {
 

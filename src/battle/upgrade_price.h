@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "model/generator.h"
 #include "numbers/big_integer.h"
+#include "numbers/generator.h"
 
 namespace ulvo {
 

@@ -9,11 +9,11 @@
 #include "model/artifact.h"
 #include "model/auto_hero_properties.h"
 #include "model/dungeon.h"
-#include "model/generator.h"
-#include "model/ownership_multiplier.h"
 #include "model/quest_stage.h"
 #include "model/shop_item.h"
 #include "model/varn_hero.h"
+#include "numbers/generator.h"
+#include "numbers/ownership_multiplier.h"
 #include "platform/store/resource_store.h"
 
 namespace ulvo {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "model/generator.h"
 #include "model/hero_rarity.h"
 #include "numbers/big_integer.h"
+#include "numbers/generator.h"
 
 namespace ulvo {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "model/generator.h"
 #include "model/hero_rarity.h"
-#include "model/ownership_multiplier.h"
+#include "numbers/generator.h"
+#include "numbers/ownership_multiplier.h"
 
 namespace ulvo {
 

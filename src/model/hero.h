@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "model/generator.h"
 #include "numbers/big_integer.h"
+#include "numbers/generator.h"
 
 namespace ulvo {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "util/enum_names.h"
+#include "platform/core/enum_names.h"
 
 namespace ulvo {
 

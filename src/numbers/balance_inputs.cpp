@@ -19,7 +19,7 @@ BalanceInputs WithDefaults(BalanceInputs inputs) {
     Default(inputs.bullsEyeMultiplier, [] { return 1.0f; });
     Default(inputs.warCryMultiplier, [] { return 1.0f; });
     Default(inputs.makeItRainMultiplier, [] { return 1.0f; });
-    Default(inputs.playerHero, [] { return &BalanceInputs::DefaultHero(); });
+    Default(inputs.mainHeroDamageMultiplier, []() -> BigInteger* { return nullptr; });
     Default(inputs.ownershipMultiplier, [](std::string_view) -> const OwnershipMultiplier* { return nullptr; });
     return inputs;
 }
@@ -36,10 +36,5 @@ void BalanceInputs::Install(BalanceInputs inputs) { Installed() = WithDefaults(s
 void BalanceInputs::Reset() { Installed() = WithDefaults({}); }
 
 const BalanceInputs& BalanceInputs::Current() { return Installed(); }
-
-Hero& BalanceInputs::DefaultHero() {
-    static Hero hero;
-    return hero;
-}
 
 }  // namespace ulvo

@@ -4,18 +4,18 @@
 #include <functional>
 #include <string_view>
 
-#include "model/hero.h"
-#include "model/ownership_multiplier.h"
+#include "numbers/big_integer.h"
+#include "numbers/ownership_multiplier.h"
 
 namespace ulvo {
 
-// The formulas read the artifact manager's factors, the skill manager's running multipliers, the
-// battle loop's player hero and the registry's ownership multipliers. Those managers live in the
-// game layer, which numbers/ does not see; so the game layer installs these hooks once at start-up
-// (BalanceInputs::Install) and the formulas call them. Every hook that is left empty keeps its
-// default, the value of a fresh game:
+// The formulas read the artifact manager's factors, the skill manager's running multipliers and the
+// registry's ownership multipliers, and write the main hero's damage multiplier. Those managers
+// live in the game layer, which numbers/ does not see; so the game layer installs these hooks once
+// at start-up (BalanceInputs::Install) and the formulas call them. Every hook that is left empty
+// keeps its default, the value of a fresh game:
 //   artifactCritChance 0; the five artifact multipliers 1; the three skill multipliers 1;
-//   playerHero a process-wide default Hero; ownershipMultiplier finds nothing.
+//   mainHeroDamageMultiplier finds no slot; ownershipMultiplier finds nothing.
 // Main thread only, like the formulas themselves.
 struct BalanceInputs {
     std::function<float()> artifactCritChance;         // ArtifactManager.critChance, percent points
@@ -27,8 +27,9 @@ struct BalanceInputs {
     std::function<float()> bullsEyeMultiplier;         // SkillManager.GetBullsEyeMultiplier()
     std::function<float()> warCryMultiplier;           // SkillManager.GetWarCryMultiplier()
     std::function<float()> makeItRainMultiplier;       // SkillManager.GetMakeItRainMultiplier()
-    // GameManager.playerHero; may return nullptr while there is none (then nothing is stored).
-    std::function<Hero*()> playerHero;
+    // The damageMultiplier of GameManager.playerHero, where the tap damage stores its ownership
+    // multiplier; nullptr while there is no player hero (then nothing is stored).
+    std::function<BigInteger*()> mainHeroDamageMultiplier;
     // ResourceManager.GetOwnershipMultiplier(name); nullptr for a missing name. The definition
     // must stay alive until the hook is replaced.
     std::function<const OwnershipMultiplier*(std::string_view generatorName)> ownershipMultiplier;
@@ -39,8 +40,6 @@ struct BalanceInputs {
     static void Reset();
     // The installed hooks, every one of them callable.
     static const BalanceInputs& Current();
-    // The Hero that the default playerHero hook returns.
-    static Hero& DefaultHero();
 };
 
 }  // namespace ulvo

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "util/quoted.h"
+#include "platform/core/quoted.h"
 
 namespace ulvo {
 

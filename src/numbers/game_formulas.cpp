@@ -205,7 +205,7 @@ BigInteger GameFormulas::CheckHeroDamageIncrement(int32_t masteryLevel) {
 BigInteger GameFormulas::GetHeroCalculatedDamage(int32_t masteryLevel) {
     const BalanceInputs& in = BalanceInputs::Current();
     const BigInteger multiplier = CheckHeroDamageIncrement(masteryLevel);
-    if (Hero* hero = in.playerHero()) hero->damageMultiplier = multiplier;
+    if (BigInteger* slot = in.mainHeroDamageMultiplier()) *slot = multiplier;
     Rational r = Rational::FromSingle(in.bullsEyeMultiplier()) * Rational(multiplier * BigInteger(masteryLevel));
     r *= Rational::FromSingle(in.artifactTapDmgMultiplier());
     r *= Rational::FromSingle(in.artifactAllDmgMultiplier());

@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "model/generator.h"
-#include "model/level_bounds.h"
 #include "numbers/big_integer.h"
+#include "numbers/generator.h"
+#include "numbers/level_bounds.h"
 #include "numbers/rational.h"
 
 namespace ulvo {

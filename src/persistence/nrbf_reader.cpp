@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "persistence/nrbf_format.h"
-#include "util/quoted.h"
+#include "platform/core/quoted.h"
 
 namespace ulvo {
 namespace {

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string_view>
 
-#include "model/level_bounds.h"
 #include "numbers/big_integer.h"
-#include "util/quoted.h"
+#include "numbers/level_bounds.h"
+#include "platform/core/quoted.h"
 
 namespace ulvo {
 namespace {

@@ -10,7 +10,7 @@ namespace ulvo {
 
 class ProfileCheck {
 public:
-    // Empty when every level is within its bounds (model/level_bounds.h) and every amount parses
+    // Empty when every level is within its bounds (numbers/level_bounds.h) and every amount parses
     // as the game will parse it (money and prestigePoints decimal integers, diamond a 32-bit
     // one); otherwise one line naming the first field that is not, its value quoted and cut.
     static std::string Problem(const PlayerProfile& profile);

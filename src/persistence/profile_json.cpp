@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "persistence/nrbf_format.h"
-#include "util/quoted.h"
+#include "platform/core/quoted.h"
 
 namespace ulvo {
 namespace {

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <limits>
 
-#include "model/level_bounds.h"
+#include "numbers/level_bounds.h"
 
 namespace ulvo {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "model/artifact_class.h"
 #include "model/hero_rarity.h"
-#include "util/enum_names.h"
+#include "platform/core/enum_names.h"
 
 namespace ulvo {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "model/artifact.h"
-#include "model/generator.h"
 #include "model/hero_rarity.h"
-#include "model/ownership_multiplier.h"
 #include "model/varn_hero.h"
+#include "numbers/generator.h"
+#include "numbers/ownership_multiplier.h"
 #include "platform/core/object_template.h"
 #include "platform/task/task.h"
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "model/level_bounds.h"
 #include "numbers/big_integer.h"
+#include "numbers/level_bounds.h"
 #include "protocol/common_slugs.h"
 
 namespace ulvo {

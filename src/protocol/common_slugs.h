@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "model/level_bounds.h"
+#include "numbers/level_bounds.h"
 
 namespace ulvo {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "model/level_bounds.h"
+#include "numbers/level_bounds.h"
 #include "protocol/api_names.h"
 #include "protocol/common_slugs.h"
 

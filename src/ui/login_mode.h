@@ -1,7 +1,7 @@
 // How the player logged in, for the loading screen and the state dump.
 #pragma once
 
-#include "util/enum_names.h"
+#include "platform/core/enum_names.h"
 
 namespace ulvo {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "util/enum_names.h"
+#include "platform/core/enum_names.h"
 
 namespace ulvo {
 

@@ -271,10 +271,10 @@ TEST_F(GameFormulasTest, CriticalChanceAndDamage) {
 
 TEST_F(GameFormulasTest, TapDamageMultipliesOwnershipStepsAndStoresThem) {
     OwnershipMultiplier hero{"Hero", {{10, 2.0f}, {50, 1.5f}, {25, 2.0f}}};
-    Hero player;
+    BigInteger stored = 1;
     BalanceInputs inputs;
     inputs.ownershipMultiplier = [&](std::string_view name) { return name == "Hero" ? &hero : nullptr; };
-    inputs.playerHero = [&] { return &player; };
+    inputs.mainHeroDamageMultiplier = [&] { return &stored; };
     BalanceInputs::Install(inputs);
     const struct {
         int32_t level;
@@ -282,7 +282,7 @@ TEST_F(GameFormulasTest, TapDamageMultipliesOwnershipStepsAndStoresThem) {
     } cases[] = {{0, 1, 0}, {1, 1, 1}, {9, 1, 9}, {10, 2, 20}, {25, 4, 100}, {49, 4, 196}, {50, 6, 300}};
     for (const auto& c : cases) {
         EXPECT_EQ(GameFormulas::GetHeroCalculatedDamage(c.level), BigInteger(c.damage)) << c.level;
-        EXPECT_EQ(player.damageMultiplier, BigInteger(c.multiplier)) << c.level;
+        EXPECT_EQ(stored, BigInteger(c.multiplier)) << c.level;
     }
     // The whole part is taken of the product: x1.5 alone at level 50 gives 1.
     hero.multiplierList = {{50, 1.5f}};
@@ -294,7 +294,7 @@ TEST_F(GameFormulasTest, TapDamageReadsBullsEyeAndArtifactsAndSurvivesNoHero) {
     inputs.bullsEyeMultiplier = [] { return 1.5625f; };
     inputs.artifactTapDmgMultiplier = [] { return 1.06f; };
     inputs.artifactAllDmgMultiplier = [] { return 1.03f; };
-    inputs.playerHero = [] { return nullptr; };
+    inputs.mainHeroDamageMultiplier = []() -> BigInteger* { return nullptr; };
     BalanceInputs::Install(inputs);
     // 100 x 25/16 x 53/50 x 103/100 = 170.59...
     EXPECT_EQ(GameFormulas::GetHeroCalculatedDamage(100), BigInteger(170));

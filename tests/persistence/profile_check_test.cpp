@@ -6,7 +6,7 @@
 #include <climits>
 #include <functional>
 
-#include "model/level_bounds.h"
+#include "numbers/level_bounds.h"
 
 namespace ulvo {
 namespace {

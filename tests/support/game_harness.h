@@ -60,6 +60,13 @@ public:
     }
 
     ~GameHarness() {
+        CloseScene();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    // Closes like the program: the scene's objects first, then the scene and its tasks, then the
+    // services. The data folder stays; the harness is done with after this.
+    void CloseScene() {
         for (size_t i = scene.Root()->childCount(); i > 0; --i) Destroy(scene.Root()->GetChild(i - 1));
         scene.EndOfFrame(0);
         TweenManager::Install(nullptr);
@@ -70,7 +77,6 @@ public:
         PlatformLog::SetSink(previousSink);
         PreferenceStore::InstallDefault(nullptr);
         AppPaths::SetDataDirOverride({});
-        std::filesystem::remove_all(dataDir);
     }
 
     // Instantiates the game scene and plays until start-up has finished; false when it does not.

@@ -1,4 +1,4 @@
-// The delayed-action host: one host, its start notes, game time versus real time.
+// The delayed-action host: one host, its start notes, game time versus real time, none without a scene.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,6 +59,31 @@ TEST_F(ChronosTest, StoppedGameClockHoldsGameDelaysOnly) {
     Frames(20);
     EXPECT_TRUE(game);
 }
+
+// Outside the fixture: no scene is active.
+#ifdef NDEBUG
+
+TEST(ChronosNoSceneTest, WithoutAnActiveSceneNothingIsHostedAndEachRequestIsLogged) {
+    std::vector<std::string> lines;
+    const PlatformLog::Sink previous =
+        PlatformLog::SetSink([&](LogSeverity, std::string_view text) { lines.emplace_back(text); });
+    bool ran = false;
+    Chronos::WaitOnSecond([&] { ran = true; }, 0.1f);
+    Chronos::WaitOnRealtimeSecond([&] { ran = true; }, 0.1f);
+    PlatformLog::SetSink(previous);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(Chronos::instance(), nullptr);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const std::string& line : lines) EXPECT_NE(line.find("needs an active scene"), std::string::npos) << line;
+}
+
+#else
+
+TEST(ChronosNoSceneDeathTest, WithoutAnActiveSceneDebugBuildsStopAtTheAssertion) {
+    EXPECT_DEATH(Chronos::WaitOnSecond([] {}, 0.1f), "needs an active scene");
+}
+
+#endif
 
 }  // namespace
 }  // namespace ulvo

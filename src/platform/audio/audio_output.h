@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/audio/audio_clip.h"
-#include "util/enum_names.h"
+#include "platform/core/enum_names.h"
 
 namespace ulvo {
 

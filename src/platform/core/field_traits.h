@@ -16,10 +16,10 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/color.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 #include "platform/core/vector_math.h"
-#include "util/enum_names.h"
 
 namespace ulvo {
 
@@ -93,7 +93,7 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
     }
 };
 
-// Enumerations read from their number or, when they declare their names (util/enum_names.h),
+// Enumerations read from their number or, when they declare their names (platform/core/enum_names.h),
 // from a member's name; a named enumeration takes only the numbers of its members.
 template <typename E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {

@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/platform_log.h"
+#include "platform/core/quoted.h"
 #include "platform/store/app_paths.h"
 #include "platform/store/atomic_file.h"
-#include "util/quoted.h"
 
 namespace ulvo {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/vector_math.h"
-#include "util/enum_names.h"
 
 namespace ulvo {
 

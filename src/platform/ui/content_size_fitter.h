@@ -5,7 +5,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
-#include "util/enum_names.h"
+#include "platform/core/enum_names.h"
 
 namespace ulvo {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "platform/core/component_type.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/vector_math.h"
 #include "platform/ui/layout_group.h"
-#include "util/enum_names.h"
 
 namespace ulvo {
 

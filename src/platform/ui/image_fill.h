@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/enum_names.h"
 #include "platform/core/vector_math.h"
-#include "util/enum_names.h"
 
 namespace ulvo {
 

@@ -9,12 +9,12 @@
 
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_event.h"
-#include "util/enum_names.h"
 
 namespace ulvo {
 

@@ -1,7 +1,7 @@
 // Where content sits inside a rectangle: nine positions from upper-left to lower-right.
 #pragma once
 
-#include "util/enum_names.h"
+#include "platform/core/enum_names.h"
 
 namespace ulvo {
 

@@ -1,4 +1,4 @@
-#include "util/enum_names.h"
+#include "platform/core/enum_names.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/owner_multiply.h"
+#include "numbers/owner_multiply.h"
 
 namespace ulvo {
 

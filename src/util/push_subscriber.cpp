@@ -1,4 +1,4 @@
-#include "platform/push/push_subscriber.h"
+#include "util/push_subscriber.h"
 
 #include "platform/push/push_messaging.h"
 #include "util/l_logger.h"

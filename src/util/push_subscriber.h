@@ -1,5 +1,5 @@
-// The game's subscriber to push messages: subscribes when the scene starts and logs only the
-// sender of each message it receives.
+// The game's subscriber to push messages (platform/push): subscribes when the scene starts and
+// logs only the sender of each message it receives, through the game's logger.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // The game's push subscriber: it logs the sender of a message and nothing else of it.
-#include "platform/push/push_subscriber.h"
+#include "util/push_subscriber.h"
 
 #include <gtest/gtest.h>
 
