@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/ads/advert_worker.h"
 #include "platform/audio/null_audio_output.h"
 #include "platform/core/application.h"
 #include "platform/core/debug_commands.h"
@@ -106,6 +107,9 @@ public:
             // A release needs fresh targets only for the click of a press that landed on the UI.
             const bool clickPending = pointerHeld_ && EventSystem::current().IsPointerOverGameObject();
             drawing.SetLayingOut(!options_.player || saved || clickPending || PointerLineDue(now + dt));
+            // The advert provider reports from its own thread; on a virtual clock its events must
+            // land at a frame boundary, or a run with a seed would not repeat.
+            AdvertWorker::Shared().WaitIdle();
             loop.RunFrame(dt);
             for (const ScriptLine* line : after)
                 if (line->action == ScriptAction::Quit || !WriteOutput(*line, renderer, exitCode)) stop = true;
