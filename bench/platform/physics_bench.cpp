@@ -38,9 +38,10 @@ struct Arena {
         Wall("right", {6, 5, 0}, {1, 12, 1});
         for (int i = 0; i < kBodies; ++i) {
             GameObject* go = GameObject::Create("coin" + std::to_string(i));
+            const int row = i / 20, column = i % 20;
             // A 20 x 10 grid of touching-free slots around (0, 4), like an authored cluster.
             go->transform.SetPosition(
-                {static_cast<float>(i % 20) * 0.35f - 3.3f, 2.5f + static_cast<float>(i / 20) * 0.35f, 0});
+                {static_cast<float>(column) * 0.35f - 3.3f, 2.5f + static_cast<float>(row) * 0.35f, 0});
             auto* rb = go->AddComponent<Rigidbody2D>();
             if (i % 2) go->AddComponent<CircleCollider2D>()->SetRadius(0.15f);
             else go->AddComponent<BoxCollider2D>()->SetSize({0.3f, 0.3f});

@@ -100,7 +100,7 @@ std::optional<AESEncryption_Base::AESEncryptedText> AESEncryption_Base::Encrypt(
     if (EVP_EncryptUpdate(context.get(), out, &length, Bytes(plainText), static_cast<int>(plainText.size())) != 1 ||
         EVP_EncryptFinal_ex(context.get(), out + length, &tail) != 1)
         return std::nullopt;
-    cipher.resize(static_cast<std::size_t>(length + tail));
+    cipher.resize(static_cast<std::size_t>(length) + static_cast<std::size_t>(tail));
     return AESEncryptedText{Base64Encode({reinterpret_cast<const char*>(iv), sizeof iv}), Base64Encode(cipher)};
 }
 
@@ -127,7 +127,7 @@ AESEncryption_Base::Decrypted AESEncryption_Base::Decrypt(std::string_view ciphe
     if (EVP_DecryptUpdate(context.get(), out, &length, Bytes(*cipher), static_cast<int>(cipher->size())) != 1 ||
         EVP_DecryptFinal_ex(context.get(), out + length, &tail) != 1)
         return Failure("the code does not decrypt with this passphrase (bad padding)");
-    plain.resize(static_cast<std::size_t>(length + tail));
+    plain.resize(static_cast<std::size_t>(length) + static_cast<std::size_t>(tail));
     if (!IsUtf8(plain)) return Failure("the decrypted code is not UTF-8 text");
     return {std::move(plain), {}};
 }

@@ -80,7 +80,7 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& path, std::stri
 // Keeps the damaged file aside: a copy of bytes when the file could be read (it stays until the
 // next save replaces it), else the file itself, renamed. The name kept, or empty and why not.
 std::filesystem::path KeepAside(const std::filesystem::path& path, const std::string* bytes, std::string& why) {
-    const std::filesystem::path aside = FreeAsideName(path, SerializationManager::BAD_SUFFIX);
+    std::filesystem::path aside = FreeAsideName(path, SerializationManager::BAD_SUFFIX);
     if (bytes) {
         if (WriteFileAtomically(aside, *bytes, &why)) return aside;
     } else if (std::rename(path.c_str(), aside.c_str()) == 0) {
@@ -178,7 +178,7 @@ std::filesystem::path SerializationManager::KeepCopyAside(const std::filesystem:
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     std::optional<std::string> bytes = ec ? std::nullopt : ReadWhole(path, size, reason);
     if (ec) reason = "cannot read it: " + ec.message();
-    const std::filesystem::path aside = bytes ? FreeAsideName(path, suffix) : std::filesystem::path();
+    std::filesystem::path aside = bytes ? FreeAsideName(path, suffix) : std::filesystem::path();
     if (bytes && WriteFileAtomically(aside, *bytes, &reason)) return aside;
     if (why) *why = reason;
     return {};

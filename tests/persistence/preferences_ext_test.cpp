@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <limits>
 #include <memory>
 
@@ -71,7 +72,7 @@ TEST_F(PreferencesExtTest, DoubleToStringRoundTripsExactly) {
     for (double value : values) {
         const std::string text = PreferencesExt::DoubleToString(value);
         const double back = PreferencesExt::StringToDouble(text);
-        EXPECT_EQ(std::memcmp(&back, &value, sizeof value), 0) << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(value)) << text;
     }
     EXPECT_EQ(PreferencesExt::DoubleToString(0.1), "0.1");
     EXPECT_EQ(PreferencesExt::DoubleToString(2.5), "2.5");

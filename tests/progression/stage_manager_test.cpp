@@ -7,6 +7,7 @@
 #include "platform/core/scene.h"
 #include "progression/stage_info.h"
 #include "progression/stage_manager.h"
+#include "support/frame_steps.h"
 
 namespace ulvo {
 namespace {
@@ -29,9 +30,7 @@ protected:
         info->isDungeon = dungeon;
         return info;
     }
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) loop.RunFrame(1 / 60.0);
-    }
+    void Seconds(double s) { testing::PlaySeconds(loop, s); }
     void Change(int level, bool onInit) {
         stages->StartChangeStage(level, onInit);
         Seconds(0.05);

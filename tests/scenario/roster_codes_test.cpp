@@ -16,7 +16,7 @@ const std::string HEROES = MENU + "Pages/HeroPage/HeroesView/Viewport/Content/";
 const std::string BARRACKS = MENU + "Pages/HeroPage/BarracksView/Viewport/Content/";
 
 std::filesystem::path FreshDataFolder(const char* name) {
-    const std::filesystem::path data =
+    std::filesystem::path data =
         std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     return data;

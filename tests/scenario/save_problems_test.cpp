@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kLookAndQuit = "at 8 dump state.json\nat 8.1 quit\n";
 
 std::filesystem::path FreshFolder(const std::string& name) {
-    const std::filesystem::path dir =
+    std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("ulvo-save-problems-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "saves");

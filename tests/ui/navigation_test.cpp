@@ -4,6 +4,7 @@
 #include "platform/core/frame_loop.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "support/frame_steps.h"
 #include "ui/expandable_menu.h"
 #include "ui/tab_button.h"
 #include "ui/tab_group.h"
@@ -15,9 +16,7 @@ class NavigationTest : public ::testing::Test {
 protected:
     void SetUp() override { Scene::SetActive(&scene); }
     void TearDown() override { Scene::SetActive(nullptr); }
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) loop.RunFrame(1 / 60.0);
-    }
+    void Seconds(double s) { testing::PlaySeconds(loop, s); }
     Scene scene;
     FrameLoop loop{scene};
 };

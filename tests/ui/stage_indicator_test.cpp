@@ -6,6 +6,7 @@
 #include "platform/core/scene.h"
 #include "platform/tween/tween_manager.h"
 #include "progression/stage_manager.h"
+#include "support/frame_steps.h"
 #include "ui/cloud_lerp.h"
 #include "ui/stage_indicator.h"
 #include "ui/stage_indicator_bubble.h"
@@ -58,9 +59,7 @@ protected:
         indicator->StartTask(std::move(task));
         Seconds(0.1);
     }
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) loop.RunFrame(1 / 60.0);
-    }
+    void Seconds(double s) { testing::PlaySeconds(loop, s); }
     std::string Labels() const {
         std::string all;
         for (const auto* b : bubbles) all += (all.empty() ? "" : " ") + b->stageText->text;
@@ -146,9 +145,7 @@ protected:
         root->SetActive(false);
     }
     void TearDown() override { Scene::SetActive(nullptr); }
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) loop.RunFrame(1 / 60.0);
-    }
+    void Seconds(double s) { testing::PlaySeconds(loop, s); }
     Scene scene;
     FrameLoop loop{scene};
     GameObject* root = nullptr;

@@ -3,7 +3,7 @@
 
 #include "platform/haptics/vibration.h"
 
-struct _SDL_Haptic;
+#include <SDL_haptic.h>
 
 namespace ulvo {
 
@@ -33,7 +33,7 @@ public:
 private:
     void Rumble(float strength, unsigned milliseconds);
 
-    _SDL_Haptic* haptic_ = nullptr;
+    SDL_Haptic* haptic_ = nullptr;
     bool initialised_ = false;
     bool subsystemStarted_ = false;
 };

@@ -41,11 +41,11 @@ Vec2 ScrollRect::Overshoot() const {
     const float cMinX = lp.x + cr.x, cMaxX = cMinX + cr.width;
     const float cMinY = lp.y + cr.y, cMaxY = cMinY + cr.height;
     Vec2 d{};
-    if (cr.width <= vr.width) d.x = vr.x - cMinX;
-    else if (cMinX > vr.x) d.x = vr.x - cMinX;
+    // Content no wider than the view keeps to its left edge, as does content pulled right of it;
+    // content no taller keeps to its top edge, as does content pulled below it.
+    if (cr.width <= vr.width || cMinX > vr.x) d.x = vr.x - cMinX;
     else if (cMaxX < vr.xMax()) d.x = vr.xMax() - cMaxX;
-    if (cr.height <= vr.height) d.y = vr.yMax() - cMaxY;
-    else if (cMaxY < vr.yMax()) d.y = vr.yMax() - cMaxY;
+    if (cr.height <= vr.height || cMaxY < vr.yMax()) d.y = vr.yMax() - cMaxY;
     else if (cMinY > vr.y) d.y = vr.y - cMinY;
     return d;
 }
