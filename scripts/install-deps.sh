@@ -19,9 +19,9 @@ PACKAGES=(
   dbus-daemon gnome-keyring
   # save-file interoperability check
   mono-mcs mono-runtime
-  # the API server (and the tests' scripted HTTP responder): HTTP, storage engines, password
-  # hashing; its load benchmark
-  libcpp-httplib-dev libsqlite3-dev libpq-dev libsodium-dev postgresql wrk
+  # the API server: HTTP (Boost.Beast and Asio), storage engines, password hashing; its load
+  # benchmark; the tests' HTTP client and scripted responder (cpp-httplib)
+  libboost1.74-dev libsqlite3-dev libpq-dev libsodium-dev postgresql wrk libcpp-httplib-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
 )

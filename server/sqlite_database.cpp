@@ -1,6 +1,9 @@
 #include "server/sqlite_database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -20,6 +23,18 @@ SqlError ErrorOf(sqlite3* db, int code, std::string_view doing) {
         kind = SqlError::Kind::UniqueViolation;
     }
     return SqlError(kind, std::string(doing) + ": " + (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code)));
+}
+
+// The file holds e-mails and the hashes of passwords and tokens: only its owner may read it.
+// SQLite gives the -wal and -shm files it creates the database file's mode; older ones are
+// narrowed too.
+void RestrictToOwner(const std::filesystem::path& file) {
+    constexpr mode_t OWNER_ONLY = S_IRUSR | S_IWUSR;
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OWNER_ONLY);
+    if (fd < 0) return;  // opening the database reports why
+    fchmod(fd, OWNER_ONLY);
+    close(fd);
+    for (const char* companion : {"-wal", "-shm"}) chmod((file.string() + companion).c_str(), OWNER_ONLY);
 }
 
 }  // namespace
@@ -56,6 +71,8 @@ public:
     }
 
     bool InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+    // A local file does not go away under an open connection.
+    bool Usable() const { return true; }
 
     SqlRows Run(std::string_view sql, const std::vector<SqlValue>& params) override {
         sqlite3_stmt* statement = Prepared(sql);
@@ -129,6 +146,7 @@ private:
 
 SqliteDatabase::SqliteDatabase(std::filesystem::path file, size_t connections)
     : file_(std::move(file)), pool_(connections, [this] { return std::make_unique<SqliteConnection>(file_); }) {
+    RestrictToOwner(file_);
     // Open one connection now, so that a bad path fails at start rather than at the first request.
     auto first = pool_.Borrow();
     checkpointer_ = std::jthread([this](const std::stop_token& stop) { CheckpointUntil(stop); });

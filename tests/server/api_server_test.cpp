@@ -225,16 +225,36 @@ TEST_F(ApiServerTest, GachaSpendsDiamondsAndGrantsTheShardsItNames) {
     EXPECT_EQ(client_.Get("profile", token).body["data"]["certificates"][0]["pivot"]["amount"], "130");
 }
 
-TEST_F(ApiServerTest, RefreshRotatesTheTokenOnce) {
-    const std::string old = client_.Guest();
-    const json body = {{"email", ""}, {"name", ""}, {"token", old}};
-    const Answer refreshed = client_.Post("auth/refreshToken", body, old);
-    ASSERT_EQ(refreshed.status, 200);
-    const std::string fresh = refreshed.body["data"]["profile"]["token"];
-    EXPECT_NE(fresh, old);
-    EXPECT_EQ(client_.Get("profile", fresh).status, 200);
-    EXPECT_EQ(client_.Get("profile", old).status, 401);
-    EXPECT_EQ(client_.Post("auth/refreshToken", body, old).status, 401);
+// A client whose refresh answer was lost still holds the old token: for the grace period it goes
+// on working and rotates again, so that a guest (who has no password) is not locked out.
+TEST(ApiServerTokens, ARotatedTokenWorksForTheGracePeriodOnly) {
+    struct Case {
+        int64_t graceSeconds;
+        int oldTokenStatus;
+    };
+    for (const Case c : {Case{60, 200}, Case{0, 401}}) {
+        SCOPED_TRACE(c.graceSeconds);
+        ServerSettings settings;
+        settings.refreshGraceSeconds = c.graceSeconds;
+        RunningServer server(settings);
+        ApiClient client = server.Client();
+        const std::string old = client.Guest();
+        const json body = {{"email", ""}, {"name", ""}, {"token", old}};
+        const Answer refreshed = client.Post("auth/refreshToken", body, old);
+        ASSERT_EQ(refreshed.status, 200);
+        const std::string fresh = refreshed.body["data"]["profile"]["token"];
+        EXPECT_NE(fresh, old);
+        EXPECT_EQ(client.Get("profile", fresh).status, 200);
+        EXPECT_EQ(client.Get("profile", old).status, c.oldTokenStatus);
+        const Answer again = client.Post("auth/refreshToken", body, old);
+        EXPECT_EQ(again.status, c.oldTokenStatus);
+        if (again.status == 200) {
+            const std::string other = again.body["data"]["profile"]["token"];
+            EXPECT_NE(other, fresh);
+            EXPECT_EQ(client.Get("profile", other).status, 200);
+            EXPECT_EQ(client.Get("profile", fresh).status, 200) << "both successors work";
+        }
+    }
 }
 
 TEST(ApiServerTokens, AnExpiredTokenIsRefusedButRotatesWithinItsWindow) {

@@ -149,7 +149,8 @@ TEST_F(ServerProgramTest, TwoProcessesServeOneAccountAlternatelyAndStayConsisten
             const Answer refreshed =
                 b.Post("auth/refreshToken", {{"email", ""}, {"name", ""}, {"token", token}}, token);
             ASSERT_EQ(refreshed.status, 200);
-            EXPECT_EQ(a.Get("profile", token).status, 401);
+            // The rotated token's grace period holds on the other process too.
+            EXPECT_EQ(a.Get("profile", token).status, 200);
             token = refreshed.body["data"]["profile"]["token"];
         }
     }
