@@ -219,33 +219,32 @@ private:
     // connection ends (what follows in it cannot be trusted to start a request).
     void Refuse(const beast::error_code& error) {
         if (IsDeparture(error)) return Close();
-        if (method_.empty()) ReadRequestLineSoFar();
+        // The parser fills the method and target in as soon as the request line is read.
+        const auto& partial = parser_->get();
+        const bool lineRead = !partial.method_string().empty();
+        if (lineRead) {
+            method_ = View(partial.method_string());
+            target_ = View(partial.target());
+        } else {
+            ReadRequestLineSoFar();
+        }
         version_ = 11;
         keepAlive_ = false;
         int status = 400;
         if (error == http::error::body_limit) status = 413;
-        if ((error == http::error::header_limit || error == http::error::buffer_overflow) && !RequestLineEnds()) {
-            status = 414;
-        }
+        if ((error == http::error::header_limit || error == http::error::buffer_overflow) && !lineRead) status = 414;
         Answer(host_.Refusal(status), true);
     }
 
-    // The method and target of a request line the parser refused, for the log.
+    // The method and target of a request line too long to be read, for the log.
     void ReadRequestLineSoFar() {
-        constexpr size_t SHOWN = 200;
         const std::string_view bytes(static_cast<const char*>(buffer_.data().data()), buffer_.size());
         const std::string_view line = bytes.substr(0, bytes.find("\r\n"));
         const size_t space = line.find(' ');
         if (space == std::string_view::npos) return;
-        method_ = std::string(line.substr(0, std::min<size_t>(space, 32)));
+        method_ = line.substr(0, std::min<size_t>(space, 32));
         const std::string_view rest = line.substr(space + 1);
-        target_ = std::string(rest.substr(0, std::min(rest.find(' '), SHOWN)));
-        if (rest.size() > SHOWN && rest.find(' ') > SHOWN) target_ += "...";
-    }
-
-    bool RequestLineEnds() const {
-        const std::string_view bytes(static_cast<const char*>(buffer_.data().data()), buffer_.size());
-        return bytes.find("\r\n") != std::string_view::npos;
+        target_ = rest.substr(0, rest.find(' '));
     }
 
     // --- Closing ---------------------------------------------------------------------------------

@@ -67,13 +67,13 @@ public:
     ~PostgresConnection() override { PQfinish(conn_); }
 
     // False once the connection broke or reached a server that cannot serve it. An idle
-    // connection hears from the server only when the server closes it (a restart, a failover):
-    // anything waiting on its socket is read, and a closed one shows.
-    bool Usable() {
+    // connection hears from the server only when the server ends it (a restart, a failover, an
+    // administrator): its farewell and the end of the stream wait on the socket, so anything
+    // readable there means it is gone.
+    bool Usable() const {
         if (unusable_ || PQstatus(conn_) != CONNECTION_OK) return false;
         pollfd socket{PQsocket(conn_), POLLIN, 0};
-        if (poll(&socket, 1, 0) <= 0) return true;
-        return PQconsumeInput(conn_) != 0 && PQstatus(conn_) == CONNECTION_OK;
+        return poll(&socket, 1, 0) == 0;
     }
 
     // Starts a transaction of that kind (none for a single write).

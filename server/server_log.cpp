@@ -24,7 +24,9 @@ void ServerLog::Write(std::string_view message) {
 }
 
 void ServerLog::Request(std::string_view method, std::string_view target, int status, double milliseconds) {
-    Write(fmt::format("{} {} {} {:.2f}ms", method.empty() ? "-" : Escaped(method), Escaped(target), status,
+    constexpr size_t SHOWN = 200;
+    const std::string path = target.size() > SHOWN ? Escaped(target.substr(0, SHOWN)) + "..." : Escaped(target);
+    Write(fmt::format("{} {} {} {:.2f}ms", method.empty() ? "-" : Escaped(method), path.empty() ? "-" : path, status,
                       milliseconds));
 }
 

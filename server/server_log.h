@@ -11,8 +11,8 @@ class ServerLog {
 public:
     // "TIME message" with the UTC time of now.
     static void Write(std::string_view message);
-    // One request: method, path, status and how long it took from its first byte to its answer.
-    // Never a header, a token or a body.
+    // One request: method, path (its first 200 bytes), status and how long it took from its first
+    // byte to its answer; "-" for what could not be read. Never a header, a token or a body.
     static void Request(std::string_view method, std::string_view target, int status, double milliseconds);
     // text with the space and every byte outside printable ASCII as %XX: a path holding a line
     // break or a terminal's escape cannot forge or garble a line. Paths are logged as sent, their

@@ -80,6 +80,12 @@ const RequestCase REQUEST_CASES[] = {
     {"login without a type", "POST", "auth/login", R"({"email":"a@b.c"})", Auth::None, 400},
     {"account login without a password", "POST", "auth/login", R"({"type":"tolvik","email":"a@b.c"})", Auth::None, 400},
     {"refresh with a malformed body", "POST", "auth/refreshToken", R"({"email":1})", Auth::Valid, 400},
+    // An unknown or missing token is told before anything about the body.
+    {"coins malformed with an unknown token", "POST", "coins", R"({"stage":)", Auth::Unknown, 401},
+    {"coins out of bounds without a token", "POST", "coins", R"({"stage":0,"wave":0,"coin":0})", Auth::None, 401},
+    {"hero unknown with a malformed token", "POST", "heroes/upgrade", R"({"hero_slug":"nobody","level":7,"coin":0})",
+     Auth::Malformed, 401},
+    {"refresh malformed with an unknown token", "POST", "auth/refreshToken", R"({"email":1})", Auth::Unknown, 401},
     {"refresh with an unknown token", "POST", "auth/refreshToken", R"({"email":"","name":"","token":""})",
      Auth::Unknown, 401},
     {"unknown path", "GET", "leaderboard", "", Auth::Valid, 404},
@@ -368,6 +374,18 @@ TEST(ApiServerLimits, RequestsPastTheBurstAreAnswered429) {
         for (int i = 0; i < 4; ++i) statuses.push_back(client.Get("profile", token).status);
         EXPECT_EQ(statuses.back(), 429);
         EXPECT_EQ(statuses.front(), 200);
+    }
+}
+
+TEST(ApiServerListen, LoopbackIsTheAddressRangeOrANameThatResolvesOnlyToIt) {
+    struct Case {
+        const char* host;
+        bool loopback;
+    };
+    for (const Case c : {Case{"127.0.0.1", true}, Case{"127.200.3.4", true}, Case{"::1", true},
+                         Case{"::ffff:127.0.0.1", true}, Case{"localhost", true}, Case{"128.0.0.1", false},
+                         Case{"0.0.0.0", false}, Case{"::", false}, Case{"127.0.0.1 ", false}, Case{"", false}}) {
+        EXPECT_EQ(server::ApiServer::IsLoopback(c.host), c.loopback) << '"' << c.host << '"';
     }
 }
 
