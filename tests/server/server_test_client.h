@@ -78,10 +78,10 @@ public:
         sockaddr_in address{};
         address.sin_family = AF_INET;
         inet_pton(AF_INET, source, &address.sin_addr);
-        bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        const bool bound = bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
         address.sin_port = htons(static_cast<uint16_t>(port));
         inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        connected_ = connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        connected_ = bound && connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     }
     ~RawConnection() { close(fd_); }
     RawConnection(const RawConnection&) = delete;
