@@ -103,7 +103,7 @@ ApiRouter::ApiRouter(ServerSettings settings, FatalHandler onFatal)
     std::string reason;
     if (TryPrepare(&reason)) return;
     ServerLog::Write("waiting for a database that takes writes: " + reason);
-    waiter_ = std::jthread([this](const std::stop_token& stop) { WaitForDatabase(stop); });
+    waiter_ = std::jthread([this, reason](const std::stop_token& stop) { WaitForDatabase(stop, reason); });
 }
 
 ApiRouter::~ApiRouter() = default;
@@ -127,12 +127,11 @@ bool ApiRouter::TryPrepare(std::string* reason) {
     return true;
 }
 
-void ApiRouter::WaitForDatabase(const std::stop_token& stop) {
+void ApiRouter::WaitForDatabase(const std::stop_token& stop, std::string lastReason) {
     constexpr auto INTERVAL = std::chrono::milliseconds(500);
     std::mutex sleeping;
     std::condition_variable_any wake;
     std::unique_lock lock(sleeping);
-    std::string lastReason;
     while (!wake.wait_for(lock, stop, INTERVAL, [] { return false; }) && !stop.stop_requested()) {
         try {
             std::string reason;

@@ -67,7 +67,9 @@ private:
 
     // Checks the schema (migrating SQLite); false while the database cannot be reached.
     bool TryPrepare(std::string* reason);
-    void WaitForDatabase(const std::stop_token& stop);
+    // Tries again every half second until the database can be used; lastReason is why it could
+    // not be, so far.
+    void WaitForDatabase(const std::stop_token& stop, std::string lastReason);
 
     ServerSettings settings_;
     FatalHandler onFatal_;

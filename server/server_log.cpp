@@ -20,7 +20,12 @@ std::string UtcNow() {
 }  // namespace
 
 void ServerLog::Write(std::string_view message) {
-    std::fputs(fmt::format("{} {}\n", UtcNow(), message).c_str(), stderr);
+    // One line whatever the message: a library's (libpq's) may span several and end in a break.
+    std::string line(message.substr(0, message.find_last_not_of(" \t\r\n") + 1));
+    for (char& c : line) {
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    }
+    std::fputs(fmt::format("{} {}\n", UtcNow(), line).c_str(), stderr);
 }
 
 void ServerLog::Request(std::string_view method, std::string_view target, int status, double milliseconds) {

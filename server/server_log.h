@@ -9,7 +9,7 @@ namespace ulvo::server {
 
 class ServerLog {
 public:
-    // "TIME message" with the UTC time of now.
+    // "TIME message" with the UTC time of now, on one line (breaks in message become spaces).
     static void Write(std::string_view message);
     // One request: method, path (its first 200 bytes), status and how long it took from its first
     // byte to its answer; "-" for what could not be read. Never a header, a token or a body.

@@ -11,6 +11,7 @@
 #include "server/account_service.h"
 #include "server/game_content.h"
 #include "server/open_database.h"
+#include "server/schema_migrations.h"
 #include "server_test_client.h"
 
 namespace ulvo::testing {
@@ -429,6 +430,101 @@ TEST(ApiServerTls, ServesHttpsWithTheGivenCertificate) {
     // Plain HTTP on the TLS port gets no answer.
     EXPECT_EQ(server.Client().Post("auth/login", {{"type", "guest"}}).status, 0);
     std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace ulvo::testing
+
+namespace ulvo::testing {
+namespace {
+
+// A server started while its PostgreSQL cannot be reached serves anyway: 503 for the endpoints,
+// until the database can be used.
+TEST(ApiServerDatabase, WhileThePostgresCannotBeReachedEndpointsAnswer503) {
+    ServerSettings settings;
+    settings.db = "postgresql://postgres@127.0.0.1:1/ulvo?connect_timeout=1";
+    RunningServer server(settings);
+    ApiClient client = server.Client();
+    const Answer login = client.Post("auth/login", {{"type", "guest"}});
+    EXPECT_EQ(login.status, 503);
+    EXPECT_EQ(login.body["code"], 503);
+    EXPECT_EQ(client.Get("leaderboard").status, 404);
+}
+
+// The same server URL on a database that appears later: waiting, then serving; and a database
+// that appears with no schema ends serving with the reason.
+class ApiServerWaiting : public ::testing::Test {
+protected:
+    void SetUp() override {
+        url_ = TestDatabaseUrl(folder_);
+        if (!server::IsPostgresUrl(url_)) GTEST_SKIP() << "needs ULVO_TEST_DB_URL";
+        admin_ = server::OpenDatabase(url_, 1);
+    }
+    void TearDown() override {
+        for (const std::string& name : created_) Admin("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
+        std::filesystem::remove_all(folder_);
+    }
+
+    // The test database's URL with another database name.
+    std::string UrlOf(const std::string& name) const {
+        const size_t query = url_.find('?');
+        const size_t slash = url_.rfind('/', query);
+        return url_.substr(0, slash + 1) + name + (query == std::string::npos ? "" : url_.substr(query));
+    }
+    std::string NewName() {
+        created_.push_back("ulvo_wait_" + std::to_string(getpid()) + "_" + std::to_string(std::rand()));
+        return created_.back();
+    }
+    void Admin(const std::string& sql) {
+        admin_->Transact(server::TransactionKind::SingleWrite, [&](server::SqlSession& s) { s.Run(sql); });
+    }
+
+    std::filesystem::path folder_ = PrivateFolder("waiting");
+    std::string url_;
+    std::unique_ptr<server::Database> admin_;
+    std::vector<std::string> created_;
+};
+
+TEST_F(ApiServerWaiting, ServesOnceTheDatabaseAppears) {
+    const std::string name = NewName();
+    ServerSettings settings;
+    settings.db = UrlOf(name);
+    RunningServer server(settings);
+    ApiClient client = server.Client();
+    EXPECT_EQ(client.Post("auth/login", {{"type", "guest"}}).status, 503);
+    // Migrated under another name and renamed, so that it appears whole.
+    const std::string staging = NewName();
+    Admin("CREATE DATABASE " + staging);
+    server::SchemaMigrations::Apply(*server::OpenDatabase(UrlOf(staging), 1));
+    Admin("ALTER DATABASE " + staging + " RENAME TO " + name);
+    int status = 0;
+    for (int attempt = 0; attempt < 100 && status != 200; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        status = client.Post("auth/login", {{"type", "guest"}}).status;
+    }
+    EXPECT_EQ(status, 200);
+}
+
+TEST_F(ApiServerWaiting, ADatabaseWithoutTheSchemaEndsServing) {
+    const std::string name = NewName();
+    ServerSettings settings;
+    settings.db = UrlOf(name);
+    settings.listen = "127.0.0.1:0";
+    settings.logRequests = false;
+    server::ApiServer server(settings);
+    server.Bind();
+    std::atomic<bool> finished{false};
+    std::thread serving([&] {
+        server.Serve();
+        finished = true;
+    });
+    Admin("CREATE DATABASE " + name);
+    for (int attempt = 0; attempt < 100 && !finished; ++attempt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (!finished) server.Stop();
+    serving.join();
+    EXPECT_TRUE(finished.load());
+    EXPECT_NE(server.Failure().find("schema is at version 0"), std::string::npos) << server.Failure();
 }
 
 }  // namespace
