@@ -18,11 +18,13 @@ import json
 import resource
 import selectors
 import socket
-import statistics
+import ssl
 import threading
 import time
 
 HOST = "127.0.0.1"
+# With --tls the probes speak TLS (the server's certificate is not checked: it is a test's own).
+TLS = None
 
 
 def rss_kib(pid, field="VmRSS"):
@@ -47,7 +49,8 @@ def exchange(port, data, timeout=5.0, source=None):
     start = time.monotonic()
     try:
         with socket.create_connection((HOST, port), timeout=timeout,
-                                      source_address=(source, 0) if source else None) as conn:
+                                      source_address=(source, 0) if source else None) as plain:
+            conn = TLS.wrap_socket(plain) if TLS else plain
             conn.sendall(data)
             answer = b""
             while True:
@@ -256,6 +259,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--port", type=int, required=True)
     parser.add_argument("--token", help="a guest token for the probe (default: a new guest)")
+    parser.add_argument("--tls", action="store_true", help="the probes speak TLS")
     commands = parser.add_subparsers(dest="command", required=True)
     attack = commands.add_parser("slow-idle")
     attack.add_argument("--slow", type=int, default=500)
@@ -273,6 +277,11 @@ def main():
     login.add_argument("--email", default="nobody@example.org")
     login.add_argument("--password", default="wrong")
     args = parser.parse_args()
+    if args.tls:
+        global TLS
+        TLS = ssl.create_default_context()
+        TLS.check_hostname = False
+        TLS.verify_mode = ssl.CERT_NONE
     if args.command == "slow-idle":
         args.seconds = min(args.seconds, 120.0)
     {"slow-idle": slow_idle, "chunked": chunked, "logins": logins}[args.command](args)
