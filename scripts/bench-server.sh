@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Load benchmark of ulvo-server (not part of CI): wrk on loopback with the game's mixed traffic
-# (bench/server/mixed_load.lua) over many guest accounts, against SQLite and a throw-away
-# PostgreSQL with its durable settings (fsync and synchronous commit on; PG_DURABLE=0 turns them
-# off), with one and with two server processes pinned together to two cores. Each figure is the
+# (bench/server/mixed_load.lua) over many guest accounts and CONNECTIONS (48) connections, against
+# SQLite and a throw-away PostgreSQL with its durable settings (fsync and synchronous commit on;
+# PG_DURABLE=0 turns them off), with one and with two server processes pinned together to two
+# cores. THREADS (default CONNECTIONS) is each server's `threads`. Each figure is the
 # median of three runs, each bounded by SECONDS (at most 30). Goal: >= 10,000 requests/s with
 # p99 <= 20 ms and no errors. The baseline is an unknown path (HTTP and envelope, no database) on
 # the same server in the same run; its 404s are what it answers, not errors.
@@ -18,7 +19,7 @@ GOAL=10000
 WRK_CORES=${WRK_CORES:-2-5}
 export PG_CORES=${PG_CORES:-6-9}
 ACCOUNTS=${ACCOUNTS:-500}
-CONNECTIONS=${CONNECTIONS:-16}
+CONNECTIONS=${CONNECTIONS:-48}
 THREADS=${THREADS:-$CONNECTIONS}
 ENGINES=${ENGINES:-sqlite postgres}
 PROCESSES=${PROCESSES:-1 2}

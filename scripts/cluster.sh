@@ -14,18 +14,21 @@
 #             writes lost, seconds of errors, the rate before and after
 #   down      stops everything `up` started and removes CLUSTER_DIR
 # Environment: CLUSTER_DIR (/tmp/ulvo-cluster), CLUSTER_PORT (25000: ports from there),
-# SERVER_CORES ("0 1 2": one per server), HAPROXY_CORES (3-4), WRK_CORES (5-7), PG_CORES (8-11),
+# SERVER_CORES ("0 1 2": one per server), HAPROXY_CORES (3-5), WRK_CORES (6-7), PG_CORES (8-14),
 # CONNECTIONS (48), CLUSTER_DURABLE (1: fsync and synchronous commit on; 0 off, to measure the
 # servers alone).
+#
+# Sections: settings and ports · helpers (waits, processes, Patroni's view) · configuration files
+# · up · down and status · load · failover · the command line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 D=${CLUSTER_DIR:-/tmp/ulvo-cluster}
 BASE=${CLUSTER_PORT:-25000}
 BIN_DIR=$(realpath -m "${BIN_DIR:-build/default/bin}")
 read -r -a SERVER_CORE_LIST <<<"${SERVER_CORES:-0 1 2}"
-HAPROXY_CORES=${HAPROXY_CORES:-3-4}
-WRK_CORES=${WRK_CORES:-5-7}
-PG_CORES=${PG_CORES:-8-11}
+HAPROXY_CORES=${HAPROXY_CORES:-3-5}
+WRK_CORES=${WRK_CORES:-6-7}
+PG_CORES=${PG_CORES:-8-14}
 CONNECTIONS=${CONNECTIONS:-48}
 DURABLE=${CLUSTER_DURABLE:-1}
 PYTHON=/usr/bin/python3  # Debian's, with the modules Patroni needs
@@ -174,7 +177,7 @@ write_haproxy_config() {
         cat <<CFG
 global
     maxconn 4000
-    nbthread 2
+    nbthread 3
 defaults
     mode http
     timeout connect 2s
@@ -207,6 +210,7 @@ cmd_up() {
     [ -x "$PG_BIN/postgres" ] || die "PostgreSQL 15 is not installed (scripts/install-deps.sh)"
     mkdir -p "$D"
     chmod 755 "$D"
+    echo "$DURABLE" >"$D/durable"
     trap 'say "up failed: stopping what it started"; cmd_down' EXIT
 
     say "etcd on $ETCD_PORT"
@@ -299,7 +303,7 @@ make_accounts() {
 # wrk_once PORT SECONDS: prints "rps p99ms errors".
 wrk_once() {
     local out="$D/wrk.txt"
-    taskset -c "$WRK_CORES" wrk -t 3 -c "$CONNECTIONS" -d "${2}s" --latency -s bench/server/mixed_load.lua \
+    taskset -c "$WRK_CORES" wrk -t 2 -c "$CONNECTIONS" -d "${2}s" --latency -s bench/server/mixed_load.lua \
         "http://127.0.0.1:$1" -- "$D/tokens" >"$out"
     local rps p99 errors
     rps=$(awk '/Requests\/sec/ { print $2 }' "$out")
@@ -325,7 +329,7 @@ cmd_load() {
     local seconds=${1:-10}
     [ "$seconds" -gt 30 ] && seconds=30
     make_accounts
-    echo "cluster load: ${seconds}s runs, medians of 3, $CONNECTIONS connections, durable $DURABLE;" \
+    echo "cluster load: ${seconds}s runs, medians of 3, $CONNECTIONS connections, durable $(cat "$D/durable");" \
         "servers on cores ${SERVER_CORE_LIST[*]}, HAProxy $HAPROXY_CORES, wrk $WRK_CORES, PostgreSQL $PG_CORES"
     measure "one server (one core) through HAProxy" "$ONE_PORT" "$seconds"
     local one=$last_rps

@@ -1,3 +1,6 @@
+// The API over HTTP: every endpoint's statuses and envelopes, the answers' shapes, the rules on
+// balances, tokens and their rotation, limits, the listening address, TLS, and a PostgreSQL that
+// cannot be reached yet.
 #include "server/api_server.h"
 
 #include <gtest/gtest.h>
