@@ -28,6 +28,9 @@ struct ServerSettings {
     RateLimit perToken{20, 100};
     int keepAliveSeconds = 5;  // an idle connection is closed after this
     bool logRequests = true;
+    // Grant the developer's credits of POST rewards (debug commands of a --debug game); off, they
+    // are refused, so that no client can set its own balances.
+    bool debugRewards = false;
 
     // Overrides the fields a TOML file sets; throws std::runtime_error naming a bad key or value.
     void ReadToml(const std::filesystem::path& file);

@@ -18,7 +18,8 @@ Json AccountData(const D_AccountData<Profile>& d) {
             {key::COMMONS, d.commons},
             {key::HEROES, d.heroes},
             {key::ARTIFACTS, d.artifacts},
-            {key::CERTIFICATES, d.certificates}};
+            {key::CERTIFICATES, d.certificates},
+            {key::BARRACKS, d.barracks}};
 }
 
 }  // namespace
@@ -87,5 +88,11 @@ void to_json(Json& j, const D_PrestigeData& d) {
 }
 
 void to_json(Json& j, const D_GachaData& d) { j = {{key::CERTIFICATE, d.certificate}, {key::RESULT, d.result}}; }
+
+void to_json(Json& j, const D_HeroShard& h) { j = {{key::SLUG, h.slug}, {key::SHARD, h.shard}}; }
+
+void to_json(Json& j, const D_BalanceData& d) {
+    j = {{key::CERTIFICATES, d.certificates}, {key::GRANTED, d.granted}};
+}
 
 }  // namespace ulvo

@@ -34,6 +34,10 @@ void to_json(nlohmann::ordered_json& j, const B_UpdateArtifact& b) {
 }
 void to_json(nlohmann::ordered_json& j, const B_UpdatePrestige& b) { j = {{key::STAGE, b.stage}}; }
 void to_json(nlohmann::ordered_json& j, const B_StoreGacha& b) { j = {{key::CHEST_ID, b.chest_id}}; }
+void to_json(nlohmann::ordered_json& j, const B_ClaimReward& b) {
+    j = {{key::KIND, b.kind}, {key::ID, b.id}, {key::AMOUNT, b.amount}};
+}
+void to_json(nlohmann::ordered_json& j, const B_RollArtifact& b) { j = {{key::ARTIFACT_ID, b.artifact_id}}; }
 
 namespace {
 
@@ -105,6 +109,12 @@ void Read(const BodyFields& f, B_UpdateArtifact& b) {
 }
 void Read(const BodyFields& f, B_UpdatePrestige& b) { b.stage = f.Int(key::STAGE); }
 void Read(const BodyFields& f, B_StoreGacha& b) { b.chest_id = f.Int(key::CHEST_ID); }
+void Read(const BodyFields& f, B_ClaimReward& b) {
+    b.kind = f.Text(key::KIND, MAX_SLUG);
+    b.id = f.Text(key::ID, MAX_SLUG);
+    b.amount = f.Int(key::AMOUNT);
+}
+void Read(const BodyFields& f, B_RollArtifact& b) { b.artifact_id = f.Int(key::ARTIFACT_ID); }
 
 LoginBody ReadLogin(const BodyFields& f) {
     const std::string type = f.Text(key::TYPE, MAX_SLUG);
@@ -166,6 +176,8 @@ template Decoded<B_UpdateBarrack> ReadBody(std::string_view);
 template Decoded<B_UpdateArtifact> ReadBody(std::string_view);
 template Decoded<B_UpdatePrestige> ReadBody(std::string_view);
 template Decoded<B_StoreGacha> ReadBody(std::string_view);
+template Decoded<B_ClaimReward> ReadBody(std::string_view);
+template Decoded<B_RollArtifact> ReadBody(std::string_view);
 
 std::string BoundsProblem(const B_UpdateCoin& b) {
     return First({Outside(STAGE_LEVELS, b.stage, key::STAGE), Outside(WAVES, b.wave, key::WAVE),
@@ -187,5 +199,7 @@ std::string BoundsProblem(const B_UpdateArtifact& b) {
 }
 
 std::string BoundsProblem(const B_UpdatePrestige& b) { return Outside(STAGE_LEVELS, b.stage, key::STAGE); }
+
+std::string BoundsProblem(const B_ClaimReward& b) { return Outside(AMOUNTS, b.amount, key::AMOUNT); }
 
 }  // namespace ulvo

@@ -57,6 +57,16 @@ struct B_UpdatePrestige {
 struct B_StoreGacha {
     int32_t chest_id = 0;
 };
+// Ours: a credit the original requests have no room for (reward_rules.h names the kinds).
+struct B_ClaimReward {
+    std::string kind;
+    std::string id;
+    int32_t amount = 0;  // only the developer's credits use it
+};
+// Ours: an artifact the roll drew, bought at the roll's price.
+struct B_RollArtifact {
+    int32_t artifact_id = 0;  // its slugId
+};
 
 // The body of auth/login, a guest's or an account's by its type.
 using LoginBody = std::variant<B_GuestLogin, B_TolvikLogin>;
@@ -78,6 +88,8 @@ void to_json(nlohmann::ordered_json& j, const B_UpdateBarrack& b);
 void to_json(nlohmann::ordered_json& j, const B_UpdateArtifact& b);
 void to_json(nlohmann::ordered_json& j, const B_UpdatePrestige& b);
 void to_json(nlohmann::ordered_json& j, const B_StoreGacha& b);
+void to_json(nlohmann::ordered_json& j, const B_ClaimReward& b);
+void to_json(nlohmann::ordered_json& j, const B_RollArtifact& b);
 
 // The compact JSON text of a request body.
 template <typename Body>
@@ -89,7 +101,7 @@ std::string BodyText(const Body& body) {
 // within 32 bits and texts within their MAX_ length; the error names the first field that is not.
 // Other keys are ignored, and so is the coin of the skill, hero and barrack updates (always 0).
 Decoded<LoginBody> ReadLoginBody(std::string_view text);
-// For B_RefreshToken and the seven update bodies.
+// For B_RefreshToken, the seven update bodies and ours.
 template <typename Body>
 Decoded<Body> ReadBody(std::string_view text);
 
@@ -101,5 +113,6 @@ std::string BoundsProblem(const B_UpdateHero& b);
 std::string BoundsProblem(const B_UpdateBarrack& b);
 std::string BoundsProblem(const B_UpdateArtifact& b);
 std::string BoundsProblem(const B_UpdatePrestige& b);
+std::string BoundsProblem(const B_ClaimReward& b);
 
 }  // namespace ulvo

@@ -120,17 +120,17 @@ TEST_F(ServerProgramTest, AnAddedUserLogsInAndTheLogHoldsNoSecret) {
     const Answer login = client.Post("auth/login", {{"type", "tolvik"}, {"email", email}, {"password", password}});
     ASSERT_EQ(login.status, 200);
     const std::string token = login.body["data"]["profile"]["token"];
-    EXPECT_EQ(client.Post("heroes/upgrade", {{"hero_slug", "vorel"}, {"level", 2}, {"coin", 0}}, token).status, 200);
+    EXPECT_EQ(client.Post("skills/upgrade", {{"skill_slug", "war-cry"}, {"level", 2}, {"coin", 0}}, token).status, 200);
     EXPECT_EQ(client.Post("auth/login", {{"type", "tolvik"}, {"email", email}, {"password", "guess"}}).status, 500);
 
     EXPECT_EQ(server.Stop(), 0);
     const std::string& log = server.Output();
     EXPECT_NE(log.find("POST /api/v1/auth/login 200"), std::string::npos) << log;
-    EXPECT_NE(log.find("POST /api/v1/heroes/upgrade 200"), std::string::npos) << log;
+    EXPECT_NE(log.find("POST /api/v1/skills/upgrade 200"), std::string::npos) << log;
     EXPECT_NE(log.find("POST /api/v1/auth/login 500"), std::string::npos) << log;
     EXPECT_EQ(log.find(token), std::string::npos);
     EXPECT_EQ(log.find(password), std::string::npos);
-    EXPECT_EQ(log.find("vorel"), std::string::npos) << "no body in the log";
+    EXPECT_EQ(log.find("war-cry"), std::string::npos) << "no body in the log";
 }
 
 TEST_F(ServerProgramTest, TwoProcessesServeOneAccountAlternatelyAndStayConsistent) {
@@ -143,8 +143,9 @@ TEST_F(ServerProgramTest, TwoProcessesServeOneAccountAlternatelyAndStayConsisten
     for (int stage = 1; stage <= 6; ++stage) {
         ApiClient& client = stage % 2 == 0 ? a : b;
         ASSERT_EQ(client.Post("coins", {{"stage", stage}, {"wave", 1}, {"coin", stage * 10}}, token).status, 200);
-        ASSERT_EQ(client.Post("heroes/upgrade", {{"hero_slug", "kessa"}, {"level", stage}, {"coin", 0}}, token).status,
-                  200);
+        ASSERT_EQ(
+            client.Post("skills/upgrade", {{"skill_slug", "war-cry"}, {"level", stage}, {"coin", 0}}, token).status,
+            200);
         if (stage == 3) {
             const Answer refreshed =
                 b.Post("auth/refreshToken", {{"email", ""}, {"name", ""}, {"token", token}}, token);
@@ -156,17 +157,20 @@ TEST_F(ServerProgramTest, TwoProcessesServeOneAccountAlternatelyAndStayConsisten
     const json fromA = a.Get("profile", token).body["data"];
     EXPECT_EQ(fromA, b.Get("profile", token).body["data"]);
     EXPECT_EQ(fromA["profile"]["stage"], 6);
-    EXPECT_EQ(fromA["heroes"][0]["pivot"]["current_level"], 6);
+    EXPECT_EQ(fromA["commons"][6]["pivot"]["level"], 6);
 
-    // Spends through both at once add up exactly.
+    // Spends through both at once add up exactly: 300 diamonds buy six 50-diamond chests.
+    std::atomic<int> bought{0};
     std::vector<std::thread> threads;
     for (ApiClient* client : {&a, &b}) {
-        threads.emplace_back([client, token] {
-            for (int i = 0; i < 10; ++i) EXPECT_EQ(client->Post("prestige", {{"stage", 30}}, token).status, 200);
+        threads.emplace_back([client, token, &bought] {
+            for (int i = 0; i < 10; ++i)
+                if (client->Post("gacha", {{"chest_id", 1}}, token).status == 200) ++bought;
         });
     }
     for (auto& thread : threads) thread.join();
-    EXPECT_EQ(b.Get("profile", token).body["data"]["certificates"][1]["pivot"]["amount"], "100");
+    EXPECT_EQ(bought.load(), 6);
+    EXPECT_EQ(b.Get("profile", token).body["data"]["certificates"][0]["pivot"]["amount"], "0");
 }
 
 TEST(ServerProgram, RefusesPlainHttpBeyondLoopbackAndBadArguments) {
