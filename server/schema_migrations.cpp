@@ -1,5 +1,6 @@
 #include "server/schema_migrations.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -90,9 +91,9 @@ int SchemaMigrations::Current(Database& db) {
     return version;
 }
 
-int SchemaMigrations::Apply(Database& db) {
+int SchemaMigrations::Apply(Database& db, int upTo) {
     int applied = 0;
-    for (int next = Current(db) + 1; next <= Latest(); ++next) {
+    for (int next = Current(db) + 1; next <= std::min(upTo, Latest()); ++next) {
         bool appliedThis = false;
         db.Transact(TransactionKind::Write, [&](SqlSession& session) {
             appliedThis = false;

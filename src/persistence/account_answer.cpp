@@ -9,6 +9,7 @@
 #include "battle/upgrade_skill_button.h"
 #include "numbers/big_integer.h"
 #include "numbers/game_formulas.h"
+#include "persistence/ledger.h"
 #include "protocol/common_slugs.h"
 #include "ui/in_game_ui_bottom.h"
 #include "ui/in_game_ui_top.h"
@@ -20,13 +21,9 @@ void AccountAnswer::ApplyProgress() const {
     GameManager* game = GameManager::Instance();
     if (!game || !game->playerData) return;
     game->level = stage;
-    game->playerData->money = std::to_string(coin);
+    Ledger::SetGold(BigInteger(coin));
     game->enemiesKilled = KillsOfWave(wave);
-    InGameUI_Top* hud = UIManager::Hud();
-    if (hud) {
-        hud->ChangeMoneyText(BigInteger(coin));
-        hud->ChangeEnemyLeftText(game->enemiesKilled, game->enemiesRequired);
-    }
+    if (InGameUI_Top* hud = UIManager::Hud()) hud->ChangeEnemyLeftText(game->enemiesKilled, game->enemiesRequired);
     UIManager* ui = UIManager::Instance();
     InGameUI_Bottom* menu = ui ? ui->gameMenu.Get() : nullptr;
     UlvoPage* page = menu ? menu->ulvoPage.Get() : nullptr;

@@ -20,14 +20,15 @@ struct AccountAnswer {
     std::vector<D_Hero> heroes;
     std::vector<D_Artifact> artifacts;
     std::vector<D_Certificate> certificates;  // diamonds, then prestige points
+    std::vector<D_HeroShard> barracks;        // heroes not owned that hold shards
     // Why the answer cannot be applied (empty when it can): the protocol's BoundsProblem.
     std::string problem;
 
     template <typename Profile>
     static AccountAnswer From(const R_Answer<D_AccountData<Profile>>& answer) {
         const D_AccountData<Profile>& data = answer.data;
-        return {answer.code, data.profile.stage, data.profile.wave, data.profile.coin,  data.commons,
-                data.heroes, data.artifacts,     data.certificates, BoundsProblem(data)};
+        return {answer.code,       data.profile.stage, data.profile.wave, data.profile.coin, data.commons,
+                data.heroes,       data.artifacts,     data.certificates, data.barracks,     BoundsProblem(data)};
     }
 
     // The stage, gold, kill count, mastery and skill levels into the running game and its pages.

@@ -7,13 +7,14 @@
 #include "numbers/big_integer.h"
 #include "persistence/account_answer.h"
 #include "persistence/credential_store.h"
+#include "persistence/ledger.h"
 #include "persistence/preference_keys.h"
 #include "persistence/rest_manager.h"
 #include "persistence/roster_restore.h"
 #include "platform/store/preference_store.h"
 #include "platform/task/wait_cache.h"
 #include "progression/artifact_manager.h"
-#include "progression/prestige_points.h"
+#include "progression/quest_manager.h"
 #include "progression/resource_manager.h"
 #include "protocol/api_names.h"
 #include "ui/artifact_page.h"
@@ -86,6 +87,7 @@ bool RestManager::TakeAccount(const HttpResult& result, Keep keep) {
     const GameManager* game = GameManager::Instance();
     if (game && game->localSaveEnabled) return true;
     account->ApplyProgress();
+    loginBarracks_ = std::move(account->barracks);
     loginHeroes_ = std::move(account->heroes);
     loginArtifacts_ = std::move(account->artifacts);
     loginCertificates_ = std::move(account->certificates);
@@ -107,6 +109,7 @@ Task RestManager::Login(std::optional<B_TolvikLogin> account) {
         }
     } running{self};
     loginHeroes_.clear();
+    loginBarracks_.clear();
     loginArtifacts_.clear();
     loginCertificates_.clear();
     keysToStore_.clear();
@@ -151,11 +154,17 @@ Task RestManager::Login(std::optional<B_TolvikLogin> account) {
     }
     co_await StoreKeys();
     co_await DecodeHeroesResponse(std::move(loginHeroes_));
+    co_await DecodeBarracksResponse(std::move(loginBarracks_));
     co_await DecodeArtifactResponse(std::move(loginArtifacts_));
     co_await DecodeCertificatesResponse(std::move(loginCertificates_));
+    // The quest in progress follows the stage the account stands at, as at a start.
+    if (const GameManager* game = GameManager::Instance(); game && !game->localSaveEnabled)
+        if (QuestManager* quests = QuestManager::Instance()) quests->ShowQuestFor(game->level);
     EnableLoadingDim(false);
     onLogin = true;
     LLogger::D("Login Request Done");
+    // Transactions made before the login go out now.
+    if (!outbox_.empty()) RequestSync();
 }
 
 Task RestManager::StoreKeys() {
@@ -184,6 +193,16 @@ Task RestManager::DecodeHeroesResponse(std::vector<D_Hero> heroes) {
     }
 }
 
+Task RestManager::DecodeBarracksResponse(std::vector<D_HeroShard> barracks) {
+    for (const D_HeroShard& entry : barracks) {
+        const ResourceManager* registry = ResourceManager::Instance();
+        const VARNHero* definition = registry ? registry->GetRawVARNHero(entry.slug) : nullptr;
+        if (!definition || registry->IsHeroOwned(definition->id, definition->rarity)) continue;
+        RosterRestore::StarsAndShards(definition->id, definition->rarity, 0, entry.shard);
+        co_await WaitCache::FixedUpdate();
+    }
+}
+
 Task RestManager::DecodeArtifactResponse(std::vector<D_Artifact> artifacts) {
     if (artifacts.empty()) co_return;
     for (const D_Artifact& entry : artifacts) {
@@ -203,10 +222,10 @@ Task RestManager::DecodeArtifactResponse(std::vector<D_Artifact> artifacts) {
 
 Task RestManager::DecodeCertificatesResponse(std::vector<D_Certificate> certificates) {
     if (certificates.size() < 2) co_return;
-    SetDiamonds(certificates[0].pivot.amount);
+    Ledger::TakeDiamonds(certificates[0].pivot.amount);
     co_await WaitCache::FixedUpdate();
     if (const std::optional<BigInteger> points = BigInteger::TryParse(certificates[1].pivot.amount))
-        PrestigePoints::Set(*points);
+        Ledger::TakePrestigePoints(*points);
     co_await WaitCache::FixedUpdate();
 }
 

@@ -18,7 +18,7 @@
 #include "platform/store/resource_store.h"
 #include "platform/ui/text.h"
 #include "progression/dungeon_manager.h"
-#include "progression/prestige_points.h"
+#include "persistence/ledger.h"
 #include "progression/quest_manager.h"
 #include "progression/resource_manager.h"
 #include "progression/shop_manager.h"
@@ -170,7 +170,7 @@ Task StartUpSequence::FillBattleScreen() {
     co_await Helpers::WaitForFixedUpdate();
     if (Currency_GameMenu* currency = menu->currencySide.Get()) {
         currency->Init();
-        if (game && game->playerData) currency->ChangePrestigePointText(PrestigePoints::Get());
+        if (game && game->playerData) currency->ChangePrestigePointText(Ledger::PrestigePoints());
     }
     if (UlvoPage* page = menu->ulvoPage.Get()) page->IsPrestigeAvailable();
     co_await Helpers::WaitForFixedUpdate();

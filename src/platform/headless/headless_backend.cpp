@@ -119,6 +119,13 @@ public:
             }
             if (scripted && maxFrames < 0 && next_ >= script_.lines.size()) stop = true;
         }
+        // The game's closing work plays on in frames of the same clock, with no input.
+        drawing.SetDrawing(false);
+        while (Application::ClosingWorkPending()) {
+            Input::BeginFrame();
+            AdvertWorker::Shared().WaitIdle();
+            loop.RunFrame(dt);
+        }
         StateDump::RemoveSection("texts");
         loop.RemoveSystem(&drawing);
         Renderer::Install(nullptr);
