@@ -334,8 +334,8 @@ void AccountService::Grant(SqlSession& s, int64_t accountId, const std::vector<s
 D_BalanceData AccountService::ClaimReward(const BearerValue& token, const B_ClaimReward& body) {
     namespace rule = reward_rules;
     RequireWithinBounds(body);
-    const bool debug = body.kind == rule::DEBUG_DIAMONDS || body.kind == rule::DEBUG_POINTS ||
-                       body.kind == rule::DEBUG_SHARDS;
+    const bool debug =
+        body.kind == rule::DEBUG_DIAMONDS || body.kind == rule::DEBUG_POINTS || body.kind == rule::DEBUG_SHARDS;
     if (debug && !settings_.debugRewards) throw ApiError::BadRequest("This server grants no developer's credits");
     const QuestEntry* quest = body.kind == rule::QUEST ? content_.FindQuest(body.id) : nullptr;
     if (body.kind == rule::QUEST && (!quest || quest->rewardHero.empty()))

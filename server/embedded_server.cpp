@@ -46,7 +46,7 @@ void KeepAsideWhenNotADatabase(const std::filesystem::path& dbFile) {
 }  // namespace
 
 std::unique_ptr<EmbeddedServer> EmbeddedServer::Start(const std::filesystem::path& dbFile, std::string* error,
-                                                     bool debugRewards) {
+                                                      bool debugRewards) {
     try {
         if (dbFile.has_parent_path()) std::filesystem::create_directories(dbFile.parent_path());
         KeepAsideWhenNotADatabase(dbFile);

@@ -43,9 +43,8 @@ GameContent GameContent::Load(const std::vector<std::filesystem::path>& roots) {
     }
     const std::vector<Generator> generators = loader.LoadGenerators();
     for (const Artifact& artifact : loader.LoadArtifacts()) {
-        const Generator* generator = FindFirst(generators, [&](const Generator& g) {
-            return g.generatorName == artifact.artifactName;
-        });
+        const Generator* generator =
+            FindFirst(generators, [&](const Generator& g) { return g.generatorName == artifact.artifactName; });
         content.artifacts_.push_back({artifact.slugId, artifact.artifactName, CodeOf(artifact.artifactName),
                                       generator ? *generator : Generator{}});
     }
@@ -57,7 +56,8 @@ GameContent GameContent::Load(const std::vector<std::filesystem::path>& roots) {
     };
     for (const ShopItem& item : loader.LoadShopItems()) {
         if (item.withDiamond)
-            content.chests_.push_back({item.itemId, item.itemName, item.cost, item.draws, tableNamed(item.capsuleTable)});
+            content.chests_.push_back(
+                {item.itemId, item.itemName, item.cost, item.draws, tableNamed(item.capsuleTable)});
     }
     for (const QuestStage& quest : loader.LoadQuests())
         content.quests_.push_back({quest.id, quest.requiredLevel, quest.rewardHero});

@@ -15,10 +15,10 @@
 #include "battle/hero_actor.h"
 #include "battle/skill_manager.h"
 #include "battle/ulvo_page.h"
+#include "persistence/ledger.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/store/app_paths.h"
 #include "platform/ui/button.h"
-#include "persistence/ledger.h"
 #include "progression/resource_manager.h"
 #include "ui/ui_manager.h"
 

@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "battle/game_manager.h"
-#include "platform/core/debug_commands.h"
 #include "persistence/ledger.h"
+#include "platform/core/debug_commands.h"
 #include "ui/ui_manager.h"
 
 namespace ulvo {

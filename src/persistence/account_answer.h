@@ -27,8 +27,8 @@ struct AccountAnswer {
     template <typename Profile>
     static AccountAnswer From(const R_Answer<D_AccountData<Profile>>& answer) {
         const D_AccountData<Profile>& data = answer.data;
-        return {answer.code,       data.profile.stage, data.profile.wave, data.profile.coin, data.commons,
-                data.heroes,       data.artifacts,     data.certificates, data.barracks,     BoundsProblem(data)};
+        return {answer.code, data.profile.stage, data.profile.wave, data.profile.coin, data.commons,
+                data.heroes, data.artifacts,     data.certificates, data.barracks,     BoundsProblem(data)};
     }
 
     // The stage, gold, kill count, mastery and skill levels into the running game and its pages.

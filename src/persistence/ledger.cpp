@@ -204,7 +204,8 @@ bool Ledger::BuyChest(const ShopItem& item, Present present) {
         Grants grants;
         // One slug is one hero; a list is a ten-hero draw. A slug no definition has grants nothing.
         for (const std::string& slug : *slugs)
-            if (const VARNHero* hero = registry ? registry->GetRawVARNHero(slug) : nullptr) grants.push_back({*hero, 1});
+            if (const VARNHero* hero = registry ? registry->GetRawVARNHero(slug) : nullptr)
+                grants.push_back({*hero, 1});
         Grant(grants);
         if (RestManager* server = RestManager::Instance()) server->RequestSync();
         if (present) present(grants);
@@ -223,9 +224,10 @@ bool Ledger::RollArtifact(const BigInteger& price, const std::function<const Act
         return true;
     }
     const std::string what = "the roll of artifact " + std::to_string(rolled->slug);
-    Send(*rest, what, api_path::ARTIFACT_ROLL, BodyText(B_RollArtifact{rolled->slug}), [what](const HttpResult& result) {
-        if (const std::optional<D_BalanceData> data = BalancesOf(result, what)) TakeBalances(data->certificates);
-    });
+    Send(*rest, what, api_path::ARTIFACT_ROLL, BodyText(B_RollArtifact{rolled->slug}),
+         [what](const HttpResult& result) {
+             if (const std::optional<D_BalanceData> data = BalancesOf(result, what)) TakeBalances(data->certificates);
+         });
     return true;
 }
 

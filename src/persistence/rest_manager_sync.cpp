@@ -38,8 +38,7 @@ Task RestManager::RunSync() {
             HttpResult progress;
             co_await Exchange("POST", api_path::COINS, true, BodyText(transaction.progress), progress);
             HttpResult result = progress;
-            if (Reached(progress))
-                co_await Exchange("POST", transaction.path, true, transaction.body, result);
+            if (Reached(progress)) co_await Exchange("POST", transaction.path, true, transaction.body, result);
             RecordStatus(result);
             if (!Reached(result)) {
                 LLogger::W(fmt::format("The server cannot be reached for {} (status {}); it is sent again later",

@@ -2,9 +2,9 @@
 
 #include "battle/game_manager.h"
 #include "content/content_loader.h"
+#include "persistence/ledger.h"
 #include "platform/core/game_object.h"
 #include "platform/store/resource_store.h"
-#include "persistence/ledger.h"
 #include "platform/task/wait_cache.h"
 #include "progression/resource_manager.h"
 #include "protocol/reward_rules.h"

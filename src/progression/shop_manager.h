@@ -66,7 +66,6 @@ protected:
 private:
     void CheckAdsOffer();
     void MakeOffer(int kind);
-
 };
 
 }  // namespace ulvo

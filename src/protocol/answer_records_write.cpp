@@ -14,12 +14,8 @@ Json ProfileFields(const D_ProfileFields& p) {
 
 template <typename Profile>
 Json AccountData(const D_AccountData<Profile>& d) {
-    return {{key::PROFILE, d.profile},
-            {key::COMMONS, d.commons},
-            {key::HEROES, d.heroes},
-            {key::ARTIFACTS, d.artifacts},
-            {key::CERTIFICATES, d.certificates},
-            {key::BARRACKS, d.barracks}};
+    return {{key::PROFILE, d.profile},     {key::COMMONS, d.commons},           {key::HEROES, d.heroes},
+            {key::ARTIFACTS, d.artifacts}, {key::CERTIFICATES, d.certificates}, {key::BARRACKS, d.barracks}};
 }
 
 }  // namespace
@@ -91,8 +87,6 @@ void to_json(Json& j, const D_GachaData& d) { j = {{key::CERTIFICATE, d.certific
 
 void to_json(Json& j, const D_HeroShard& h) { j = {{key::SLUG, h.slug}, {key::SHARD, h.shard}}; }
 
-void to_json(Json& j, const D_BalanceData& d) {
-    j = {{key::CERTIFICATES, d.certificates}, {key::GRANTED, d.granted}};
-}
+void to_json(Json& j, const D_BalanceData& d) { j = {{key::CERTIFICATES, d.certificates}, {key::GRANTED, d.granted}}; }
 
 }  // namespace ulvo

@@ -2,10 +2,10 @@
 
 #include "numbers/big_int_postfix.h"
 #include "numbers/game_formulas.h"
+#include "persistence/ledger.h"
 #include "platform/core/random.h"
 #include "progression/artifact_manager.h"
 #include "progression/gacha_manager.h"
-#include "persistence/ledger.h"
 #include "progression/resource_manager.h"
 #include "ui/button_courser.h"
 

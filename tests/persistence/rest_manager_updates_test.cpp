@@ -5,9 +5,9 @@
 #include "battle/hero_actor.h"
 #include "battle/skill_manager.h"
 #include "numbers/game_formulas.h"
+#include "persistence/ledger.h"
 #include "persistence/server_fixture.h"
 #include "progression/artifact_manager.h"
-#include "persistence/ledger.h"
 #include "progression/resource_manager.h"
 #include "server/embedded_server.h"
 
@@ -93,6 +93,35 @@ TEST_F(UpdatesTest, APrestigeIsSentAfterItsProgressAndRetriedUntilTheServerAnswe
     EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 2), first);
 }
 
+// Closing with local saving off waits for the outbox and the chain, a few seconds at most, and
+// says in the log and in SaveBeforeQuit's result when the server could not be reached.
+TEST_F(UpdatesTest, TheClosingWaitsForTheServerAndSaysWhenItCannotBeReached) {
+    struct Case {
+        int status;
+        bool saved;
+    };
+    for (const Case c : {Case{200, true}, Case{503, false}}) {
+        SCOPED_TRACE(c.status);
+        server.Answer("POST", "/api/v1/coins", c.status);
+        server.Answer("POST", "/api/v1/skills/upgrade", c.status);
+        Rest().onLogin = true;
+        if (c.status != 200) Ledger::Prestige(30);
+        const size_t logLines = game.log.size();
+        int frames = 0;
+        while (game.Game().Closing() && frames < 1000) {
+            game.Frame();
+            ++frames;
+        }
+        EXPECT_LT(frames, 1000) << "the closing ends by itself";
+        EXPECT_FALSE(Rest().Syncing());
+        EXPECT_EQ(game.Game().SaveBeforeQuit(), c.saved);
+        std::string newLines;
+        for (size_t i = logLines; i < game.log.size(); ++i) newLines += game.log[i] + "\n";
+        EXPECT_EQ(newLines.find("could not reach the server before the game closed") != std::string::npos, !c.saved)
+            << newLines;
+    }
+}
+
 // Every answer that sets a balance is range-checked: a diamond balance past 32 bits, signed or
 // with leading zeros fails the answer whole.
 TEST_F(UpdatesTest, AChestPurchaseTakesTheServersBalanceAndAnAnswerThatDoesNotCheckChangesNothing) {
@@ -102,7 +131,8 @@ TEST_F(UpdatesTest, AChestPurchaseTakesTheServersBalanceAndAnAnswerThatDoesNotCh
         return R"({"code":200,"data":{"certificate":{"pivot":{"amount":")" + amount + R"("}},"result":["vorel"]}})";
     };
     server.Answer("POST", "/api/v1/gacha", 200, gacha("3"));
-    for (const char* bad : {"3000000000", "-5", "+5", "0005", "99999999999999999999999999999999999999999999999999999999"})
+    for (const char* bad :
+         {"3000000000", "-5", "+5", "0005", "99999999999999999999999999999999999999999999999999999999"})
         server.Answer("POST", "/api/v1/gacha", 200, gacha(bad));
     server.Answer("POST", "/api/v1/gacha", 503);
     for (int i = 0; i < 7; ++i) ASSERT_TRUE(Run(Rest().StoreGacha(4, answered)));

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "battle/menu_fixture.h"
-#include "progression/artifact_manager.h"
 #include "persistence/ledger.h"
+#include "progression/artifact_manager.h"
 #include "ui/artifact_card_artifact.h"
 #include "ui/artifact_page.h"
 #include "ui/tab_button.h"

@@ -39,26 +39,33 @@ const nlohmann::json& Dump(const testing::ScriptedRun& run, const std::string& n
 // which the next start shows; the server's balances never replace the local ones.
 TEST(OneRecordTest, LocallyPointsSpentStaySpentAndAGuestKeepsItsLocalDiamonds) {
     const auto data = FreshFolder("local");
-    const std::string script = "at 8 dump start.json\n"
-                               "at 8 debug level 30\n"
-                               "at 8.5 key p\n"
-                               "at 9 " + CONFIRM +
-                               "at 10.5 click " + MENU + "Menu/TabBar/TabArtifacts\n"
-                               "at 11 click " + MENU + "Menu/Pages/ArtifactPage/Roll\n"
-                               "at 11.5 click " + MENU + "Menu/Pages/ArtifactPage/Roll\n"
-                               "at 12 dump rolled.json\n"
-                               "at 12 debug level 30\n"
-                               "at 12.5 key p\n"
-                               "at 13 " + CONFIRM +
-                               "at 14 dump after.json\n"
-                               "at 14.1 quit\n";
+    const std::string script =
+        "at 8 dump start.json\n"
+        "at 8 debug level 30\n"
+        "at 8.5 key p\n"
+        "at 9 " +
+        CONFIRM + "at 10.5 click " + MENU +
+        "Menu/TabBar/TabArtifacts\n"
+        "at 11 click " +
+        MENU +
+        "Menu/Pages/ArtifactPage/Roll\n"
+        "at 11.5 click " +
+        MENU +
+        "Menu/Pages/ArtifactPage/Roll\n"
+        "at 12 dump rolled.json\n"
+        "at 12 debug level 30\n"
+        "at 12.5 key p\n"
+        "at 13 " +
+        CONFIRM +
+        "at 14 dump after.json\n"
+        "at 14.1 quit\n";
     const testing::ScriptedRun run = testing::RunScript("local-points", script, "--debug", data);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Dump(run, "start.json")["diamond"], "10") << "the new guest's local diamonds, not the server's 300";
     EXPECT_EQ(Dump(run, "rolled.json")["prestigePoints"], "2");
     EXPECT_EQ(Dump(run, "after.json")["prestigePoints"], "7");
-    const testing::ScriptedRun again = testing::RunScript("local-points-2", "at 9 dump start.json\nat 9.1 quit\n",
-                                                         "--debug", data);
+    const testing::ScriptedRun again =
+        testing::RunScript("local-points-2", "at 9 dump start.json\nat 9.1 quit\n", "--debug", data);
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(Dump(again, "start.json")["prestigePoints"], "7");
     EXPECT_EQ(Dump(again, "start.json")["artifacts"].size(), 2U);
@@ -78,8 +85,8 @@ TEST_P(PrestigeQuitSweep, AQuitInAnyFrameAfterTheConfirmationKeepsThePoints) {
     for (const int frames : {1, 2, 3, 4, 5, 7, 11, 31}) {
         SCOPED_TRACE(frames);
         const auto data = FreshFolder(fmt::format("sweep-{}-{}", local, frames));
-        const std::string script = "at 8 debug level 30\nat 8.5 key p\nat 9 " + CONFIRM +
-                                   fmt::format("at {:.4f} quit\n", 9.0 + frames / 60.0);
+        const std::string script =
+            "at 8 debug level 30\nat 8.5 key p\nat 9 " + CONFIRM + fmt::format("at {:.4f} quit\n", 9.0 + frames / 60.0);
         const testing::ScriptedRun run = testing::RunScript("sweep", script, flags, data);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const testing::ScriptedRun again =
@@ -103,8 +110,8 @@ protected:
         data_ = FreshFolder(GetParam() ? "separate" : "embedded");
         if (!GetParam()) return;
         std::ofstream(data_ / "server.toml") << "debug_rewards = true\n";
-        server_ = std::make_unique<testing::ServerProcess>((data_ / "server.db").string(),
-                                                           (data_ / "server.toml").string());
+        server_ =
+            std::make_unique<testing::ServerProcess>((data_ / "server.db").string(), (data_ / "server.toml").string());
     }
     void TearDown() override {
         server_.reset();
@@ -139,19 +146,34 @@ TEST_P(ServerRecordTest, FiftySecondsOfHeroesBarracksAndQuestComeBackAtTheNextSt
     std::string script = "at 8 debug level 5\n";
     for (int i = 0; i < 7; ++i) script += fmt::format("at {:.1f} debug kill\n", 9.0 + 1.5 * i);
     for (int i = 0; i < 6; ++i) script += fmt::format("at {:.1f} ", 21.2 + 0.3 * i) + capsule;
-    script += "at 23.5 click Game/MasterCanvas/Gacha_Result\n"
-              "at 24 debug shards 3 Normal 45\n"
-              "at 24 debug shards 5 Normal 4\n"
-              "at 24 debug gold 100000\n"
-              "at 24.5 click " + MENU + "Menu/TabBar/TabHeroes\n"
-              "at 24.7 click " + MENU + "Menu/Header/Expander\n"
-              "at 25.2 click " + heroes + "Vorel/Price\n"
-              "at 25.4 click " + heroes + "Vorel/Price\n"
-              "at 25.6 click " + heroes + "Kessa/Price\n"
-              "at 26 click " + MENU + "Menu/Pages/HeroPage/BarracksButton\n"
-              "at 27 click " + MENU + "Menu/Pages/HeroPage/BarracksView/Viewport/Content/Kessa/Evolve\n"
-              "at 50 dump before.json\n"
-              "at 50.1 quit\n";
+    script +=
+        "at 23.5 click Game/MasterCanvas/Gacha_Result\n"
+        "at 24 debug shards 3 Normal 45\n"
+        "at 24 debug shards 5 Normal 4\n"
+        "at 24 debug gold 100000\n"
+        "at 24.5 click " +
+        MENU +
+        "Menu/TabBar/TabHeroes\n"
+        "at 24.7 click " +
+        MENU +
+        "Menu/Header/Expander\n"
+        "at 25.2 click " +
+        heroes +
+        "Vorel/Price\n"
+        "at 25.4 click " +
+        heroes +
+        "Vorel/Price\n"
+        "at 25.6 click " +
+        heroes +
+        "Kessa/Price\n"
+        "at 26 click " +
+        MENU +
+        "Menu/Pages/HeroPage/BarracksButton\n"
+        "at 27 click " +
+        MENU +
+        "Menu/Pages/HeroPage/BarracksView/Viewport/Content/Kessa/Evolve\n"
+        "at 50 dump before.json\n"
+        "at 50.1 quit\n";
     const testing::ScriptedRun run = testing::RunScript("server-play", script, Flags(), Game("play"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const nlohmann::json& before = Dump(run, "before.json");
@@ -181,16 +203,21 @@ TEST_P(ServerRecordTest, AQuitTwentySecondsInKeepsTheStageJumpedTo) {
 }
 
 TEST_P(ServerRecordTest, DiamondsFromAnAdvertCanBeSpentOnAChest) {
-    const std::string script = "at 8 debug diamonds 47\n"
-                               "at 8.5 debug offer diamond\n"
-                               "at 9 click Game/MasterCanvas/IngameUI_17Dec/Offers/FreeDiamond\n"
-                               "at 11 click Game/MasterCanvas/HouseAdvert/Close\n"
-                               "at 14 dump advert.json\n"
-                               "at 14.2 click " + MENU + "Menu/TabBar/TabShop\n"
-                               "at 14.6 click " + MENU + "Menu/Pages/ShopPage/Viewport/Content/ShopLayout/Left/"
-                               "ShopItemCard/Buy\n"
-                               "at 16 dump bought.json\n"
-                               "at 16.1 quit\n";
+    const std::string script =
+        "at 8 debug diamonds 47\n"
+        "at 8.5 debug offer diamond\n"
+        "at 9 click Game/MasterCanvas/IngameUI_17Dec/Offers/FreeDiamond\n"
+        "at 11 click Game/MasterCanvas/HouseAdvert/Close\n"
+        "at 14 dump advert.json\n"
+        "at 14.2 click " +
+        MENU +
+        "Menu/TabBar/TabShop\n"
+        "at 14.6 click " +
+        MENU +
+        "Menu/Pages/ShopPage/Viewport/Content/ShopLayout/Left/"
+        "ShopItemCard/Buy\n"
+        "at 16 dump bought.json\n"
+        "at 16.1 quit\n";
     const testing::ScriptedRun run = testing::RunScript("server-advert", script, Flags(), Game("advert"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Dump(run, "advert.json")["diamond"], "50") << run.output;

@@ -41,7 +41,9 @@ protected:
         const json data = Profile();
         for (const json& hero : data["heroes"])
             if (hero["slug"] == slug)
-                return {{"owned", true}, {"star", hero["pivot"]["current_star"]}, {"shard", hero["pivot"]["current_shard"]}};
+                return {{"owned", true},
+                        {"star", hero["pivot"]["current_star"]},
+                        {"shard", hero["pivot"]["current_shard"]}};
         for (const json& hero : data["barracks"])
             if (hero["slug"] == slug) return {{"owned", false}, {"shard", hero["shard"]}};
         return {{"owned", false}, {"shard", 0}};
@@ -58,7 +60,8 @@ TEST_F(AccountServiceTest, APrestigePaysTheStoredStageOnceAndStartsTheRunOver) {
     EXPECT_EQ(Points(), "0");
 
     ASSERT_EQ(client_.Post("coins", {{"stage", 60}, {"wave", 3}, {"coin", 777}}, token_).status, 200);
-    ASSERT_EQ(client_.Post("skills/upgrade", {{"skill_slug", "war-cry"}, {"level", 9}, {"coin", 0}}, token_).status, 200);
+    ASSERT_EQ(client_.Post("skills/upgrade", {{"skill_slug", "war-cry"}, {"level", 9}, {"coin", 0}}, token_).status,
+              200);
     const Answer first = client_.Post("prestige", {{"stage", 60}}, token_);
     ASSERT_EQ(first.status, 200);
     EXPECT_EQ(first.body["data"]["amount"], 10);
@@ -161,11 +164,11 @@ TEST_F(AccountServiceTest, RollsAndArtifactLevelsPayTheServersPrices) {
     ASSERT_EQ(Reward("debug-points", "", 100).status, 200);
     const Answer roll = client_.Post("artifacts/roll", {{"artifact_id", 1}}, token_);
     ASSERT_EQ(roll.status, 200);
-    EXPECT_EQ(roll.body["data"]["certificates"][1]["pivot"]["amount"], "99");  // the first roll costs 1
+    EXPECT_EQ(roll.body["data"]["certificates"][1]["pivot"]["amount"], "99");             // the first roll costs 1
     EXPECT_EQ(client_.Post("artifacts/roll", {{"artifact_id", 1}}, token_).status, 400);  // owned already
-    EXPECT_EQ(client_.Post("artifacts/roll", {{"artifact_id", 2}}, token_).body["data"]["certificates"][1]["pivot"]
-                  ["amount"],
-              "97");  // then 2
+    EXPECT_EQ(
+        client_.Post("artifacts/roll", {{"artifact_id", 2}}, token_).body["data"]["certificates"][1]["pivot"]["amount"],
+        "97");  // then 2
 
     // Levels 1 to 3: the prices of levels 1 and 2, whatever point the body claims.
     const BigInteger price = GameFormulas::GetUpgradeCost(1, artifact->generator, 1) +
@@ -204,7 +207,9 @@ TEST_F(AccountServiceTest, EightThreadsRacingOneAccountEndWithExactBalances) {
     for (int t = 0; t < THREADS; ++t) {
         threads.emplace_back([&, t] {
             ApiClient client = server_.Client();
-            const auto ok = [&](const char* path, const json& body) { return client.Post(path, body, token_).status == 200; };
+            const auto ok = [&](const char* path, const json& body) {
+                return client.Post(path, body, token_).status == 200;
+            };
             for (int i = 0; i < 3; ++i) {
                 ok("coins", {{"stage", 60}, {"wave", 0}, {"coin", 0}});
                 if (ok("prestige", {{"stage", 60}})) ++prestiges;

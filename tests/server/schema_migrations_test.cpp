@@ -60,7 +60,8 @@ TEST(SchemaMigrations, AnUpgradedDatabaseKeepsItsAccounts) {
         }
         EXPECT_EQ(AccountStore::ArtifactLevel(s, 7, 2), 6);
     });
-    if (postgres) db->Transact(TransactionKind::Write, [&](SqlSession& s) { s.Run("DROP SCHEMA " + schema + " CASCADE"); });
+    if (postgres)
+        db->Transact(TransactionKind::Write, [&](SqlSession& s) { s.Run("DROP SCHEMA " + schema + " CASCADE"); });
     std::filesystem::remove_all(folder);
 }
 

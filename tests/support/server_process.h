@@ -32,8 +32,8 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-        std::vector<std::string> args = {PROGRAM, "--config", config,      "serve", "--listen", "127.0.0.1:0",
-                                         "--db",  db,         "--threads", "4"};
+        std::vector<std::string> args = {PROGRAM,       "--config", config, "serve",     "--listen",
+                                         "127.0.0.1:0", "--db",     db,     "--threads", "4"};
         std::vector<char*> argv;
         for (auto& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
