@@ -101,7 +101,9 @@ bool SaveSchedule::Closing(GameManager& game) {
 }
 
 void SaveSchedule::SaveAfterReset(GameManager& game) {
-    if (!game.playerData) return;
+    // With local saving off the server's account is the record: the save file stays the local
+    // record as it was, for the day local saving is turned on again.
+    if (!game.playerData || !game.localSaveEnabled) return;
     EncodeRostersNow();
     WriteSave(game);
 }

@@ -31,7 +31,7 @@ public:
     // chain with a "Saving…" notice on screen; true until they are done or CLOSING_SECONDS of real
     // time have passed.
     bool Closing(GameManager& game);
-    // Prestige: the reset run is written at once, heroes' levels included, whatever the saving mode.
+    // Prestige: the reset run is written at once, heroes' levels included, with local saving on.
     void SaveAfterReset(GameManager& game);
 
 private:

@@ -18,7 +18,7 @@ const std::string MENU = "Game/MasterCanvas/GameMenu_20DecNEW/";
 const std::string CONFIRM = "click " + MENU + "MainModalWindow/PrestigeModal/Confirm\n";
 
 std::filesystem::path FreshFolder(const std::string& name) {
-    const auto folder = std::filesystem::temp_directory_path() / ("ulvo-record-" + std::to_string(::getpid()) + name);
+    auto folder = std::filesystem::temp_directory_path() / ("ulvo-record-" + std::to_string(::getpid()) + name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
