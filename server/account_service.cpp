@@ -396,4 +396,27 @@ D_BalanceData AccountService::ClaimReward(const BearerValue& token, const B_Clai
     return data;
 }
 
+D_BalanceData AccountService::ImportAccount(const BearerValue& token, const B_ImportAccount& body) {
+    if (!settings_.acceptImports) throw ApiError::BadRequest("This server takes over no local saves");
+    RequireWithinBounds(body);
+    for (const B_ImportHero& hero : body.heroes) RequireHero(content_, hero.slug);
+    for (const D_HeroShard& held : body.barracks) RequireHero(content_, held.slug);
+    for (const B_ImportArtifact& artifact : body.artifacts)
+        if (content_.FindArtifact(artifact.id) == nullptr)
+            throw ApiError::BadRequest("There is no artifact " + std::to_string(artifact.id));
+    D_BalanceData data;
+    WithAccount(TransactionKind::Write, token, [&](SqlSession& s, int64_t id) {
+        AccountStore::Lock(s, id);
+        const AccountRow account = RowOf(s, id);
+        // Further along: the highest stage reached, then the prestige points.
+        const auto reached = [](int32_t stage, int32_t highest) { return std::max(stage, highest); };
+        const auto ours = std::make_pair(reached(account.stage, account.highestStage), account.prestige);
+        const auto theirs = std::make_pair(reached(body.stage, body.highest_stage), int64_t{body.point});
+        if (theirs <= ours) throw ApiError::BadRequest("The account is as far along as the save sent");
+        AccountStore::Import(s, id, body);
+        data = AnswerData::Balances(RowOf(s, id), {});
+    });
+    return data;
+}
+
 }  // namespace ulvo::server

@@ -55,6 +55,9 @@ public:
     // game, from its stage), an advert (ADVERTS_PER_START per start) or, with debugRewards on, a
     // developer's credit.
     D_BalanceData ClaimReward(const BearerValue& token, const B_ClaimReward& body);
+    // With acceptImports on, a local save's balances, heroes and artifacts taken over when the
+    // save is further along than the account (highest stage reached, then prestige points).
+    D_BalanceData ImportAccount(const BearerValue& token, const B_ImportAccount& body);
 
     // For `ulvo-server user add`: false when the e-mail has an account already.
     bool AddEmailAccount(const std::string& email, const std::string& password);

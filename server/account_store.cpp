@@ -206,6 +206,27 @@ void AccountStore::SetBalances(SqlSession& s, int64_t id, std::optional<int64_t>
     if (points) s.Run("UPDATE accounts SET prestige = CAST($1 AS BIGINT) WHERE id = $2", {*points, id});
 }
 
+void AccountStore::Import(SqlSession& s, int64_t id, const B_ImportAccount& record) {
+    s.Run("UPDATE accounts SET stage = $1, highest_stage = $2, diamonds = $3, prestige = $4 WHERE id = $5",
+          {int64_t{record.stage}, int64_t{record.highest_stage}, int64_t{record.diamonds}, int64_t{record.point}, id});
+    for (const B_ImportHero& hero : record.heroes)
+        s.Run(
+            "INSERT INTO heroes (account_id, slug, level, star, shard, owned) VALUES ($1, $2, $3, $4, $5, 1)"
+            " ON CONFLICT (account_id, slug) DO UPDATE SET level = excluded.level, star = excluded.star,"
+            " shard = excluded.shard, owned = 1",
+            {id, hero.slug, int64_t{hero.level}, int64_t{hero.star}, int64_t{hero.shard}});
+    for (const D_HeroShard& held : record.barracks)
+        s.Run(
+            "INSERT INTO heroes (account_id, slug, level, star, shard, owned) VALUES ($1, $2, 0, 0, $3, 0)"
+            " ON CONFLICT (account_id, slug) DO UPDATE SET shard = excluded.shard WHERE heroes.owned = 0",
+            {id, held.slug, int64_t{held.shard}});
+    for (const B_ImportArtifact& artifact : record.artifacts)
+        s.Run(
+            "INSERT INTO artifacts (account_id, artifact_id, level) VALUES ($1, $2, $3)"
+            " ON CONFLICT (account_id, artifact_id) DO UPDATE SET level = excluded.level",
+            {id, int64_t{artifact.id}, int64_t{artifact.level}});
+}
+
 void AccountStore::StartNewRun(SqlSession& s, int64_t id, int32_t prestigeStage) {
     static const std::string reset = [] {
         std::string statement = "UPDATE accounts SET stage = 1, wave = 0, coin = 0";

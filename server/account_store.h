@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/request_bodies.h"
 #include "server/common_upgrades.h"
 #include "server/database.h"
 
@@ -106,6 +107,10 @@ public:
     static void AddDiamonds(SqlSession& s, int64_t id, int64_t diamonds);
     // A developer's credit: the balance set as given.
     static void SetBalances(SqlSession& s, int64_t id, std::optional<int64_t> diamonds, std::optional<int64_t> points);
+    // A local save's record taken over: the stages and balances set as given; the heroes owned at
+    // their levels, stars and shards; the heroes held toward unlocking with their shards (an owned
+    // one is left as it is); the artifacts at their levels.
+    static void Import(SqlSession& s, int64_t id, const B_ImportAccount& record);
     // A prestige: the run starts over (stage 1, no gold or kills, the upgrades at their start
     // levels, every hero above level 0 at level 1), the stage of it kept and the run counted.
     static void StartNewRun(SqlSession& s, int64_t id, int32_t prestigeStage);

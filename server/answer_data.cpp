@@ -89,7 +89,7 @@ D_AccountData<Profile> AnswerData::Account(const AccountView& view, const GameCo
     const AccountRow& a = view.account;
     D_AccountData<Profile> data;
     D_ProfileFields& profile = data.profile;
-    profile = {Int32(a.id), a.name, a.email, a.uuid, a.stage, a.wave, Int32(a.coin)};
+    profile = {Int32(a.id), a.name, a.email, a.uuid, a.stage, a.wave, Int32(a.coin), a.highestStage};
     data.commons = Commons(a);
     data.heroes = Heroes(view, content);
     data.artifacts = Artifacts(view, content);

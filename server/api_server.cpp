@@ -231,6 +231,9 @@ private:
         http_->Post(Route(api_path::REWARDS), Handle([this](const httplib::Request& req) {
                         return Json(service_.ClaimReward(TokenOf(req), BodyOf<B_ClaimReward>(req)));
                     }));
+        http_->Post(Route(api_path::ACCOUNT_IMPORT), Handle([this](const httplib::Request& req) {
+                        return Json(service_.ImportAccount(TokenOf(req), BodyOf<B_ImportAccount>(req)));
+                    }));
     }
 
     ServerSettings settings_;

@@ -13,6 +13,9 @@ namespace {
 ServerSettings EmbeddedSettings(const std::filesystem::path& dbFile, bool debugRewards) {
     ServerSettings settings;
     settings.debugRewards = debugRewards;
+    // The player's own save file and this server are on one machine: a record switched to the
+    // server is taken over.
+    settings.acceptImports = true;
     settings.listen = "127.0.0.1:0";
     settings.db = dbFile.string();
     // One player: a few threads, no request log on the game's terminal, idle connections closed

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "persistence/account_answer.h"
 #include "persistence/roster_code.h"
 #include "persistence/roster_passphrase.h"
 #include "platform/core/component.h"
@@ -48,7 +49,7 @@ public:
     Task TolvikLogin(std::string username, std::string pass);
     bool LoginRunning() const { return loginRunning_; }
 
-    // The paced restore of a login's rosters and balances.
+    // The paced restore of the rosters and balances of the account a login keeps (RecordSwitch).
     Task DecodeHeroesResponse(std::vector<D_Hero> heroes);
     // The shards of heroes not owned, onto their barracks cards.
     Task DecodeBarracksResponse(std::vector<D_HeroShard> barracks);
@@ -75,7 +76,7 @@ public:
     // server checks it against, and retried at every sync while the server cannot be reached.
     struct Transaction {
         std::string what;  // for the log
-        B_UpdateCoin progress;
+        std::optional<B_UpdateCoin> progress;
         std::string path;
         std::string body;
         std::function<void(const HttpResult&)> answered;  // a 2xx answer
@@ -135,8 +136,9 @@ private:
     // currentStatus from an outcome that carries no typed answer.
     void RecordStatus(const HttpResult& result) { currentStatus = result.status; }
     Task Login(std::optional<B_TolvikLogin> account);
-    // One answer of a login: checked whole, then applied and its keys stored; false (the status
-    // recorded, a warning for an answer that does not check) when it cannot be.
+    // One answer of a login: checked whole, then kept for RecordSwitch and its keys kept for
+    // storing; false (the status recorded, a warning for an answer that does not check) when it
+    // cannot be.
     enum class Keep;
     bool TakeAccount(const HttpResult& result, Keep keep);
     Task UpdateTask(std::string path, std::string body, const char* doneLine);
@@ -156,11 +158,8 @@ private:
     std::string undecodableCopy_;
     bool loginRunning_ = false;
     int requestsInFlight_ = 0;
-    // The rosters and balances of the account a login applied, for the decoders.
-    std::vector<D_Hero> loginHeroes_;
-    std::vector<D_HeroShard> loginBarracks_;
-    std::vector<D_Artifact> loginArtifacts_;
-    std::vector<D_Certificate> loginCertificates_;
+    // The account a login answered, checked, until RecordSwitch has applied what it calls for.
+    std::optional<AccountAnswer> loginAccount_;
     enum class KeyStore { Credential, Preferences };
     struct KeyToStore {
         KeyStore store;

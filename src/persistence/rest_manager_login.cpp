@@ -2,6 +2,7 @@
 // account's rosters and balances.
 #include <fmt/format.h>
 
+#include "battle/diamond.h"
 #include "battle/game_manager.h"
 #include "model/varn_hero.h"
 #include "numbers/big_integer.h"
@@ -9,12 +10,12 @@
 #include "persistence/credential_store.h"
 #include "persistence/ledger.h"
 #include "persistence/preference_keys.h"
+#include "persistence/record_switch.h"
 #include "persistence/rest_manager.h"
 #include "persistence/roster_restore.h"
 #include "platform/store/preference_store.h"
 #include "platform/task/wait_cache.h"
 #include "progression/artifact_manager.h"
-#include "progression/quest_manager.h"
 #include "progression/resource_manager.h"
 #include "protocol/api_names.h"
 #include "ui/artifact_page.h"
@@ -81,16 +82,7 @@ bool RestManager::TakeAccount(const HttpResult& result, Keep keep) {
             keysToStore_.push_back({KeyStore::Preferences, std::string(PreferenceKeys::NAME), identity->name});
         }
     }
-    // With local saving on, the save file is the record of progress and the periodic save does not
-    // update the server: the account's progress would set the player back to where it last stood.
-    // The login still proves the account and keeps its token.
-    const GameManager* game = GameManager::Instance();
-    if (game && game->localSaveEnabled) return true;
-    account->ApplyProgress();
-    loginBarracks_ = std::move(account->barracks);
-    loginHeroes_ = std::move(account->heroes);
-    loginArtifacts_ = std::move(account->artifacts);
-    loginCertificates_ = std::move(account->certificates);
+    loginAccount_ = std::move(*account);
     return true;
 }
 
@@ -108,10 +100,7 @@ Task RestManager::Login(std::optional<B_TolvikLogin> account) {
             if (RestManager* r = rest.Get()) r->loginRunning_ = false;
         }
     } running{self};
-    loginHeroes_.clear();
-    loginBarracks_.clear();
-    loginArtifacts_.clear();
-    loginCertificates_.clear();
+    loginAccount_.reset();
     keysToStore_.clear();
     EnableLoadingDim(true);
 
@@ -153,13 +142,10 @@ Task RestManager::Login(std::optional<B_TolvikLogin> account) {
         co_return;
     }
     co_await StoreKeys();
-    co_await DecodeHeroesResponse(std::move(loginHeroes_));
-    co_await DecodeBarracksResponse(std::move(loginBarracks_));
-    co_await DecodeArtifactResponse(std::move(loginArtifacts_));
-    co_await DecodeCertificatesResponse(std::move(loginCertificates_));
-    // The quest in progress follows the stage the account stands at, as at a start.
-    if (const GameManager* game = GameManager::Instance(); game && !game->localSaveEnabled)
-        if (QuestManager* quests = QuestManager::Instance()) quests->ShowQuestFor(game->level);
+    // With local saving on the save file is the record and the account only proves the player,
+    // with it off the account is the record; after a switch, the one further along is kept.
+    co_await RecordSwitch::Apply(*this, std::move(*loginAccount_));
+    loginAccount_.reset();
     EnableLoadingDim(false);
     onLogin = true;
     LLogger::D("Login Request Done");
@@ -221,11 +207,13 @@ Task RestManager::DecodeArtifactResponse(std::vector<D_Artifact> artifacts) {
 }
 
 Task RestManager::DecodeCertificatesResponse(std::vector<D_Certificate> certificates) {
+    // Set whatever the saving mode: the account is the record kept (RecordSwitch), and its
+    // balances were checked with it.
     if (certificates.size() < 2) co_return;
-    Ledger::TakeDiamonds(certificates[0].pivot.amount);
+    Ledger::SetDiamonds(Diamond::Count(certificates[0].pivot.amount));
     co_await WaitCache::FixedUpdate();
     if (const std::optional<BigInteger> points = BigInteger::TryParse(certificates[1].pivot.amount))
-        Ledger::TakePrestigePoints(*points);
+        Ledger::SetPrestigePoints(*points);
     co_await WaitCache::FixedUpdate();
 }
 

@@ -35,8 +35,9 @@ Task RestManager::RunSync() {
         bool reached = onLogin;
         while (reached && !outbox_.empty()) {
             const Transaction transaction = outbox_.front();
-            HttpResult progress;
-            co_await Exchange("POST", api_path::COINS, true, BodyText(transaction.progress), progress);
+            HttpResult progress{true, 200, {}, {}};
+            if (transaction.progress)
+                co_await Exchange("POST", api_path::COINS, true, BodyText(*transaction.progress), progress);
             HttpResult result = progress;
             if (Reached(progress)) co_await Exchange("POST", transaction.path, true, transaction.body, result);
             RecordStatus(result);

@@ -23,6 +23,9 @@ struct D_ProfileFields {
     int32_t stage = 0;
     int32_t wave = 0;
     int32_t coin = 0;
+    // Ours, written after the original fields: the stage of the last prestige (0 when it is not
+    // sent).
+    int32_t highest_stage = 0;
 };
 struct D_LoginProfile : D_ProfileFields {
     std::string token;

@@ -132,6 +132,7 @@ void ReadProfileFields(const Json& j, const std::string& path, D_ProfileFields& 
     Read(j, path, key::STAGE, p.stage);
     Read(j, path, key::WAVE, p.wave);
     Read(j, path, key::COIN, p.coin);
+    Read(j, path, key::HIGHEST_STAGE, p.highest_stage, Use::Carried);
 }
 
 void ReadProfile(const Json& j, const std::string& path, D_LoginProfile& p) {

@@ -23,11 +23,13 @@ Json AccountData(const D_AccountData<Profile>& d) {
 void to_json(Json& j, const D_LoginProfile& p) {
     j = ProfileFields(p);
     j[key::TOKEN] = p.token;
+    j[key::HIGHEST_STAGE] = p.highest_stage;
 }
 
 void to_json(Json& j, const D_ProfileProfile& p) {
     j = ProfileFields(p);
     j[key::USER_TOLVIK_ID] = p.user_tolvik_id;
+    j[key::HIGHEST_STAGE] = p.highest_stage;
 }
 
 void to_json(Json& j, const D_Common& c) {

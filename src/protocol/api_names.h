@@ -22,6 +22,8 @@ inline constexpr char GACHA[] = "gacha";
 // Ours, beyond the original protocol: credits it has no request for, and the artifact roll.
 inline constexpr char REWARDS[] = "rewards";
 inline constexpr char ARTIFACT_ROLL[] = "artifacts/roll";
+// Ours: a local save's record taken over by the account (saving switched to the server).
+inline constexpr char ACCOUNT_IMPORT[] = "account/import";
 
 }  // namespace ulvo::api_path
 
@@ -59,6 +61,8 @@ inline constexpr char STAR[] = "star";
 inline constexpr char POINT[] = "point";
 inline constexpr char CHEST_ID[] = "chest_id";
 inline constexpr char KIND[] = "kind";
+inline constexpr char HIGHEST_STAGE[] = "highest_stage";
+inline constexpr char DIAMONDS[] = "diamonds";
 
 // Answer data; the keys above that answers share (name, email, token, stage, wave, coin, code,
 // level) are not repeated.

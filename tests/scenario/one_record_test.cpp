@@ -229,5 +229,48 @@ TEST_P(ServerRecordTest, DiamondsFromAnAdvertCanBeSpentOnAChest) {
 INSTANTIATE_TEST_SUITE_P(BothServers, ServerRecordTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "SeparateServer" : "EmbeddedServer"; });
 
+// The visible text that begins with start in a dump, or "".
+std::string TextStartingWith(const nlohmann::json& dump, const std::string& start) {
+    for (const auto& [path, text] : dump["texts"].items())
+        if (text.get<std::string>().rfind(start, 0) == 0) return text;
+    return "";
+}
+
+// Switching the saving mode loses nothing: the first login after the switch keeps whichever
+// record is further along (the highest stage reached, then the prestige points) and says which.
+TEST(OneRecordTest, SwitchingTheSavingModeKeepsTheRecordFurtherAlong) {
+    const auto data = FreshFolder("switch");
+    const std::string dump = "at 9 dump start.json\n";
+    const auto play = [&](const std::string& name, const std::string& script, bool local) {
+        testing::ScriptedRun run = testing::RunScript(name, script, local ? "--debug" : ServerFlags(), data);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return run;
+    };
+    // Locally: a prestige at 40 (6 points), then stage 12.
+    play("switch-1", "at 8 debug level 40\nat 8.5 key p\nat 9 " + CONFIRM + "at 10 debug level 12\nat 10.5 quit\n",
+         true);
+    // Saving on the server: its guest account is at stage 1, the save further along is taken over.
+    testing::ScriptedRun server = play("switch-2", dump + "at 9.5 quit\n", false);
+    const nlohmann::json& taken = Dump(server, "start.json");
+    EXPECT_EQ(taken["level"], 12);
+    EXPECT_EQ(taken["prestigePoints"], "6");
+    EXPECT_EQ(taken["highestLevel"], 40);
+    EXPECT_NE(TextStartingWith(taken, "Saving on the server: this device's save (stage 40)"), "") << taken["texts"];
+    // The account holds it now: the next start on the server shows it with no word of a switch.
+    testing::ScriptedRun again = play("switch-3", dump + "at 8.5 debug level 60\nat 9.5 quit\n", false);
+    EXPECT_EQ(Dump(again, "start.json")["prestigePoints"], "6");
+    EXPECT_EQ(TextStartingWith(Dump(again, "start.json"), "Saving on"), "");
+    // Back on this device: the server's stage 60 is further along than the save's 40.
+    testing::ScriptedRun back = play("switch-4", dump + "at 9.5 quit\n", true);
+    EXPECT_EQ(Dump(back, "start.json")["level"], 60);
+    EXPECT_EQ(Dump(back, "start.json")["prestigePoints"], "6");
+    EXPECT_NE(TextStartingWith(Dump(back, "start.json"), "Saving on this device: the server's progress (stage 60)"),
+              "");
+    // And the save holds it.
+    testing::ScriptedRun kept = play("switch-5", dump + "at 9.5 quit\n", true);
+    EXPECT_EQ(Dump(kept, "start.json")["level"], 60);
+    std::filesystem::remove_all(data);
+}
+
 }  // namespace
 }  // namespace ulvo

@@ -198,6 +198,45 @@ TEST(AccountServiceCredits, DeveloperCreditsNeedTheServersSetting) {
     }
 }
 
+// A local save taken over (saving switched to the server): only by a server that takes them, and
+// only when the save is further along (the highest stage reached, then the prestige points).
+TEST(AccountServiceImports, ASaveFurtherAlongIsTakenOverWhereTheServerTakesSaves) {
+    const json save = {{"stage", 12},
+                       {"highest_stage", 40},
+                       {"diamonds", 75},
+                       {"point", 6},
+                       {"heroes", {{{"slug", "vorel"}, {"level", 9}, {"star", 2}, {"shard", 4}}}},
+                       {"barracks", {{{"slug", "kessa"}, {"shard", 7}}}},
+                       {"artifacts", {{{"id", 3}, {"level", 5}}}}};
+    for (const bool accepted : {false, true}) {
+        SCOPED_TRACE(accepted);
+        ServerSettings settings;
+        settings.acceptImports = accepted;
+        RunningServer server(settings);
+        ApiClient client = server.Client();
+        const std::string token = client.Guest();
+        const Answer answer = client.Post("account/import", save, token);
+        ASSERT_EQ(answer.status, accepted ? 200 : 400) << answer.body;
+        const json data = client.Get("profile", token).body["data"];
+        if (!accepted) {
+            EXPECT_EQ(data["profile"]["stage"], 1);
+            continue;
+        }
+        EXPECT_EQ(answer.body["data"]["certificates"][1]["pivot"]["amount"], "6");
+        EXPECT_EQ(data["profile"]["stage"], 12);
+        EXPECT_EQ(data["profile"]["highest_stage"], 40);
+        EXPECT_EQ(data["certificates"][0]["pivot"]["amount"], "75");
+        EXPECT_EQ(data["heroes"][0]["pivot"]["current_star"], 2);
+        EXPECT_EQ(data["barracks"], (json::array({{{"slug", "kessa"}, {"shard", 7}}})));
+        EXPECT_EQ(data["artifacts"][0]["pivot"]["level"], 5);
+        // The account is as far along now: the same save again, or one behind it, is refused.
+        EXPECT_EQ(client.Post("account/import", save, token).status, 400);
+        json behind = save;
+        behind["highest_stage"] = 20;
+        EXPECT_EQ(client.Post("account/import", behind, token).status, 400);
+    }
+}
+
 // Eight clients of one account race prestiges, chests, rolls, quests and adverts; whichever
 // order the engine commits them in, the balances are exactly what the successes paid for.
 TEST_F(AccountServiceTest, EightThreadsRacingOneAccountEndWithExactBalances) {

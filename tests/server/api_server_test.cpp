@@ -136,8 +136,8 @@ TEST_F(ApiServerTest, GuestLoginAnswersTheAccountInTheClientsOrder) {
     EXPECT_EQ(KeysOf(data),
               (std::vector<std::string>{"profile", "commons", "heroes", "artifacts", "certificates", "barracks"}));
     const json& profile = data["profile"];
-    EXPECT_EQ(KeysOf(profile),
-              (std::vector<std::string>{"id", "name", "email", "uuid", "stage", "wave", "coin", "token"}));
+    EXPECT_EQ(KeysOf(profile), (std::vector<std::string>{"id", "name", "email", "uuid", "stage", "wave", "coin",
+                                                         "token", "highest_stage"}));
     EXPECT_EQ(profile["name"], "Guest-" + std::to_string(profile["id"].get<int64_t>()));
     EXPECT_EQ(profile["stage"], 1);
     EXPECT_EQ(profile["token"].get<std::string>().size(), 64U);
@@ -160,7 +160,8 @@ TEST_F(ApiServerTest, GuestLoginAnswersTheAccountInTheClientsOrder) {
 
     const Answer profileAnswer = client_.Get("profile", profile["token"]);
     EXPECT_EQ(KeysOf(profileAnswer.body["data"]["profile"]),
-              (std::vector<std::string>{"id", "name", "email", "uuid", "stage", "wave", "coin", "user_tolvik_id"}));
+              (std::vector<std::string>{"id", "name", "email", "uuid", "stage", "wave", "coin", "user_tolvik_id",
+                                        "highest_stage"}));
     EXPECT_EQ(profileAnswer.body["data"]["commons"], data["commons"]);
 }
 
