@@ -115,13 +115,7 @@ void ShopManager::GetStuffFromAds(std::string_view id) {
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedVideo(std::move(reward), EndOffer);
 }
 
-void ShopManager::PurchaseChest(const ShopItem& item) {
-    Ledger::BuyChest(item, [](const Ledger::Grants& grants) {
-        std::vector<VARNHero> heroes;
-        for (const Ledger::ShardGrant& grant : grants) heroes.push_back(grant.hero);
-        PresentGrants(heroes);
-    });
-}
+void ShopManager::PurchaseChest(const ShopItem& item) { Ledger::BuyChest(item, PresentGrants); }
 
 void ShopManager::OnStoreGachaAnswer(const GachaAnswer& slugs) {
     if (slugs) GetGachaFromResponse(*slugs);
@@ -130,13 +124,13 @@ void ShopManager::OnStoreGachaAnswer(const GachaAnswer& slugs) {
 void ShopManager::GetGachaFromResponse(const std::vector<std::string>& response) {
     ResourceManager* registry = ResourceManager::Instance();
     if (!registry) return;
-    std::vector<VARNHero> heroes;
+    Ledger::Grants grants;
     // One slug is one hero; a list is a ten-hero draw. A slug no definition has grants nothing.
     const size_t wanted = response.size() < 2 ? std::min<size_t>(response.size(), 1) : response.size();
     for (size_t i = 0; i < wanted; ++i)
-        if (const VARNHero* hero = registry->GetRawVARNHero(response[i])) heroes.push_back(*hero);
-    for (const VARNHero& hero : heroes) Ledger::GrantShards(hero, 1);
-    PresentGrants(heroes);
+        if (const VARNHero* hero = registry->GetRawVARNHero(response[i])) grants.push_back({*hero, 1});
+    for (const Ledger::ShardGrant& grant : grants) Ledger::GrantShards(grant.hero, grant.shards);
+    PresentGrants(grants);
 }
 
 void ShopManager::GetLocalGacha() {
@@ -155,16 +149,14 @@ void ShopManager::GetLocalGacha() {
         return;
     }
     Ledger::ClaimReward(std::string(reward_rules::ADVERT), std::string(reward_rules::ADVERT_SHARD), {{*hero, 1}},
-                        [](const Ledger::Grants& grants) {
-                            std::vector<VARNHero> heroes;
-                            for (const Ledger::ShardGrant& grant : grants) heroes.push_back(grant.hero);
-                            PresentGrants(heroes);
-                        });
+                        PresentGrants);
 }
 
-void ShopManager::PresentGrants(const std::vector<VARNHero>& heroes) {
+void ShopManager::PresentGrants(const Ledger::Grants& grants) {
     GachaEffect* capsule = GachaEffect::InMenu();
-    if (!capsule || heroes.empty()) return;
+    if (!capsule || grants.empty()) return;
+    std::vector<VARNHero> heroes;
+    for (const Ledger::ShardGrant& grant : grants) heroes.push_back(grant.hero);
     // A one-hero draw bursts in its hero's rarity, a ten-hero draw in the best one.
     capsule->Open(BestRarity(heroes), [heroes] {
         UIManager* ui = UIManager::Instance();

@@ -11,6 +11,7 @@
 #include "model/hero_rarity.h"
 #include "model/shop_item.h"
 #include "model/varn_hero.h"
+#include "persistence/ledger.h"
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
 #include "platform/core/scene_singleton.h"
@@ -54,7 +55,7 @@ public:
     // (drawn by the server while it keeps the record), granted, then shown.
     void GetLocalGacha();
     // Opens the capsule in the best rarity of the granted heroes; when it ends, shows them.
-    static void PresentGrants(const std::vector<VARNHero>& heroes);
+    static void PresentGrants(const Ledger::Grants& grants);
 
     // The offer shown on the battle screen: "shard", "scaled_money", "diamond_1" or "" for none.
     static std::string_view ShownOffer();
