@@ -246,8 +246,8 @@ bool Ledger::BuyArtifactLevels(ActiveArtifact& artifact, int32_t levels, const B
     Send(*rest, what, api_path::ARTIFACT_BUY_HEAD + std::to_string(artifact.slug) + api_path::ARTIFACT_BUY_TAIL,
          BodyText(body), [what](const HttpResult& result) {
              // A server of the original protocol answers no data: the points stay as spent here.
-             if (nlohmann::json::parse(result.body, nullptr, false).value(api_key::DATA, nlohmann::json()).is_null())
-                 return;
+             const nlohmann::json answer = nlohmann::json::parse(result.body, nullptr, false);
+             if (!answer.is_object() || answer.value(api_key::DATA, nlohmann::json()).is_null()) return;
              if (const std::optional<D_BalanceData> data = BalancesOf(result, what)) TakeBalances(data->certificates);
          });
     return true;
