@@ -10,6 +10,8 @@
 #include "progression/artifact_manager.h"
 #include "progression/resource_manager.h"
 #include "server/embedded_server.h"
+#include "ui/barrack_card_hero.h"
+#include "ui/ui_manager.h"
 
 namespace ulvo {
 namespace {
@@ -120,6 +122,41 @@ TEST_F(UpdatesTest, TheClosingWaitsForTheServerAndSaysWhenItCannotBeReached) {
         EXPECT_EQ(newLines.find("could not reach the server before the game closed") != std::string::npos, !c.saved)
             << newLines;
     }
+}
+
+// A reward the server keeps: its answer's shards are granted (not the game's own draw), a refusal
+// grants nothing, and a server of the original protocol (404) leaves the game to credit its draw.
+TEST_F(UpdatesTest, ARewardGrantsTheServersAnswerNothingWhenRefusedAndItsOwnDrawAgainst404) {
+    const VARNHero vorel = *game.Registry().GetRawVARNHero(std::string_view("vorel"));
+    const auto shardsOf = [&](const char* slug) {
+        const VARNHero* hero = game.Registry().GetRawVARNHero(std::string_view(slug));
+        const BarrackCard_Hero* card = UIManager::Instance()->GetBarrackHeroCard(hero->id, hero->rarity);
+        return card ? card->shards : -1;
+    };
+    const std::string balances = R"({"code":200,"data":{"certificates":[{"pivot":{"amount":"12"}},)"
+                                 R"({"pivot":{"amount":"3"}}],"granted":[{"slug":"kessa","shard":4}]}})";
+    struct Case {
+        int status;
+        std::string body;
+        int vorel, kessa;  // the shards shown after it
+        bool presented;
+    };
+    const Case cases[] = {{200, balances, 0, 4, true}, {400, "{}", 0, 4, false}, {404, "{}", 4, 4, true}};
+    server.Answer("POST", "/api/v1/coins", 200);
+    server.Answer("POST", "/api/v1/skills/upgrade", 200);
+    Rest().onLogin = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        server.Answer("POST", "/api/v1/rewards", c.status, c.body);
+        bool presented = false;
+        Ledger::ClaimReward("advert", "shard", {{vorel, 4}}, [&](const Ledger::Grants&) { presented = true; });
+        ASSERT_TRUE(game.Until([] { return !Rest().Syncing() && Rest().TransactionsWaiting() == 0; }, 10));
+        EXPECT_EQ(shardsOf("vorel"), c.vorel);
+        EXPECT_EQ(shardsOf("kessa"), c.kessa);
+        EXPECT_EQ(presented, c.presented);
+    }
+    EXPECT_EQ(Profile().diamond, "12") << "the answer's balances";
+    EXPECT_EQ(server.Count("POST", "/api/v1/rewards"), 3U);
 }
 
 // Every answer that sets a balance is range-checked: a diamond balance past 32 bits, signed or
