@@ -10,8 +10,12 @@
 namespace ulvo::server {
 namespace {
 
-ServerSettings EmbeddedSettings(const std::filesystem::path& dbFile) {
+ServerSettings EmbeddedSettings(const std::filesystem::path& dbFile, bool debugRewards) {
     ServerSettings settings;
+    settings.debugRewards = debugRewards;
+    // The player's own save file and this server are on one machine: a record switched to the
+    // server is taken over.
+    settings.acceptImports = true;
     settings.listen = "127.0.0.1:0";
     settings.db = dbFile.string();
     // One player: a few threads, no request log on the game's terminal, idle connections closed
@@ -44,11 +48,12 @@ void KeepAsideWhenNotADatabase(const std::filesystem::path& dbFile) {
 
 }  // namespace
 
-std::unique_ptr<EmbeddedServer> EmbeddedServer::Start(const std::filesystem::path& dbFile, std::string* error) {
+std::unique_ptr<EmbeddedServer> EmbeddedServer::Start(const std::filesystem::path& dbFile, std::string* error,
+                                                      bool debugRewards) {
     try {
         if (dbFile.has_parent_path()) std::filesystem::create_directories(dbFile.parent_path());
         KeepAsideWhenNotADatabase(dbFile);
-        auto server = std::make_unique<ApiServer>(EmbeddedSettings(dbFile));
+        auto server = std::make_unique<ApiServer>(EmbeddedSettings(dbFile, debugRewards));
         const int port = server->Bind();
         return std::unique_ptr<EmbeddedServer>(new EmbeddedServer(std::move(server), port));
     } catch (const std::exception& failure) {

@@ -16,7 +16,9 @@ class EmbeddedServer {
 public:
     // Starts the server on 127.0.0.1 with an ephemeral port and SQLite at dbFile (created and
     // migrated). Returns nothing, with the reason in *error when given, when it cannot start.
-    static std::unique_ptr<EmbeddedServer> Start(const std::filesystem::path& dbFile, std::string* error);
+    // debugRewards grants the developer's credits (a --debug game's debug commands).
+    static std::unique_ptr<EmbeddedServer> Start(const std::filesystem::path& dbFile, std::string* error,
+                                                 bool debugRewards = false);
 
     int Port() const { return port_; }
     // "http://127.0.0.1:PORT/": the game appends "api/v1/" and the path.

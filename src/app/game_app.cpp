@@ -119,7 +119,9 @@ int GameApp::Run(const AppSettings& settings, HeadlessPlayer* player) {
     GameScene::apiBase = settings.apiBase;
     GameScene::apiBaseSetting = settings.apiBase;
     if (settings.apiBase == AppSettings::EMBEDDED_API) {
-        embedded = server::EmbeddedServer::Start(AppPaths::PersistentDataPath() / EMBEDDED_DATABASE, &error);
+        // A developer's run lets its debug commands credit through the server as rewards do.
+        embedded =
+            server::EmbeddedServer::Start(AppPaths::PersistentDataPath() / EMBEDDED_DATABASE, &error, settings.debug);
         if (embedded) GameScene::apiBase = embedded->BaseUrl();
         else PlatformLog::Write(LogSeverity::Error, "the embedded game server cannot start: " + error);
     }
@@ -144,8 +146,14 @@ int GameApp::Run(const AppSettings& settings, HeadlessPlayer* player) {
         GameScene::rosterPassphrase = settings.rosterPassphrase;
         GameScene::tutorialDone = settings.tutorialDone;
         GameScene::autoGuestLogin = settings.autoGuestLogin;
+        // Closing, the game's progress still on its way to the server is waited for, a few seconds.
+        Application::SetClosingWork([] {
+            GameManager* game = GameManager::Instance();
+            return game && game->Closing();
+        });
         if (demo(scene)) exitCode = backend->Run(loop);
         else exitCode = 2;
+        Application::SetClosingWork({});
         // Progress since the last periodic save is not lost when the player closes the game; when
         // it could not be saved, the exit code says so.
         if (GameManager* game = GameManager::Instance())

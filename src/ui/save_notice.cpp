@@ -15,23 +15,33 @@ void SaveNotice::DescribeFields(FieldList<SaveNotice>& f) {
     f("seconds", &SaveNotice::seconds);
 }
 
-void SaveNotice::Show(const std::string& text) {
+SaveNotice* SaveNotice::Put(const std::string& text) {
     UIManager* ui = UIManager::Instance();
     TemplateLibrary* templates = TemplateLibrary::Installed();
     GameObject* canvas = ui ? ui->masterCanvas.Get() : nullptr;
     TemplateRef notice = templates && canvas ? templates->Load(TEMPLATE_PATH) : nullptr;
-    if (!notice) return;
+    if (!notice) return nullptr;
     GameObject* shown = notice->Instantiate(canvas);
     shown->SetAsLastSibling();
-    if (SaveNotice* self = shown->GetComponent<SaveNotice>())
-        if (Text* label = self->message.Get()) label->text = text;
+    SaveNotice* self = shown->GetComponent<SaveNotice>();
+    if (Text* label = self ? self->message.Get() : nullptr) label->text = text;
+    return self;
+}
+
+void SaveNotice::Show(const std::string& text) { Put(text); }
+
+void SaveNotice::ShowClosing(const std::string& text) {
+    SaveNotice* self = Put(text);
+    if (!self) return;
+    self->waitForStartUp_ = false;
+    if (GameObject* shown = self->panel.Get()) shown->SetActive(true);
 }
 
 void SaveNotice::Start() { StartTask(ShowOnceStarted()); }
 
 Task SaveNotice::ShowOnceStarted() {
     // Before the end of start-up the loading screen covers everything.
-    for (UIManager* ui = UIManager::Instance(); ui && !ui->OnInit(); ui = UIManager::Instance()) {
+    for (UIManager* ui = UIManager::Instance(); waitForStartUp_ && ui && !ui->OnInit(); ui = UIManager::Instance()) {
         co_await Helpers::WaitForFixedUpdate();
     }
     if (GameObject* shown = panel.Get()) {

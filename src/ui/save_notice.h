@@ -25,12 +25,18 @@ public:
     // Puts a notice with text in front of the game's canvases. Does nothing without a UI manager
     // or the template.
     static void Show(const std::string& text);
+    // The notice shown while the game closes ("Saving…"): at once, in front of everything, for as
+    // long as the closing lasts.
+    static void ShowClosing(const std::string& text);
 
 protected:
     void Start() override;
 
 private:
+    static SaveNotice* Put(const std::string& text);
     Task ShowOnceStarted();
+
+    bool waitForStartUp_ = true;
 };
 
 }  // namespace ulvo

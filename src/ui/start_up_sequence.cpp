@@ -10,6 +10,7 @@
 #include "battle/ulvo_page.h"
 #include "content/content_check.h"
 #include "numbers/game_formulas.h"
+#include "persistence/ledger.h"
 #include "persistence/rest_manager.h"
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
@@ -18,7 +19,6 @@
 #include "platform/store/resource_store.h"
 #include "platform/ui/text.h"
 #include "progression/dungeon_manager.h"
-#include "progression/prestige_points.h"
 #include "progression/quest_manager.h"
 #include "progression/resource_manager.h"
 #include "progression/shop_manager.h"
@@ -170,7 +170,7 @@ Task StartUpSequence::FillBattleScreen() {
     co_await Helpers::WaitForFixedUpdate();
     if (Currency_GameMenu* currency = menu->currencySide.Get()) {
         currency->Init();
-        if (game && game->playerData) currency->ChangePrestigePointText(PrestigePoints::Get());
+        if (game && game->playerData) currency->ChangePrestigePointText(Ledger::PrestigePoints());
     }
     if (UlvoPage* page = menu->ulvoPage.Get()) page->IsPrestigeAvailable();
     co_await Helpers::WaitForFixedUpdate();

@@ -1,6 +1,9 @@
 // The program's own lifetime: any code may ask the running backend to stop with an exit code.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 namespace ulvo {
 
 class Application {
@@ -12,6 +15,11 @@ public:
     }
     static bool QuitRequested() { return quitRequested_; }
     static int ExitCode() { return exitCode_; }
+    // Work the program finishes once it has been asked to stop (the game sending its progress):
+    // the runner calls it once per frame after the last one and plays frames while it returns
+    // true. The work bounds its own time. Empty: none.
+    static void SetClosingWork(std::function<bool()> work) { closingWork_ = std::move(work); }
+    static bool ClosingWorkPending() { return closingWork_ && closingWork_(); }
     // For a runner starting afresh (tests run several in one process).
     static void ResetQuit() {
         quitRequested_ = false;
@@ -21,6 +29,7 @@ public:
 private:
     static inline bool quitRequested_ = false;
     static inline int exitCode_ = 0;
+    static inline std::function<bool()> closingWork_;
 };
 
 }  // namespace ulvo
