@@ -91,13 +91,31 @@ std::filesystem::path KeepAside(const std::filesystem::path& path, const std::st
     return {};
 }
 
-// The error line of the damaged save and the warning that says what became of it.
-void Report(const std::filesystem::path& path, const DamagedSave& damaged, const std::string& whyNotKept) {
+// What became of the damaged file, for the end of its warning.
+std::string Fate(const DamagedSave& damaged, const std::string& whyNotKept) {
+    if (!damaged.keptAs.empty()) return "; kept as " + damaged.keptAs.string();
+    if (!whyNotKept.empty()) return "; could not keep it aside (" + whyNotKept + ")";
+    return {};
+}
+
+// The error line of the unreadable save and the warning that says what became of it.
+void ReportUnreadable(const std::filesystem::path& path, const DamagedSave& damaged, const std::string& whyNotKept) {
     LLogger::E("Failed to load file at " + path.string());
-    std::string note = "Unreadable save " + path.string() + " (" + damaged.reason + ")";
-    if (!damaged.keptAs.empty()) note += "; kept as " + damaged.keptAs.string();
-    else if (!whyNotKept.empty()) note += "; could not keep it aside (" + whyNotKept + ")";
-    LLogger::WarnAlways(note);
+    LLogger::WarnAlways("Unreadable save " + path.string() + " (" + damaged.reason + ")" + Fate(damaged, whyNotKept));
+}
+
+// The warning of a save read with some fields reset.
+void ReportSalvaged(const std::filesystem::path& path, const DamagedSave& damaged, const std::string& whyNotKept) {
+    LLogger::WarnAlways("Damaged fields of the save " + path.string() + " start afresh (" + damaged.reason +
+                        "); the rest is restored" + Fate(damaged, whyNotKept));
+}
+
+// The problems as one reason, and the fields they name.
+void Describe(const std::vector<ProfileCheck::FieldProblem>& problems, DamagedSave& damaged) {
+    for (const ProfileCheck::FieldProblem& problem : problems) {
+        damaged.reason += (damaged.reason.empty() ? "" : "; ") + problem.problem;
+        damaged.resetFields.push_back(problem.field);
+    }
 }
 
 }  // namespace
@@ -161,12 +179,21 @@ std::optional<PlayerProfile> SerializationManager::Load(const std::filesystem::p
         if (ec) damaged.reason = "cannot tell its size: " + ec.message();
         if (bytes) {
             NrbfReadResult result = GetBinaryFormatter().Deserialize(*bytes);
-            damaged.reason = result ? ProfileCheck::Problem(*result.profile) : result.error;
-            if (damaged.reason.empty()) return std::move(result.profile);
+            if (result) {
+                // A damaged field costs that field only: everything else that reads is the player's.
+                const std::vector<ProfileCheck::FieldProblem> problems = ProfileCheck::Salvage(*result.profile);
+                if (problems.empty()) return std::move(result.profile);
+                Describe(problems, damaged);
+                damaged.keptAs = KeepAside(path, &*bytes, whyNotKept);
+                ReportSalvaged(path, damaged, whyNotKept);
+                if (damagedOut) *damagedOut = std::move(damaged);
+                return std::move(result.profile);
+            }
+            damaged.reason = result.error;
         }
         damaged.keptAs = KeepAside(path, bytes ? &*bytes : nullptr, whyNotKept);
     }
-    Report(path, damaged, whyNotKept);
+    ReportUnreadable(path, damaged, whyNotKept);
     if (damagedOut) *damagedOut = std::move(damaged);
     return std::nullopt;
 }
