@@ -34,6 +34,7 @@ bool GameScene::Build(Scene& scene) {
     if (RestManager* rest = root->GetComponentInChildren<RestManager>(true)) {
         rest->rosterPassphrase = rosterPassphrase;
         rest->apiBase = apiBase;
+        rest->apiBaseSetting = apiBaseSetting;
     }
     return true;
 }

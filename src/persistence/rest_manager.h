@@ -29,8 +29,14 @@ public:
     std::string rosterPassphrase{DEFAULT_ROSTER_PASSPHRASE};
 
     // The API's base address, ending with "/": https, or http on a loopback address (the
-    // embedded server). The program sets it from the api_base setting.
+    // embedded server). The program sets it from the api_base setting; empty when the embedded
+    // server could not start (every request then fails at once).
     std::string apiBase;
+    // The api_base setting as given ("embedded" or the URL): the server under which the login token
+    // is kept, the same from run to run where the embedded server's port is not. Empty: apiBase.
+    std::string apiBaseSetting;
+    // The server whose login token this game uses: apiBaseSetting, or apiBase without it.
+    const std::string& CredentialServer() const { return apiBaseSetting.empty() ? apiBase : apiBaseSetting; }
     // False until a login task has succeeded; never reset.
     bool onLogin = false;
     // The last status seen: an answer's code, or the HTTP status of a raw answer or a failure

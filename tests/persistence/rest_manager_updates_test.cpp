@@ -17,7 +17,7 @@ namespace {
 class UpdatesTest : public testing::ServerFixture {};
 
 TEST_F(UpdatesTest, TheSaveSendsCoinsTheEightUpgradesEachHeroThenEachArtifactInOrder) {
-    CredentialStore::SetString(PreferenceKeys::TOKEN, "t9");
+    StoreToken("t9");
     game.Game().level = 14;
     game.Game().enemiesKilled = 8;
     Profile().money = "99999999999";  // beyond 32 bits
@@ -106,7 +106,7 @@ TEST_F(UpdatesTest, TheSavedProgressComesBackWithTheNextLoginFromTheEmbeddedServ
     Rest().apiBase = embedded->BaseUrl();
     ASSERT_TRUE(Run(Rest().GuestLogin()));
     ASSERT_TRUE(Rest().onLogin);
-    const std::string token = CredentialStore::GetString(PreferenceKeys::TOKEN);
+    const std::string token = StoredToken();
     EXPECT_FALSE(token.empty());
 
     game.Game().level = 12;
@@ -126,7 +126,7 @@ TEST_F(UpdatesTest, TheSavedProgressComesBackWithTheNextLoginFromTheEmbeddedServ
     game.Game().playerHero->slashMastery = 1;
     SkillManager::Instance()->superiorStrikeLevel = 0;
     ASSERT_TRUE(Run(Rest().GuestLogin()));
-    EXPECT_EQ(CredentialStore::GetString(PreferenceKeys::TOKEN), token) << "the stored token fetched the profile";
+    EXPECT_EQ(StoredToken(), token) << "the stored token fetched the profile";
     EXPECT_EQ(game.Game().level, 12);
     EXPECT_EQ(game.Game().enemiesKilled, 4);
     EXPECT_EQ(Profile().money, "5000");
