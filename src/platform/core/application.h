@@ -1,6 +1,8 @@
 // The program's own lifetime: any code may ask the running backend to stop with an exit code.
 #pragma once
 
+#include <atomic>
+
 namespace ulvo {
 
 class Application {
@@ -10,6 +12,8 @@ public:
         quitRequested_ = true;
         exitCode_ = exitCode;
     }
+    // The same from a signal handler: safe there, and leaving the exit code as it is.
+    static void QuitFromSignal() { quitRequested_ = true; }
     static bool QuitRequested() { return quitRequested_; }
     static int ExitCode() { return exitCode_; }
     // For a runner starting afresh (tests run several in one process).
@@ -19,8 +23,10 @@ public:
     }
 
 private:
-    static inline bool quitRequested_ = false;
-    static inline int exitCode_ = 0;
+    // Lock-free atomics: a signal handler on any thread may set them.
+    static inline std::atomic<bool> quitRequested_ = false;
+    static inline std::atomic<int> exitCode_ = 0;
+    static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
 };
 
 }  // namespace ulvo
