@@ -7,10 +7,12 @@
 #include <fmt/format.h>
 
 #include "app/app_settings.h"
+#include "app/data_folder_lock.h"
 #include "app/demo_registry.h"
 #include "app/game_scene.h"
 #include "battle/battle_debug_commands.h"
 #include "battle/game_manager.h"
+#include "persistence/serialization_manager.h"
 #include "platform/ads/advert_settings.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/application.h"
@@ -45,6 +47,8 @@ constexpr const char* EMBEDDED_DATABASE = "ulvo-server.db";
 
 // The program's exit code when the progress of the run could not be saved on quit.
 constexpr int EXIT_SAVE_FAILED = 1;
+// The program's exit code when another game holds the data folder.
+constexpr int EXIT_FOLDER_IN_USE = 1;
 
 std::unique_ptr<Backend> MakeBackend(const AppSettings& s, HeadlessPlayer* player) {
     if (s.headless) {
@@ -94,6 +98,16 @@ int GameApp::Run(const AppSettings& settings, HeadlessPlayer* player) {
                   << "\" (demos: " << fmt::format("{}", fmt::join(DemoRegistry::Names(), ", ")) << ")\n";
         return 2;
     }
+    // Before anything of the folder is read or written: a second game on it would make its own
+    // guest account and write over this one's saves.
+    const DataFolderLock folderLock(AppPaths::PersistentDataPath());
+    if (folderLock.state() == DataFolderLock::State::InUse) {
+        std::cerr << "ulvo: the data folder " << AppPaths::PersistentDataPath().string()
+                  << " is in use by another ulvo; close it first, or pass another --data-dir\n";
+        return EXIT_FOLDER_IN_USE;
+    }
+    // What killed writers of earlier runs left is debris only while no other game holds the folder.
+    if (folderLock.state() == DataFolderLock::State::Held) SerializationManager::SweepDebris();
     const ScopedInstall<ResourceStore> storeInstalled(ResourceStore::Install, &store);
     TemplateLibrary templates(store);
     const ScopedInstall<TemplateLibrary> templatesInstalled(TemplateLibrary::Install, &templates);

@@ -29,21 +29,6 @@ bool IsPlainName(std::string_view name) {
            name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
-// A writer killed between creating its temporary file and renaming it leaves that file behind
-// (".SAVEDATA.save.XXXXXX"); with one writer per save, any such file is debris of an earlier run.
-void RemoveStaleTemporaries(const std::filesystem::path& path) {
-    const std::string prefix = fmt::format(".{}.", path.filename().string());
-    constexpr size_t RANDOM_PART = 6;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() == prefix.size() + RANDOM_PART && name.compare(0, prefix.size(), prefix) == 0) {
-            std::error_code ignored;
-            std::filesystem::remove(entry.path(), ignored);
-        }
-    }
-}
-
 // The whole file, or nothing and the reason.
 std::optional<std::string> ReadWhole(const std::filesystem::path& path, std::uintmax_t size, std::string& reason) {
     if (size > MAX_SAVE_BYTES) {
@@ -137,9 +122,20 @@ bool SerializationManager::Save(std::string_view name, const PlayerProfile& prof
         if (reason) *reason = "cannot make the folder " + SavesFolder().string() + ": " + ec.message();
         return false;
     }
-    const std::filesystem::path path = SavePath(name);
-    RemoveStaleTemporaries(path);
-    return WriteFileAtomically(path, GetBinaryFormatter().Serialize(profile), reason);
+    return WriteFileAtomically(SavePath(name), GetBinaryFormatter().Serialize(profile), reason);
+}
+
+void SerializationManager::SweepDebris() {
+    const std::string prefix = fmt::format(".{}.", SavePath().filename().string());
+    constexpr size_t RANDOM_PART = 6;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(SavesFolder(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + RANDOM_PART && name.compare(0, prefix.size(), prefix) == 0) {
+            std::error_code ignored;
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
 }
 
 bool SerializationManager::CanSave(std::string* reason) {

@@ -40,6 +40,10 @@ public:
     // previous save or the new one. False on any failure (the previous save is then untouched),
     // with reason, when given, saying what failed and why.
     static bool Save(std::string_view name, const PlayerProfile& profile, std::string* reason = nullptr);
+    // Removes what writers killed between creating their temporary file and renaming it left in
+    // the saves folder (".SAVEDATA.save.XXXXXX"). Only for the one game that holds the data
+    // folder, at start-up: another game's file in flight has the same name.
+    static void SweepDebris();
     // True when a save could be written now: the saves folder exists or can be made, and a file
     // can be created in it (created and removed at once). Else false and, when given, the reason.
     static bool CanSave(std::string* reason = nullptr);

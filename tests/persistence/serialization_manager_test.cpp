@@ -263,8 +263,8 @@ TEST_F(SerializationManagerTest, KilledWriterNeverLeavesABrokenSave) {
     }
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".bad"));
 
-    // The next save clears the temporary files that killed writers left behind.
-    ASSERT_TRUE(SerializationManager::Save("SAVEDATA", first));
+    // The start-up's sweep clears the temporary files that killed writers left behind.
+    SerializationManager::SweepDebris();
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {
         left.push_back(entry.path().filename().string());
