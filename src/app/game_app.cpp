@@ -77,6 +77,16 @@ void RegisterDebugCommands() {
     RegisterPlayerMoveDebugCommand();
 }
 
+// What the player is told of the embedded server's database; empty when it was sound.
+std::string RepairNotice(const server::DatabaseRepair& repair) {
+    using Outcome = server::DatabaseRepair::Outcome;
+    if (repair.outcome == Outcome::Sound) return {};
+    const std::string kept = "it was kept as " + repair.keptAs.filename().string();
+    return repair.outcome == Outcome::Restored
+               ? "The game server's data was damaged: " + kept + " and the server's last copy was restored."
+               : "The game server's data was damaged and had no sound copy: " + kept + " and the server starts afresh.";
+}
+
 uint64_t Seed(const AppSettings& s) {
     if (s.seed) return *s.seed;
     // A headless run is repeatable by default; a played one varies.
@@ -132,10 +142,19 @@ int GameApp::Run(const AppSettings& settings, HeadlessPlayer* player) {
     std::unique_ptr<server::EmbeddedServer> embedded;
     GameScene::apiBase = settings.apiBase;
     GameScene::apiBaseSetting = settings.apiBase;
+    GameScene::serverDown = false;
+    GameScene::serverNotice.clear();
     if (settings.apiBase == AppSettings::EMBEDDED_API) {
         embedded = server::EmbeddedServer::Start(AppPaths::PersistentDataPath() / EMBEDDED_DATABASE, &error);
-        if (embedded) GameScene::apiBase = embedded->BaseUrl();
-        else PlatformLog::Write(LogSeverity::Error, "the embedded game server cannot start: " + error);
+        if (embedded) {
+            GameScene::apiBase = embedded->BaseUrl();
+            GameScene::serverNotice = RepairNotice(embedded->Repair());
+        } else {
+            // "embedded" is no address: without a server no request is sent at all.
+            GameScene::apiBase.clear();
+            GameScene::serverDown = true;
+            PlatformLog::Write(LogSeverity::Error, "the embedded game server cannot start: " + error);
+        }
     }
     HttpClient http;
     // A headless run waits for its requests within the frame that sent them, so that it stays

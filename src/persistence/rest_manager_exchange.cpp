@@ -56,8 +56,8 @@ bool RestManager::SetDiamonds(const std::string& balance) {
 Task RestManager::Exchange(std::string method, std::string path, bool authorised, std::optional<std::string> body,
                            HttpResult& result) {
     HttpClient* client = HttpClient::Installed();
-    if (!client) {
-        result = HttpResult{false, 0, {}, "no HTTP client is running"};
+    if (!client || apiBase.empty()) {
+        result = HttpResult{false, 0, {}, client ? "no game server is running" : "no HTTP client is running"};
         co_return;
     }
     HttpRequest request;

@@ -36,7 +36,7 @@ void RosterDamage::Note(RosterKind kind, const std::string& code, const std::str
                                          name, decoded.error));
     else
         LLogger::ErrorAlways(
-            fmt::format("The stored {} roster cannot be read whole: {} entries restored, {} skipped "
+            fmt::format("The stored {} roster cannot be read whole: {} restored, {} skipped "
                         "(the first: {})",
                         name, roster.restored, roster.skipped, decoded.problems.front()));
     if (!TryCopy()) {

@@ -15,6 +15,7 @@
 
 #include "persistence/profile_check.h"
 #include "platform/store/app_paths.h"
+#include "platform/store/aside_name.h"
 #include "platform/store/atomic_file.h"
 #include "util/l_logger.h"
 
@@ -47,19 +48,6 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path, std::uin
         return std::nullopt;
     }
     return bytes;
-}
-
-// path + suffix, else path + suffix + ".1", ".2", ...: the first name nothing holds yet.
-std::filesystem::path FreeAsideName(const std::filesystem::path& path, std::string_view suffix) {
-    const std::string base = path.string() + std::string(suffix);
-    std::filesystem::path aside = base;
-    // A name that cannot even be looked at ends the search; keeping the file under it then fails.
-    std::error_code ec;
-    for (int n = 1; std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found && !ec;
-         ++n) {
-        aside = base + "." + std::to_string(n);
-    }
-    return aside;
 }
 
 // Keeps the damaged file aside: a copy of bytes when the file could be read (it stays until the

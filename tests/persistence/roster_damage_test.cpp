@@ -84,7 +84,7 @@ TEST_F(RosterDamageTest, SoundRostersNeedNoCopyAndNoNotice) {
     EXPECT_EQ(damage.Notice(),
               "The save's rosters were damaged: barracks cards: 2 restored, 1 skipped. A copy of the save was kept as "
               "copy.");
-    EXPECT_NE(AllLogText().find("The stored barrack roster cannot be read whole: 2 entries restored, 1 skipped (the "
+    EXPECT_NE(AllLogText().find("The stored barrack roster cannot be read whole: 2 restored, 1 skipped (the "
                                 "first: entry 1 \"???\": garbled bytes)"),
               std::string::npos)
         << AllLogText();
