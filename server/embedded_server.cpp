@@ -39,7 +39,7 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_
 // Moves a damaged database aside with its write-ahead log (which belongs to it); the shared-memory
 // index is only a cache of that log. Throws when it cannot: the damaged file must never be lost.
 std::filesystem::path KeepAside(const std::filesystem::path& dbFile) {
-    const std::filesystem::path aside = FreeAsideName(dbFile, ".bad");
+    std::filesystem::path aside = FreeAsideName(dbFile, ".bad");
     std::filesystem::rename(dbFile, aside);
     std::error_code ec;
     if (std::filesystem::exists(WithSuffix(dbFile, "-wal"), ec))

@@ -75,7 +75,7 @@ std::string PlayOnce(const std::filesystem::path& dbFile) {
     EXPECT_NE(server, nullptr) << error;
     if (!server) return {};
     ApiClient client(server->Port());
-    const std::string token = client.Guest();
+    std::string token = client.Guest();
     EXPECT_EQ(client.Post("coins", {{"stage", 7}, {"wave", 2}, {"coin", 99}}, token).status, 200);
     return token;
 }

@@ -53,6 +53,13 @@ public:
         answers_[method + " " + path].answers.push_back({status, std::move(body)});
     }
 
+    // Forgets every scripted answer and every request received.
+    void Reset() {
+        const std::lock_guard lock(mutex_);
+        answers_.clear();
+        received_.clear();
+    }
+
     std::vector<Received> Requests() const {
         const std::lock_guard lock(mutex_);
         return received_;
