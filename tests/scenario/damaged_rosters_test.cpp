@@ -28,11 +28,6 @@ std::filesystem::path FreshDataFolder(const std::string& name) {
     return data;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void Encode(const std::string& plain, std::string& code, std::string& iv) {
     const auto encrypted = AESEncryption_Base::Encrypt(plain, DEFAULT_ROSTER_PASSPHRASE);
     ASSERT_TRUE(encrypted);
@@ -49,13 +44,6 @@ std::set<int> Ids(const nlohmann::json& list) {
     std::set<int> ids;
     for (const nlohmann::json& item : list) ids.insert(item["id"].get<int>());
     return ids;
-}
-
-// The visible text that starts with prefix, or "".
-std::string TextStartingWith(const nlohmann::json& dump, const std::string& prefix) {
-    for (const auto& [path, text] : dump["texts"].items())
-        if (text.is_string() && text.get<std::string>().rfind(prefix, 0) == 0) return text.get<std::string>();
-    return "";
 }
 
 // With the hero and barracks IVs swapped, AES-CBC garbles the first 16 bytes of each plain text
@@ -84,7 +72,7 @@ TEST(DamagedRostersTest, SwappedIVsRestoreEveryEntryAfterTheGarbledBlock) {
     EXPECT_EQ(opening["artifacts"].size(), 2u) << "the artifact roster was never damaged";
     EXPECT_EQ(opening["level"], 12);
     // One line for the run, with the counts of each damaged roster.
-    const std::string notice = TextStartingWith(opening, "The save's rosters were damaged: ");
+    const std::string notice = testing::VisibleTextStartingWith(opening, "The save's rosters were damaged: ");
     EXPECT_TRUE(std::regex_search(notice, std::regex("heroes: 3 restored, [1-9] skipped; barracks cards: 2 restored, "
                                                      "[1-9] skipped\\. A copy of the save was kept as "
                                                      "SAVEDATA\\.save\\.undecodable\\.$")))
@@ -110,10 +98,11 @@ TEST(DamagedRostersTest, ADuplicatedEntryIsIgnored) {
     EXPECT_EQ(opening["artifacts"][0]["name"], "Rusted Locket");
     ASSERT_EQ(opening["heroes"].size(), 1u) << opening["heroes"].dump();
     EXPECT_EQ(opening["heroes"][0]["level"], 4);
-    EXPECT_NE(TextStartingWith(opening,
-                               "The save's rosters were damaged: heroes: 1 restored, 1 skipped; artifacts: "
-                               "1 restored, 1 skipped."),
-              "")
+    EXPECT_NE(
+        testing::VisibleTextStartingWith(opening,
+                                         "The save's rosters were damaged: heroes: 1 restored, 1 skipped; artifacts: "
+                                         "1 restored, 1 skipped."),
+        "")
         << run.output;
     std::filesystem::remove_all(data);
 }
@@ -148,12 +137,13 @@ TEST(DamagedRostersTest, AnUnreadableCodeIsWrittenBackUnchangedUntilItsCopyCanBe
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("could not be copied aside"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Auto save complete!"), std::string::npos);
-    NrbfReadResult saved = NrbfReader::Read(ReadFile(data / "saves" / "SAVEDATA.save"));
+    NrbfReadResult saved = NrbfReader::Read(testing::ReadWholeFile(data / "saves" / "SAVEDATA.save"));
     ASSERT_TRUE(saved) << saved.error;
     EXPECT_EQ(saved.profile->heroCode, profile.heroCode) << "the code that could not be read is kept as it was";
     EXPECT_EQ(saved.profile->h_code, profile.h_code);
     EXPECT_EQ(saved.profile->artifactCode.empty(), false);
-    const std::string notice = TextStartingWith(run.dumps.at("notice.json"), "The save's rosters were damaged: ");
+    const std::string notice =
+        testing::VisibleTextStartingWith(run.dumps.at("notice.json"), "The save's rosters were damaged: ");
     EXPECT_NE(notice.find("No copy of the save could be made; the damaged rosters are kept in it unchanged."),
               std::string::npos)
         << notice;

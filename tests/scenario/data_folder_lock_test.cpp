@@ -19,26 +19,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The game started in the background on data with script, its output in dir/output.txt.
-pid_t StartGame(const std::filesystem::path& dir, const std::filesystem::path& data, const std::string& script) {
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "script.txt") << script;
-    const pid_t game = ::fork();
-    if (game != 0) return game;
-    ::chdir(dir.c_str());
-    const std::string binary = std::string(ULVO_BIN_DIR) + "/ulvo";
-    ::freopen("output.txt", "w", stdout);
-    ::freopen("output.txt", "a", stderr);
-    ::execl(binary.c_str(), binary.c_str(), "--headless", "--script", "script.txt", "--data-dir", data.c_str(),
-            "--debug", "--tutorial", "done", "--login", "guest", static_cast<char*>(nullptr));
-    ::_exit(127);
-}
-
 TEST(DataFolderLockTest, ASecondGameOnTheSameDataFolderExitsOneAndTheFirstPlaysOn) {
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("ulvo-folder-lock-" + std::to_string(::getpid()));
@@ -47,13 +27,13 @@ TEST(DataFolderLockTest, ASecondGameOnTheSameDataFolderExitsOneAndTheFirstPlaysO
     std::filesystem::create_directories(data / "saves");
     std::ofstream(data / "saves" / ".SAVEDATA.save.Stale1") << "left by a writer killed long ago";
 
-    const pid_t first = StartGame(root / "first", data,
-                                  "at 8.5 debug level 5\nat 8.5 debug gold 1000\nat 9 dump started.json\n"
-                                  "at 3600 quit\n");
+    const pid_t first =
+        testing::StartScriptInBackground(root / "first", data,
+                                         "at 8.5 debug level 5\nat 8.5 debug gold 1000\nat 9 dump started.json\n"
+                                         "at 3600 quit\n");
     ASSERT_GT(first, 0);
-    for (auto waited = 0ms; waited < 60s && !std::filesystem::exists(root / "first" / "started.json"); waited += 10ms)
-        std::this_thread::sleep_for(10ms);
-    ASSERT_TRUE(std::filesystem::exists(root / "first" / "started.json")) << ReadFile(root / "first" / "output.txt");
+    ASSERT_TRUE(testing::WaitForFile(root / "first" / "started.json"))
+        << testing::ReadWholeFile(root / "first" / "output.txt");
     EXPECT_FALSE(std::filesystem::exists(data / "saves" / ".SAVEDATA.save.Stale1"))
         << "swept by the game that holds it";
     // A save of the first game in flight, as the second starts.
@@ -71,8 +51,8 @@ TEST(DataFolderLockTest, ASecondGameOnTheSameDataFolderExitsOneAndTheFirstPlaysO
     int status = 0;
     ::waitpid(first, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << ReadFile(root / "first" / "output.txt");
-    const NrbfReadResult saved = NrbfReader::Read(ReadFile(data / "saves" / "SAVEDATA.save"));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << testing::ReadWholeFile(root / "first" / "output.txt");
+    const NrbfReadResult saved = NrbfReader::Read(testing::ReadWholeFile(data / "saves" / "SAVEDATA.save"));
     ASSERT_TRUE(saved) << saved.error;
     EXPECT_EQ(saved.profile->currentLevel, 5);
     EXPECT_EQ(saved.profile->money, "1000");

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "scripted_run.h"
+#include "support/database_damage.h"
 
 namespace ulvo {
 namespace {
@@ -21,35 +22,15 @@ std::filesystem::path FreshDataFolder(const std::string& name) {
     return data;
 }
 
-// The visible text that starts with prefix, or "".
-std::string TextStartingWith(const nlohmann::json& dump, const std::string& prefix) {
-    for (const auto& [path, text] : dump["texts"].items())
-        if (text.is_string() && text.get<std::string>().rfind(prefix, 0) == 0) return text.get<std::string>();
-    return "";
-}
-
 // Progress kept on the server: stage 9 reaches it with the periodic save at 45 s.
 TEST(GameServerHealthTest, ADamagedDatabaseStillLetsTheGuestInWithTheProgressOfItsCopy) {
-    const struct {
-        const char* what;
-        void (*damage)(const std::filesystem::path&);
-    } cases[] = {
-        {"cut to half its size",
-         [](const std::filesystem::path& db) { std::filesystem::resize_file(db, std::filesystem::file_size(db) / 2); }},
-        {"three pages zeroed",
-         [](const std::filesystem::path& db) {
-             std::fstream file(db, std::ios::in | std::ios::out | std::ios::binary);
-             file.seekp(4096);
-             file << std::string(3 * 4096, '\0');
-         }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const testing::DatabaseDamage& damage : testing::DATABASE_DAMAGES) {
+        SCOPED_TRACE(damage.what);
         const std::filesystem::path data = FreshDataFolder("damaged");
         const testing::ScriptedRun played = testing::RunScript("server-health-1", "at 8.5 debug level 9\nat 47 quit\n",
                                                                "--debug --local-saving false", data);
         ASSERT_EQ(played.exitCode, 0) << played.output;
-        c.damage(data / "ulvo-server.db");
+        damage.apply(data / "ulvo-server.db");
 
         const testing::ScriptedRun run = testing::RunScript("server-health-2", "at 9 dump state.json\nat 9.1 quit\n",
                                                             "--debug --local-saving false", data);
@@ -57,7 +38,7 @@ TEST(GameServerHealthTest, ADamagedDatabaseStillLetsTheGuestInWithTheProgressOfI
         const nlohmann::json& state = run.dumps.at("state.json");
         EXPECT_EQ(state["login"]["onLogin"], true) << run.output;
         EXPECT_EQ(state["level"], 9) << "the account of the copy";
-        EXPECT_EQ(TextStartingWith(state, "The game server's data was damaged"),
+        EXPECT_EQ(testing::VisibleTextStartingWith(state, "The game server's data was damaged"),
                   "The game server's data was damaged: it was kept as ulvo-server.db.bad and the server's last copy "
                   "was restored.")
             << run.output;

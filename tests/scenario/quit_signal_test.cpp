@@ -20,35 +20,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(QuitSignalTest, EachQuitSignalSavesAndEndsTheRunWithinASecond) {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         const std::filesystem::path dir =
             std::filesystem::temp_directory_path() / ("ulvo-quit-signal-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
         // Stage 40 from 8.5 s, long before the first periodic save; the script would play for an hour.
-        std::ofstream(dir / "script.txt") << "at 8.5 debug level 40\nat 9 dump started.json\nat 3600 quit\n";
-        const pid_t game = ::fork();
-        ASSERT_GE(game, 0);
-        if (game == 0) {
-            ::chdir(dir.c_str());
-            const std::string binary = std::string(ULVO_BIN_DIR) + "/ulvo";
-            const std::string dataDir = (dir / "data").string();
-            ::freopen("output.txt", "w", stdout);
-            ::freopen("output.txt", "a", stderr);
-            ::execl(binary.c_str(), binary.c_str(), "--headless", "--script", "script.txt", "--data-dir",
-                    dataDir.c_str(), "--debug", "--tutorial", "done", "--login", "guest", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        for (auto waited = 0ms; waited < 60s && !std::filesystem::exists(dir / "started.json"); waited += 10ms)
-            std::this_thread::sleep_for(10ms);
-        ASSERT_TRUE(std::filesystem::exists(dir / "started.json")) << ReadFile(dir / "output.txt");
+        const pid_t game = testing::StartScriptInBackground(
+            dir, dir / "data", "at 8.5 debug level 40\nat 9 dump started.json\nat 3600 quit\n");
+        ASSERT_GT(game, 0);
+        ASSERT_TRUE(testing::WaitForFile(dir / "started.json")) << testing::ReadWholeFile(dir / "output.txt");
 
         const auto sent = std::chrono::steady_clock::now();
         ::kill(game, signal);
@@ -61,10 +43,10 @@ TEST(QuitSignalTest, EachQuitSignalSavesAndEndsTheRunWithinASecond) {
             ::kill(game, SIGKILL);
             ::waitpid(game, &status, 0);
         }
-        EXPECT_LT(took, 1s) << ReadFile(dir / "output.txt");
+        EXPECT_LT(took, 1s) << testing::ReadWholeFile(dir / "output.txt");
         ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
-        EXPECT_EQ(WEXITSTATUS(status), 0) << ReadFile(dir / "output.txt");
-        const NrbfReadResult saved = NrbfReader::Read(ReadFile(dir / "data" / "saves" / "SAVEDATA.save"));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << testing::ReadWholeFile(dir / "output.txt");
+        const NrbfReadResult saved = NrbfReader::Read(testing::ReadWholeFile(dir / "data" / "saves" / "SAVEDATA.save"));
         ASSERT_TRUE(saved) << saved.error;
         EXPECT_EQ(saved.profile->currentLevel, 40) << "the progress since the last save is kept";
         std::filesystem::remove_all(dir);

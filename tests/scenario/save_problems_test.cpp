@@ -25,19 +25,6 @@ std::filesystem::path FreshFolder(const std::string& name) {
     return dir;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The visible text that starts with prefix, or "".
-std::string TextStartingWith(const nlohmann::json& dump, const std::string& prefix) {
-    for (const auto& [path, text] : dump["texts"].items()) {
-        if (text.is_string() && text.get<std::string>().rfind(prefix, 0) == 0) return text.get<std::string>();
-    }
-    return "";
-}
-
 TEST(SaveProblemsTest, WhereNoSaveCanBeWrittenThePlayerIsToldAndTheExitCodeSaysSo) {
     const std::filesystem::path root = FreshFolder("unwritable");
     std::ofstream(root / "a-file") << "not a folder";
@@ -59,7 +46,8 @@ TEST(SaveProblemsTest, WhereNoSaveCanBeWrittenThePlayerIsToldAndTheExitCodeSaysS
             std::string::npos)
             << run.output;
         ASSERT_TRUE(run.dumps.count("state.json")) << run.output;
-        EXPECT_NE(TextStartingWith(run.dumps.at("state.json"), "Progress cannot be saved: "), "") << run.output;
+        EXPECT_NE(testing::VisibleTextStartingWith(run.dumps.at("state.json"), "Progress cannot be saved: "), "")
+            << run.output;
     }
     EXPECT_TRUE(std::filesystem::is_directory(root / "folder-save" / "saves" / "SAVEDATA.save" / "inside"));
     std::filesystem::remove_all(root);
@@ -75,13 +63,13 @@ TEST(SaveProblemsTest, AnUnreadableSaveIsKeptAsideAndAFreshGameStartsAtOnce) {
 
     const testing::ScriptedRun run = testing::RunScript("damaged", kLookAndQuit, "", data);
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(ReadFile(save.string() + ".bad"), "an earlier damaged save");
-    EXPECT_EQ(ReadFile(save.string() + ".bad.1"), bytes) << "the damaged save is kept whole";
+    EXPECT_EQ(testing::ReadWholeFile(save.string() + ".bad"), "an earlier damaged save");
+    EXPECT_EQ(testing::ReadWholeFile(save.string() + ".bad.1"), bytes) << "the damaged save is kept whole";
     ASSERT_TRUE(run.dumps.count("state.json")) << run.output;
     const nlohmann::json& state = run.dumps.at("state.json");
     EXPECT_EQ(state["level"], 1);
-    EXPECT_NE(TextStartingWith(state, "The save could not be read ("), "") << run.output;
-    const NrbfReadResult written = NrbfReader::Read(ReadFile(save));
+    EXPECT_NE(testing::VisibleTextStartingWith(state, "The save could not be read ("), "") << run.output;
+    const NrbfReadResult written = NrbfReader::Read(testing::ReadWholeFile(save));
     ASSERT_TRUE(written) << written.error;
     EXPECT_EQ(written.profile->currentLevel, 1) << "the save on quit holds the fresh game";
     std::filesystem::remove_all(data);
@@ -102,7 +90,7 @@ TEST(SaveProblemsTest, ASaveWithOneLevelOutOfBoundsKeepsEverythingElse) {
                                                            "at 8.6 quit\n",
                                                            "--debug", data);
     ASSERT_EQ(played.exitCode, 0) << played.output;
-    NrbfReadResult saved = NrbfReader::Read(ReadFile(save));
+    NrbfReadResult saved = NrbfReader::Read(testing::ReadWholeFile(save));
     ASSERT_TRUE(saved) << saved.error;
     saved.profile->heroLuck = INT_MAX;
     const std::string bytes = NrbfWriter::Write(*saved.profile);
@@ -117,11 +105,11 @@ TEST(SaveProblemsTest, ASaveWithOneLevelOutOfBoundsKeepsEverythingElse) {
     const nlohmann::json& closing = played.dumps.at("closing.json");
     EXPECT_EQ(state["hero"]["luckMastery"], 0);
     for (const char* key : {"level", "money", "heroes", "artifacts"}) EXPECT_EQ(state[key], closing[key]) << key;
-    EXPECT_EQ(TextStartingWith(state, "Part of the save was damaged: "),
+    EXPECT_EQ(testing::VisibleTextStartingWith(state, "Part of the save was damaged: "),
               "Part of the save was damaged: heroLuck starts afresh and the rest is restored. The save was kept "
               "as SAVEDATA.save.bad.")
         << run.output;
-    EXPECT_EQ(ReadFile(save.string() + ".bad"), bytes);
+    EXPECT_EQ(testing::ReadWholeFile(save.string() + ".bad"), bytes);
     std::filesystem::remove_all(data);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "server_test_client.h"
+#include "support/database_damage.h"
 
 namespace ulvo::testing {
 namespace {
@@ -80,25 +81,10 @@ std::string PlayOnce(const std::filesystem::path& dbFile) {
     return token;
 }
 
-// The two ways a database was found damaged: cut to half its size, three pages zeroed.
-const struct Damage {
-    const char* what;
-    void (*apply)(const std::filesystem::path&);
-} DAMAGES[] = {
-    {"cut to half its size",
-     [](const std::filesystem::path& db) { std::filesystem::resize_file(db, std::filesystem::file_size(db) / 2); }},
-    {"three pages zeroed",
-     [](const std::filesystem::path& db) {
-         std::fstream file(db, std::ios::in | std::ios::out | std::ios::binary);
-         file.seekp(4096);
-         file << std::string(3 * 4096, '\0');
-     }},
-};
-
 // A damaged database never locks the player out: it is kept aside (never deleted) and the server's
 // own copy, made after the writes, is restored; the player's account is there again.
 TEST(EmbeddedServer, ADamagedDatabaseIsKeptAsideAndItsCopyRestored) {
-    for (const Damage& damage : DAMAGES) {
+    for (const DatabaseDamage& damage : DATABASE_DAMAGES) {
         SCOPED_TRACE(damage.what);
         const auto folder = PrivateFolder("embedded_damaged");
         const auto dbFile = folder / "server.db";
@@ -125,7 +111,7 @@ TEST(EmbeddedServer, ADamagedDatabaseIsKeptAsideAndItsCopyRestored) {
 
 // Without a sound copy the server starts afresh, and a guest can log in and play.
 TEST(EmbeddedServer, ADamagedDatabaseWithoutASoundCopyStartsAfresh) {
-    for (const Damage& damage : DAMAGES) {
+    for (const DatabaseDamage& damage : DATABASE_DAMAGES) {
         SCOPED_TRACE(damage.what);
         const auto folder = PrivateFolder("embedded_afresh");
         const auto dbFile = folder / "server.db";
