@@ -131,7 +131,7 @@ private:
     // Writes the keys a login's answer gave (keysToStore_), one per frame.
     Task StoreKeys();
     // The profile's diamonds from a balance of the server, shown on both bars; false when the
-    // balance is not a decimal amount (nothing changed).
+    // balance is not one the profile may hold (IsDiamondBalance; nothing changed).
     static bool SetDiamonds(const std::string& balance);
 
     // Encrypts entries into the code and IV members of roster kind, or leaves the stored ones while

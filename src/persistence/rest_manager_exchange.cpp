@@ -13,6 +13,7 @@
 #include "platform/core/state_dump.h"
 #include "platform/net/http_client.h"
 #include "progression/shop_manager.h"
+#include "protocol/account_bounds.h"
 #include "protocol/api_names.h"
 #include "ui/currency_game_menu.h"
 #include "ui/currency_side_in_game_top.h"
@@ -43,7 +44,9 @@ void RestManager::Start() {
 void RestManager::OnDestroy() { StateDump::RemoveSection("requestsInFlight"); }
 
 bool RestManager::SetDiamonds(const std::string& balance) {
-    const std::optional<BigInteger> diamonds = BigInteger::TryParse(balance);
+    // A balance past what the profile may hold would be stored, then reset as damage at the next start.
+    const std::optional<BigInteger> diamonds =
+        IsDiamondBalance(balance) ? BigInteger::TryParse(balance) : std::optional<BigInteger>();
     GameManager* game = GameManager::Instance();
     if (!diamonds || !game || !game->playerData) return false;
     game->playerData->diamond = balance;

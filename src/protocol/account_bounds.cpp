@@ -18,17 +18,17 @@ std::string OutOf(std::string_view what, int64_t value, const LevelRange& range)
     return fmt::format("{} {} is outside {}", what, value, range.Describe());
 }
 
-bool IsDiamondAmount(const std::string& text) {
-    const std::optional<BigInteger> amount = BigInteger::TryParse(text);
-    return amount && *amount >= BigInteger(0) && *amount <= BigInteger(INT32_MAX) && amount->ToString() == text;
-}
-
 bool IsPointAmount(const std::string& text) {
     const std::optional<BigInteger> amount = BigInteger::TryParse(text);
     return amount && *amount >= BigInteger(0);
 }
 
 }  // namespace
+
+bool IsDiamondBalance(const std::string& text) {
+    const std::optional<BigInteger> amount = BigInteger::TryParse(text);
+    return amount && *amount >= BigInteger(0) && *amount <= BigInteger(INT32_MAX) && amount->ToString() == text;
+}
 
 template <typename Profile>
 std::string BoundsProblem(const D_AccountData<Profile>& data) {
@@ -59,7 +59,7 @@ std::string BoundsProblem(const D_AccountData<Profile>& data) {
     for (const D_Artifact& artifact : data.artifacts)
         if (!ARTIFACT_LEVELS.Contains(artifact.pivot.level))
             return OutOf(fmt::format("artifact {} level", artifact.id), artifact.pivot.level, ARTIFACT_LEVELS);
-    if (!IsDiamondAmount(certificates[0].pivot.amount))
+    if (!IsDiamondBalance(certificates[0].pivot.amount))
         return "the diamond balance \"" + certificates[0].pivot.amount + "\" is not a 32-bit decimal amount";
     if (!IsPointAmount(certificates[1].pivot.amount))
         return "the prestige points \"" + certificates[1].pivot.amount + "\" are not a decimal amount";

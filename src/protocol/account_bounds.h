@@ -14,4 +14,8 @@ namespace ulvo {
 template <typename Profile>
 std::string BoundsProblem(const D_AccountData<Profile>& data);
 
+// Whether text is a diamond balance the game can hold: a decimal integer from 0 to 2^31 - 1, in
+// its plain form (no sign, no leading zeros).
+bool IsDiamondBalance(const std::string& text);
+
 }  // namespace ulvo

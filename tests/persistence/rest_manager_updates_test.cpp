@@ -97,6 +97,20 @@ TEST_F(UpdatesTest, AChestPurchaseTakesTheServersBalanceAndAFailedOneChangesNoth
     EXPECT_EQ(answers[0], std::vector<std::string>{"vorel"});
     EXPECT_EQ(answers[1], std::nullopt);
     EXPECT_FALSE(DimShown());
+
+    // A balance the profile cannot hold (found by server_answer_fuzz) is a failed purchase too:
+    // stored, it would have failed the save's checks and been reset at the next start.
+    for (const char* balance : {"99999999999", "-5", "007"}) {
+        SCOPED_TRACE(balance);
+        testing::ScriptedResponder odd;
+        Rest().apiBase = odd.BaseUrl();
+        odd.Answer("POST", "/api/v1/gacha", 200,
+                   std::string(R"({"code":200,"data":{"certificate":{"pivot":{"amount":")") + balance +
+                       R"("}},"result":["vorel"]}})");
+        ASSERT_TRUE(Run(Rest().StoreGacha(4, answered)));
+        EXPECT_EQ(Profile().diamond, "3");
+        EXPECT_EQ(answers.back(), std::nullopt);
+    }
 }
 
 TEST_F(UpdatesTest, TheSavedProgressComesBackWithTheNextLoginFromTheEmbeddedServer) {
