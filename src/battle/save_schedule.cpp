@@ -26,6 +26,7 @@ void SaveSchedule::LoadProfile(GameManager& game) {
         DamagedSave damaged;
         if (std::optional<PlayerProfile> saved = SerializationManager::Load(GameManager::SaveFilePath(), &damaged)) {
             LLogger::D("Save game detected");
+            if (!damaged.reason.empty()) reporter_.HandleDamagedSave(damaged);
             game.playerData = std::move(*saved);
             game.level = game.playerData->currentLevel;
             if (SkillManager* skills = SkillManager::Instance()) {

@@ -12,6 +12,7 @@
 
 #include "persistence/account_answer.h"
 #include "persistence/roster_code.h"
+#include "persistence/roster_damage.h"
 #include "persistence/roster_passphrase.h"
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
@@ -30,8 +31,14 @@ public:
     std::string rosterPassphrase{DEFAULT_ROSTER_PASSPHRASE};
 
     // The API's base address, ending with "/": https, or http on a loopback address (the
-    // embedded server). The program sets it from the api_base setting.
+    // embedded server). The program sets it from the api_base setting; empty when the embedded
+    // server could not start (every request then fails at once).
     std::string apiBase;
+    // The api_base setting as given ("embedded" or the URL): the server under which the login token
+    // is kept, the same from run to run where the embedded server's port is not. Empty: apiBase.
+    std::string apiBaseSetting;
+    // The server whose login token this game uses: apiBaseSetting, or apiBase without it.
+    const std::string& CredentialServer() const { return apiBaseSetting.empty() ? apiBase : apiBaseSetting; }
     // False until a login task has succeeded; never reset.
     bool onLogin = false;
     // The last status seen: an answer's code, or the HTTP status of a raw answer or a failure
@@ -109,15 +116,19 @@ public:
     // The three at once, without waiting: for the save when the game closes.
     void EncodeAllNow();
 
-    // Restore each roster from its code; an empty code or IV changes nothing. A code that does not
-    // decrypt, or entries that do not read, are reported once per roster and skipped; the save
-    // file is then copied aside (SAVEDATA.save.undecodable, ...) before anything can save over it.
+    // Restore each roster from its code; an empty code changes nothing (a code without its IV is a
+    // damaged one, below, never dropped in silence). The entries that
+    // read are restored (a garbled first block costs only the entries in it; a second entry of
+    // one hero or artifact is ignored); a code that does not decrypt, or entries that do not
+    // read, are reported once per roster and the save file is copied aside
+    // (SAVEDATA.save.undecodable, ...) before anything can save over it. While that copy cannot
+    // be made, every save writes that roster's stored code back unchanged.
     Task DecodeHeroCode(std::string code, std::string iv);
     Task DecodeBarrackCode(std::string code, std::string iv);
     Task DecodeArtifactCode(std::string code, std::string iv);
 
-    // Where the save was copied aside because a roster could not be read; empty when it was not.
-    const std::string& UndecodableCopy() const { return undecodableCopy_; }
+    // What the decoders found wrong with the stored rosters, and the copy of the save aside.
+    const RosterDamage& StoredRosterDamage() const { return rosterDamage_; }
 
     // The entries of each live roster, in the codes' order; public for tests and the tool.
     static std::vector<RosterCodeEntry> HeroEntries();
@@ -147,15 +158,14 @@ private:
     // Writes the keys a login's answer gave (keysToStore_), one per frame.
     Task StoreKeys();
 
-    // Encrypts entries into the code and IV members; false (logged) when the cipher fails.
-    bool Store(const std::vector<RosterCodeEntry>& entries, std::string& code, std::string& iv) const;
-    // The entries of a stored code, or nothing (reported, the save copied aside) when it does not
-    // decrypt; entries that do not read are reported and left out.
-    std::optional<std::vector<RosterCodeEntry>> Read(const std::string& code, const std::string& iv, RosterKind kind,
-                                                     const char* roster);
-    void KeepUndecodableSave(const std::string& roster, const std::string& why);
+    // Encrypts entries into the code and IV members of roster kind, or leaves the stored ones while
+    // RosterDamage holds them back; false (logged) when the cipher fails.
+    bool Store(RosterKind kind, const std::vector<RosterCodeEntry>& entries, std::string& code, std::string& iv);
+    // The entries of a stored code, or nothing when it does not decrypt; entries that do not read
+    // are left out. Damage is reported through rosterDamage_.
+    std::optional<std::vector<RosterCodeEntry>> Read(const std::string& code, const std::string& iv, RosterKind kind);
 
-    std::string undecodableCopy_;
+    RosterDamage rosterDamage_;
     bool loginRunning_ = false;
     int requestsInFlight_ = 0;
     // The account a login answered, checked, until RecordSwitch has applied what it calls for.

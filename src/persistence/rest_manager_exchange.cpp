@@ -35,8 +35,8 @@ bool RestManager::Reached(const HttpResult& result) {
 Task RestManager::Exchange(std::string method, std::string path, bool authorised, std::optional<std::string> body,
                            HttpResult& result) {
     HttpClient* client = HttpClient::Installed();
-    if (!client) {
-        result = HttpResult{false, 0, {}, "no HTTP client is running"};
+    if (!client || apiBase.empty()) {
+        result = HttpResult{false, 0, {}, client ? "no game server is running" : "no HTTP client is running"};
         co_return;
     }
     HttpRequest request;
@@ -44,8 +44,9 @@ Task RestManager::Exchange(std::string method, std::string path, bool authorised
     request.url = apiBase + api_path::PREFIX + path;
     request.headers.emplace_back("Accept", api_header::JSON_MEDIA_TYPE);
     if (authorised)
-        request.headers.emplace_back(api_header::AUTHORIZATION,
-                                     api_header::BEARER + CredentialStore::GetString(PreferenceKeys::TOKEN));
+        request.headers.emplace_back(
+            api_header::AUTHORIZATION,
+            api_header::BEARER + CredentialStore::GetString(CredentialServer(), PreferenceKeys::TOKEN));
     if (body) request.headers.emplace_back("Content-Type", api_header::JSON_MEDIA_TYPE);
     request.body = std::move(body);
     // The callback only fills the reply: the task, resumed on a later frame, acts on it.

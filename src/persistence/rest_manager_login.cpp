@@ -18,6 +18,7 @@
 #include "progression/artifact_manager.h"
 #include "progression/resource_manager.h"
 #include "protocol/api_names.h"
+#include "protocol/token_syntax.h"
 #include "ui/artifact_page.h"
 #include "ui/in_game_ui_bottom.h"
 #include "ui/ui_manager.h"
@@ -71,6 +72,9 @@ bool RestManager::TakeAccount(const HttpResult& result, Keep keep) {
         return false;
     }
     currentStatus = account->code;
+    // Sent back in a header, a token outside the token characters could end it and forge another.
+    if (account->problem.empty() && identity && !IsBearerToken(identity->token))
+        account->problem = "its token is not a bearer token of RFC 6750";
     if (!account->problem.empty()) {
         LLogger::W("The login answer is refused (" + account->problem + "); nothing of it is applied");
         return false;
@@ -106,7 +110,13 @@ Task RestManager::Login(std::optional<B_TolvikLogin> account) {
 
     bool done = false;
     HttpResult result;
-    const std::string token = CredentialStore::GetString(PreferenceKeys::TOKEN);
+    std::string token = CredentialStore::GetString(CredentialServer(), PreferenceKeys::TOKEN);
+    if (!token.empty() && !IsBearerToken(token)) {
+        // Stored before tokens were checked, or damaged since: never sent, and this press logs in afresh.
+        LLogger::W("The stored login token is damaged; logging in afresh");
+        CredentialStore::DeleteKey(CredentialServer(), PreferenceKeys::TOKEN);
+        token.clear();
+    }
     bool loginAfresh = token.empty();
     if (!loginAfresh) {
         co_await Exchange("GET", api_path::PROFILE, true, std::nullopt, result);
@@ -124,7 +134,7 @@ Task RestManager::Login(std::optional<B_TolvikLogin> account) {
             // lock the player out for good: it is dropped and this press logs in afresh.
             if (!done && result.status == 401) {
                 LLogger::W("The server no longer knows the stored login; logging in afresh");
-                CredentialStore::DeleteKey(PreferenceKeys::TOKEN);
+                CredentialStore::DeleteKey(CredentialServer(), PreferenceKeys::TOKEN);
                 loginAfresh = true;
             }
         } else {
@@ -159,7 +169,7 @@ Task RestManager::StoreKeys() {
     keysToStore_.clear();
     for (const KeyToStore& key : keys) {
         if (key.store == KeyStore::Preferences) PreferenceStore::Default().SetString(key.name, key.value);
-        else if (!CredentialStore::SetString(key.name, key.value))
+        else if (!CredentialStore::SetString(CredentialServer(), key.name, key.value))
             LLogger::W("The login token could not be stored; the next start logs in afresh");
         co_await NextFrame{};
     }

@@ -1,11 +1,26 @@
+// The notice over the battle: made from its template, shown once start-up is over, then removed.
 #include "ui/save_notice.h"
+
+#include <algorithm>
+#include <vector>
 
 #include "platform/core/game_object.h"
 #include "platform/core/object_template.h"
+#include "platform/ui/rect_transform.h"
 #include "ui/helpers.h"
 #include "ui/ui_manager.h"
 
 namespace ulvo {
+namespace {
+
+// The notices not yet removed, in the order they were shown.
+std::vector<Handle<GameObject>>& LiveNotices() {
+    static std::vector<Handle<GameObject>> live;
+    std::erase_if(live, [](const Handle<GameObject>& notice) { return !notice.Get(); });
+    return live;
+}
+
+}  // namespace
 
 ULVO_REGISTER_COMPONENT(SaveNotice)
 
@@ -21,10 +36,17 @@ SaveNotice* SaveNotice::Put(const std::string& text) {
     GameObject* canvas = ui ? ui->masterCanvas.Get() : nullptr;
     TemplateRef notice = templates && canvas ? templates->Load(TEMPLATE_PATH) : nullptr;
     if (!notice) return nullptr;
+    std::vector<Handle<GameObject>>& live = LiveNotices();
     GameObject* shown = notice->Instantiate(canvas);
     shown->SetAsLastSibling();
     SaveNotice* self = shown->GetComponent<SaveNotice>();
-    if (Text* label = self ? self->message.Get() : nullptr) label->text = text;
+    if (self) {
+        if (Text* label = self->message.Get()) label->text = text;
+        if (GameObject* panel = self->panel.Get())
+            if (auto* rect = panel->GetComponent<RectTransform>())
+                rect->anchoredPosition.y -= STACK_STEP * static_cast<float>(live.size());
+    }
+    live.emplace_back(shown);
     return self;
 }
 

@@ -32,6 +32,7 @@
 #include "ui/in_game_ui_bottom.h"
 #include "ui/in_game_ui_top.h"
 #include "ui/loading_screen.h"
+#include "ui/save_notice.h"
 #include "ui/stage_indicator.h"
 #include "ui/stage_transition_overlay.h"
 #include "ui/ui_manager.h"
@@ -219,6 +220,7 @@ Task StartUpSequence::RestoreStoredRosters() {
     if (!profile.heroCode.empty()) co_await rest->DecodeHeroCode(profile.heroCode, profile.h_code);
     if (!profile.barrackCode.empty()) co_await rest->DecodeBarrackCode(profile.barrackCode, profile.b_code);
     if (!profile.artifactCode.empty()) co_await rest->DecodeArtifactCode(profile.artifactCode, profile.a_code);
+    if (const std::string notice = rest->StoredRosterDamage().Notice(); !notice.empty()) SaveNotice::Show(notice);
 }
 
 Task StartUpSequence::HandOver() {

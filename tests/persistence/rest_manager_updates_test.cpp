@@ -19,7 +19,7 @@ namespace {
 class UpdatesTest : public testing::ServerFixture {};
 
 TEST_F(UpdatesTest, TheSaveSendsCoinsTheEightUpgradesEachHeroThenEachArtifactInOrder) {
-    CredentialStore::SetString(PreferenceKeys::TOKEN, "t9");
+    StoreToken("t9");
     game.Game().level = 14;
     game.Game().enemiesKilled = 8;
     Profile().money = "99999999999";  // beyond 32 bits
@@ -179,6 +179,20 @@ TEST_F(UpdatesTest, AChestPurchaseTakesTheServersBalanceAndAnAnswerThatDoesNotCh
     EXPECT_EQ(answers[0], std::vector<std::string>{"vorel"});
     for (size_t i = 1; i < answers.size(); ++i) EXPECT_EQ(answers[i], std::nullopt) << i;
     EXPECT_FALSE(DimShown());
+
+    // A balance the profile cannot hold (found by server_answer_fuzz) is a failed purchase too:
+    // stored, it would have failed the save's checks and been reset at the next start.
+    for (const char* balance : {"99999999999", "-5", "007"}) {
+        SCOPED_TRACE(balance);
+        testing::ScriptedResponder odd;
+        Rest().apiBase = odd.BaseUrl();
+        odd.Answer("POST", "/api/v1/gacha", 200,
+                   std::string(R"({"code":200,"data":{"certificate":{"pivot":{"amount":")") + balance +
+                       R"("}},"result":["vorel"]}})");
+        ASSERT_TRUE(Run(Rest().StoreGacha(4, answered)));
+        EXPECT_EQ(Profile().diamond, "3");
+        EXPECT_EQ(answers.back(), std::nullopt);
+    }
 }
 
 TEST_F(UpdatesTest, TheSavedProgressComesBackWithTheNextLoginFromTheEmbeddedServer) {
@@ -188,7 +202,7 @@ TEST_F(UpdatesTest, TheSavedProgressComesBackWithTheNextLoginFromTheEmbeddedServ
     Rest().apiBase = embedded->BaseUrl();
     ASSERT_TRUE(Run(Rest().GuestLogin()));
     ASSERT_TRUE(Rest().onLogin);
-    const std::string token = CredentialStore::GetString(PreferenceKeys::TOKEN);
+    const std::string token = StoredToken();
     EXPECT_FALSE(token.empty());
 
     game.Game().level = 12;
@@ -212,7 +226,7 @@ TEST_F(UpdatesTest, TheSavedProgressComesBackWithTheNextLoginFromTheEmbeddedServ
     game.Game().playerHero->slashMastery = 1;
     SkillManager::Instance()->superiorStrikeLevel = 0;
     ASSERT_TRUE(Run(Rest().GuestLogin()));
-    EXPECT_EQ(CredentialStore::GetString(PreferenceKeys::TOKEN), token) << "the stored token fetched the profile";
+    EXPECT_EQ(StoredToken(), token) << "the stored token fetched the profile";
     EXPECT_EQ(game.Game().level, 12);
     EXPECT_EQ(game.Game().enemiesKilled, 4);
     EXPECT_EQ(Profile().money, "5000");
