@@ -184,14 +184,22 @@ void ApiRouter::AddRoutes() {
         return Json(nullptr);
     });
     Add("POST", api_path::ARTIFACT_BUY_HEAD, true, [this](const Call& call) {
-        service_.UpdateArtifact(call.token, call.artifactId, BodyOf<B_UpdateArtifact>(call.request));
-        return Json(nullptr);
+        return Json(service_.UpdateArtifact(call.token, call.artifactId, BodyOf<B_UpdateArtifact>(call.request)));
     });
     Add("POST", api_path::PRESTIGE, true, [this](const Call& call) {
         return Json(service_.Prestige(call.token, BodyOf<B_UpdatePrestige>(call.request)));
     });
     Add("POST", api_path::GACHA, true,
         [this](const Call& call) { return Json(service_.Gacha(call.token, BodyOf<B_StoreGacha>(call.request))); });
+    Add("POST", api_path::ARTIFACT_ROLL, true, [this](const Call& call) {
+        return Json(service_.RollArtifact(call.token, BodyOf<B_RollArtifact>(call.request)));
+    });
+    Add("POST", api_path::REWARDS, true, [this](const Call& call) {
+        return Json(service_.ClaimReward(call.token, BodyOf<B_ClaimReward>(call.request)));
+    });
+    Add("POST", api_path::ACCOUNT_IMPORT, true, [this](const Call& call) {
+        return Json(service_.ImportAccount(call.token, BodyOf<B_ImportAccount>(call.request)));
+    });
 }
 
 const ApiRouter::Route* ApiRouter::Find(std::string_view path, int64_t* artifactId) const {

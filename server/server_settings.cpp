@@ -67,6 +67,8 @@ void ServerSettings::ReadToml(const std::filesystem::path& file) {
     ReadClamped(table, "max_connections", maxConnections, 1, 1'000'000);
     ReadClamped(table, "max_connections_per_address", maxConnectionsPerAddress, 0, 1'000'000);
     ReadClamped(table, "password_hash_slots", passwordHashSlots, 1, 1024);
+    Read(table, "debug_rewards", debugRewards);
+    Read(table, "accept_imports", acceptImports);
     ReadLimit(table, "rate_limit_per_address", perAddress);
     ReadLimit(table, "rate_limit_per_token", perToken);
 }

@@ -33,6 +33,13 @@ struct ServerSettings {
     int maxConnectionsPerAddress = 256;  // open connections from one client address; 0: no limit
     int passwordHashSlots = 2;           // password hashes computed at once; more logins get 503
     bool logRequests = true;
+    // Grant the developer's credits of POST rewards (debug commands of a --debug game); off, they
+    // are refused, so that no client can set its own balances.
+    bool debugRewards = false;
+    // Take over a local save's record (POST account/import) when it is further along than the
+    // account: what the player's own save file says is trusted, which suits a server for one
+    // player (the embedded one) and not one that many share.
+    bool acceptImports = false;
 
     // Overrides the fields a TOML file sets; throws std::runtime_error naming a bad key or value.
     void ReadToml(const std::filesystem::path& file);
