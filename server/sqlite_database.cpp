@@ -1,14 +1,13 @@
 #include "server/sqlite_database.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <string>
 #include <unordered_map>
+
+#include "server/owner_only_file.h"
 
 namespace ulvo::server {
 namespace {
@@ -23,18 +22,6 @@ SqlError ErrorOf(sqlite3* db, int code, std::string_view doing) {
         kind = SqlError::Kind::UniqueViolation;
     }
     return SqlError(kind, std::string(doing) + ": " + (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code)));
-}
-
-// The file holds e-mails and the hashes of passwords and tokens: only its owner may read it.
-// SQLite gives the -wal and -shm files it creates the database file's mode; older ones are
-// narrowed too.
-void RestrictToOwner(const std::filesystem::path& file) {
-    constexpr mode_t OWNER_ONLY = S_IRUSR | S_IWUSR;
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OWNER_ONLY);
-    if (fd < 0) return;  // opening the database reports why
-    fchmod(fd, OWNER_ONLY);
-    close(fd);
-    for (const char* companion : {"-wal", "-shm"}) chmod((file.string() + companion).c_str(), OWNER_ONLY);
 }
 
 }  // namespace
