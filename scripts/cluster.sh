@@ -6,7 +6,7 @@
 # the primary. Everything runs as processes under CLUSTER_DIR; `down` stops every one of them.
 #
 # Usage: scripts/cluster.sh up | load [SECONDS] | failover [RUNS] | down | status
-#   up        installs what is missing (scripts/install-cluster-deps.sh), builds nothing: BIN_DIR
+#   up        installs what is missing (scripts/install-deps.sh), builds nothing: BIN_DIR
 #             (default build/default/bin) must hold ulvo-server
 #   load      wrk with the game's mixed traffic through HAProxy, to one server and then to all
 #             three, medians of three runs of SECONDS (default 10, at most 30)
@@ -205,7 +205,7 @@ CFG
 cmd_up() {
     [ -x "$BIN_DIR/ulvo-server" ] || die "no $BIN_DIR/ulvo-server: build first (cmake --build --preset default)"
     [ -e "$D" ] && die "$D exists: run scripts/cluster.sh down first"
-    scripts/install-cluster-deps.sh
+    scripts/install-deps.sh
     PG_BIN=/usr/lib/postgresql/15/bin
     [ -x "$PG_BIN/postgres" ] || die "PostgreSQL 15 is not installed (scripts/install-deps.sh)"
     mkdir -p "$D"
