@@ -44,6 +44,8 @@ trap cleanup EXIT
 cat >"$work/bench.toml" <<TOML
 threads = $THREADS
 log_requests = false
+# The load's accounts are given their heroes and artifacts by import (bench/server/load_accounts.py).
+accept_imports = true
 [rate_limit_per_address]
 per_second = 0
 [rate_limit_per_token]
@@ -67,11 +69,8 @@ start_servers() {
 }
 
 make_accounts() {
-    : >"$work/tokens"
-    for _ in $(seq "$ACCOUNTS"); do
-        curl -s -X POST -d '{"type":"guest"}' "http://127.0.0.1:${ports[0]}/api/v1/auth/login" |
-            grep -o '"token":"[0-9a-f]*"' | cut -d'"' -f4 >>"$work/tokens"
-    done
+    /usr/bin/python3 bench/server/load_accounts.py --url "http://127.0.0.1:${ports[0]}" --count "$ACCOUNTS" \
+        >"$work/tokens"
 }
 
 to_ms() {  # wrk's "3.21ms", "850.00us", "1.02s"

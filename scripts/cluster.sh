@@ -242,6 +242,8 @@ log_requests = false
 keep_alive_seconds = 30
 # Every connection comes from HAProxy's address: the per-address bounds belong there.
 max_connections_per_address = 0
+# The load's accounts are given their heroes and artifacts by import (bench/server/load_accounts.py).
+accept_imports = true
 [rate_limit_per_address]
 per_second = 0
 [rate_limit_per_token]
@@ -294,10 +296,7 @@ median() { sort -n | sed -n 2p; }
 
 make_accounts() {
     [ -s "$D/tokens" ] && return 0
-    for _ in $(seq 500); do
-        curl -s -m 5 -X POST -d '{"type":"guest"}' "http://127.0.0.1:$ALL_PORT/api/v1/auth/login" |
-            grep -o '"token":"[0-9a-f]*"' | cut -d'"' -f4
-    done >"$D/tokens"
+    "$PYTHON" bench/server/load_accounts.py --url "http://127.0.0.1:$ALL_PORT" --count 500 >"$D/tokens"
 }
 
 # wrk_once PORT SECONDS: prints "rps p99ms errors".

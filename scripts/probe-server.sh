@@ -68,6 +68,8 @@ TOML
 # crowd of players.
 cat >"$work/load.toml" <<TOML
 log_requests = false
+# The load's accounts are given their heroes and artifacts by import (bench/server/load_accounts.py).
+accept_imports = true
 [rate_limit_per_address]
 per_second = 0
 [rate_limit_per_token]
@@ -77,11 +79,9 @@ TOML
 median() { sort -n | sed -n 2p; }
 field() { "$PYTHON" -c 'import json, sys; print(json.loads(sys.stdin.read())[sys.argv[1]])' "$1"; }
 
+# make_tokens SCHEME: 200 accounts for the mixed load.
 make_tokens() {
-    for _ in $(seq 200); do
-        curl -s -X POST -d '{"type":"guest"}' "http://127.0.0.1:$port/api/v1/auth/login" |
-            grep -o '"token":"[0-9a-f]*"' | cut -d'"' -f4
-    done >"$work/tokens"
+    "$PYTHON" bench/server/load_accounts.py --url "$1://127.0.0.1:$port" --count 200 >"$work/tokens"
 }
 
 # mixed_rate SCHEME SECONDS: the mixed load's requests per second, at most SECONDS long.
@@ -122,7 +122,7 @@ report_probe() {
 
 run_slow_idle() {
     start_server load "$work/probe.db"
-    make_tokens
+    make_tokens http
     report_probe slow-idle 500 500
     stop_server
 }
@@ -131,11 +131,7 @@ run_tls() {
     openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost -keyout "$work/key.pem" \
         -out "$work/cert.pem" 2>/dev/null
     start_server load "$work/probe.db" --cert "$work/cert.pem" --key "$work/key.pem"
-    : >"$work/tokens"
-    for _ in $(seq 200); do
-        curl -sk -X POST -d '{"type":"guest"}' "https://127.0.0.1:$port/api/v1/auth/login" |
-            grep -o '"token":"[0-9a-f]*"' | cut -d'"' -f4 >>"$work/tokens"
-    done
+    make_tokens https
     report_probe tls 0 500
     stop_server
 }

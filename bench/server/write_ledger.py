@@ -2,8 +2,9 @@
 """A ledger of acknowledged writes through a failover (scripts/cluster.sh failover).
 
   run    WRITERS threads, each with its own guest account, post prestige credits one after another
-         until STOP_FILE appears (or SECONDS pass); every credit adds the same points, so the
-         balance an account must hold is known from the credits the server acknowledged. Writes
+         until STOP_FILE appears (or SECONDS pass): a save at stage 60, then the prestige from it;
+         every prestige adds the same points, so the balance an account must hold is known from
+         the prestiges the server acknowledged. Writes
          the ledger (per account: token, credits acknowledged, credits failed) and the timeline of
          answers as JSON to OUT.
   check  reads the accounts' balances back and prints, as JSON, the acknowledged credits lost
@@ -20,7 +21,7 @@ import time
 import urllib.error
 import urllib.request
 
-STAGE = 60    # a credit at stage 60 ...
+STAGE = 60    # a prestige from stage 60 ...
 POINTS = 10   # ... adds this many prestige points
 
 
@@ -53,7 +54,11 @@ def run(args):
 
     def writer(account):
         while time.monotonic() < end and not os.path.exists(args.stop_file):
-            status, _ = call(args.url, "POST", "/api/v1/prestige", {"stage": STAGE}, account["token"], 3.0)
+            # The server pays a prestige only from the stage the last save reached.
+            status, _ = call(args.url, "POST", "/api/v1/coins", {"stage": STAGE, "wave": 1, "coin": 0},
+                             account["token"], 3.0)
+            if status == 200:
+                status, _ = call(args.url, "POST", "/api/v1/prestige", {"stage": STAGE}, account["token"], 3.0)
             ok = status == 200
             with lock:
                 account["acked" if ok else "failed"] += 1
