@@ -98,7 +98,7 @@ probe_run() {
         scheme=https
         flags=(--tls)
     fi
-    "$PYTHON" "$PROBE" --port "$port" "${flags[@]}" slow-idle --slow "$2" --idle "$3" --seconds "$seconds" >"$out" &
+    taskset -c "$LOAD_CORES" "$PYTHON" "$PROBE" --port "$port" "${flags[@]}" slow-idle --slow "$2" --idle "$3" --seconds "$seconds" >"$out" &
     local prober=$!
     sleep 2
     rate=$(mixed_rate "$scheme" $((seconds - 4)))
@@ -153,9 +153,9 @@ run_logins() {
     local peak=() p99=() fails=() base=()
     for _ in 1 2 3; do
         start_server server "$work/probe.db"
-        base+=("$("$PYTHON" "$PROBE" --port "$port" slow-idle --slow 0 --idle 0 --seconds 5 | field p99_ms)")
+        base+=("$(taskset -c "$LOAD_CORES" "$PYTHON" "$PROBE" --port "$port" slow-idle --slow 0 --idle 0 --seconds 5 | field p99_ms)")
         local out
-        out=$("$PYTHON" "$PROBE" --port "$port" logins --pid "$server_pid" --concurrent 64 --seconds 15)
+        out=$(taskset -c "$LOAD_CORES" "$PYTHON" "$PROBE" --port "$port" logins --pid "$server_pid" --concurrent 64 --seconds 15)
         peak+=("$(echo "$out" | field rss_peak_mib)")
         p99+=("$(echo "$out" | field p99_ms)")
         fails+=("$(echo "$out" | field failures)")

@@ -15,6 +15,7 @@ Each prints one JSON object on standard output. Only 127.0.0.0/8 is ever address
 """
 import argparse
 import json
+import multiprocessing
 import resource
 import selectors
 import socket
@@ -102,6 +103,37 @@ class Probe(threading.Thread):
                 "max_ms": round(max(self.latencies, default=0.0), 2)}
 
 
+class ProbeProcess:
+    """A Probe in a process of its own, so that the attackers' loop cannot delay its measurements
+    (threads of one process take turns on one interpreter lock). Made before any attacker's
+    socket is opened, so that the child holds none of them."""
+
+    def __init__(self, port, token):
+        context = multiprocessing.get_context("fork")
+        self.go, self.halt, self.results = context.Event(), context.Event(), context.Queue()
+        self.process = context.Process(target=self._run, args=(port, token), daemon=True)
+        self.process.start()
+
+    def _run(self, port, token):
+        if not self.go.wait(600):
+            return
+        probe = Probe(port, token)
+        probe.start()
+        self.halt.wait(600)
+        probe.stop.set()
+        probe.join()
+        self.results.put(probe.report())
+
+    def start(self):
+        self.go.set()
+
+    def report(self):
+        self.halt.set()
+        report = self.results.get(timeout=30)
+        self.process.join(10)
+        return report
+
+
 def raise_file_limit():
     soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
@@ -145,9 +177,9 @@ def slow_idle(args):
         attacker[2] = None
 
     token = args.token or guest_token(args.port)
+    probe = ProbeProcess(args.port, token)
     for attacker in attackers:
         connect(attacker)
-    probe = Probe(args.port, token)
     probe.start()
     end = time.monotonic() + args.seconds
     while time.monotonic() < end:
@@ -173,13 +205,12 @@ def slow_idle(args):
                     attacker[2].send(f"X-Drip-{attacker[3]}: {'a' * 20}\r\n".encode())
                 except OSError:
                     pass
-    probe.stop.set()
-    probe.join()
+    measured = probe.report()
     for attacker in attackers:
         if attacker[2] is not None:
             drop(attacker)
     print(json.dumps({"slow": args.slow, "idle": args.idle, "addresses": len(sources),
-                      "opened": opened, "closed_by_server": closed_by_server, **probe.report()}))
+                      "opened": opened, "closed_by_server": closed_by_server, **measured}))
 
 
 def chunked(args):
@@ -236,7 +267,7 @@ def logins(args):
     # hide what hashing costs.
     threads = [threading.Thread(target=login_loop, args=(f"127.0.20.{1 + i % 250}",), daemon=True)
                for i in range(args.concurrent)]
-    probe = Probe(args.port, token)
+    probe = ProbeProcess(args.port, token)
     for thread in threads:
         thread.start()
     probe.start()
@@ -246,13 +277,12 @@ def logins(args):
         peak = max(peak, rss_kib(args.pid))
         time.sleep(0.02)
     stop.set()
-    probe.stop.set()
+    measured = probe.report()
     for thread in threads:
         thread.join()
-    probe.join()
     print(json.dumps({"concurrent": args.concurrent, "rss_before_mib": round(before / 1024, 1),
                       "rss_peak_mib": round(max(peak, rss_kib(args.pid, "VmHWM")) / 1024, 1),
-                      "login_statuses": {str(k): v for k, v in sorted(statuses.items())}, **probe.report()}))
+                      "login_statuses": {str(k): v for k, v in sorted(statuses.items())}, **measured}))
 
 
 def main():
