@@ -14,7 +14,9 @@ find_package(CURL REQUIRED)
 find_package(OpenSSL REQUIRED)
 pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
 find_package(Threads REQUIRED)
-# The API server (server/).
+# The API server (server/): its HTTP layer is Boost.Beast over Asio (headers only).
+find_package(Boost 1.74 REQUIRED)
+# The tests' HTTP client and scripted responder.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(LIBPQ REQUIRED IMPORTED_TARGET libpq)

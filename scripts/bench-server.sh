@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
 # Load benchmark of ulvo-server (not part of CI): wrk on loopback with the game's mixed traffic
-# (bench/server/mixed_load.lua) over many guest accounts, against SQLite and a throw-away
-# PostgreSQL, with one and with two server processes pinned together to two cores. Each figure is
-# the median of three runs, each bounded by SECONDS (at most 30). Goal: >= 3000 requests/s with
+# (bench/server/mixed_load.lua) over many guest accounts and CONNECTIONS (48) connections, against
+# SQLite and a throw-away PostgreSQL with its durable settings (fsync and synchronous commit on;
+# PG_DURABLE=0 turns them off), with one and with two server processes pinned together to two
+# cores. THREADS (default CONNECTIONS) is each server's `threads`. Each figure is the
+# median of three runs, each bounded by SECONDS (at most 30). Goal: >= 10,000 requests/s with
 # p99 <= 20 ms and no errors. The baseline is an unknown path (HTTP and envelope, no database) on
-# the same server in the same run.
+# the same server in the same run; its 404s are what it answers, not errors.
 # Usage: scripts/bench-server.sh [BIN_DIR] [SECONDS]   (defaults build/default/bin, 15)
+# ENGINES (default "sqlite postgres") and PROCESSES (default "1 2") narrow the runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin_dir=$(realpath "${1:-build/default/bin}")
 seconds=${2:-15}
 if [ "$seconds" -gt 30 ]; then seconds=30; fi
 SERVER_CORES=${SERVER_CORES:-0,1}
+GOAL=10000
 WRK_CORES=${WRK_CORES:-2-5}
 export PG_CORES=${PG_CORES:-6-9}
 ACCOUNTS=${ACCOUNTS:-500}
-CONNECTIONS=${CONNECTIONS:-16}
+CONNECTIONS=${CONNECTIONS:-48}
+THREADS=${THREADS:-$CONNECTIONS}
+ENGINES=${ENGINES:-sqlite postgres}
+PROCESSES=${PROCESSES:-1 2}
+export PG_DURABLE=${PG_DURABLE:-1}
 source scripts/throwaway-postgres.sh
 
 work=$(mktemp -d /tmp/ulvo-bench.XXXXXX)
@@ -34,8 +42,10 @@ start_throwaway_postgres
 trap cleanup EXIT
 
 cat >"$work/bench.toml" <<TOML
-threads = $((CONNECTIONS * 2))
+threads = $THREADS
 log_requests = false
+# The load's accounts are given their heroes and artifacts by import (bench/server/load_accounts.py).
+accept_imports = true
 [rate_limit_per_address]
 per_second = 0
 [rate_limit_per_token]
@@ -59,18 +69,16 @@ start_servers() {
 }
 
 make_accounts() {
-    : >"$work/tokens"
-    for _ in $(seq "$ACCOUNTS"); do
-        curl -s -X POST -d '{"type":"guest"}' "http://127.0.0.1:${ports[0]}/api/v1/auth/login" |
-            grep -o '"token":"[0-9a-f]*"' | cut -d'"' -f4 >>"$work/tokens"
-    done
+    /usr/bin/python3 bench/server/load_accounts.py --url "http://127.0.0.1:${ports[0]}" --count "$ACCOUNTS" \
+        >"$work/tokens"
 }
 
 to_ms() {  # wrk's "3.21ms", "850.00us", "1.02s"
     awk -v v="$1" 'BEGIN { if (v ~ /us$/) print v / 1000; else if (v ~ /ms$/) print v + 0; else print v * 1000 }'
 }
 
-# run_once PATH_OR_MIX: one run against every port at once; prints "rps p99ms errors".
+# run_once PATH_OR_MIX: one run against every port at once; prints "rps p99ms errors". Answers
+# other than 2xx count as errors only in the mix: the baseline's unknown path answers 404.
 run_once() {
     local outputs=() share=$((CONNECTIONS / ${#ports[@]}))
     for port in "${ports[@]}"; do
@@ -89,7 +97,8 @@ run_once() {
         rps=$(awk -v a="$rps" '/Requests\/sec/ { print a + $2 }' "$out")
         local p=$(to_ms "$(awk '$1 == "99%" { print $2 }' "$out")")
         p99=$(awk -v a="$p99" -v b="$p" 'BEGIN { print (b > a) ? b : a }')
-        errors=$((errors + $(awk '/Non-2xx/ { n += $NF } /Socket errors/ { gsub(",", ""); n += $4 + $6 + $8 + $10 } END { print n + 0 }' "$out")))
+        errors=$((errors + $(awk -v mix="$([ "$1" = mix ] && echo 1 || echo 0)" \
+            '/Non-2xx/ && mix { n += $NF } /Socket errors/ { gsub(",", ""); n += $4 + $6 + $8 + $10 } END { print n + 0 }' "$out")))
     done
     echo "$rps $p99 $errors"
 }
@@ -110,16 +119,17 @@ measure() {
 
 "$bin_dir/ulvo-server" migrate --db "$PG_URL" >/dev/null 2>&1
 echo "ulvo-server load, ${seconds}s runs, medians of 3; server on cores $SERVER_CORES, wrk on $WRK_CORES," \
-    "PostgreSQL on $PG_CORES; $ACCOUNTS accounts, $CONNECTIONS connections; goal >= 3000 req/s, p99 <= 20 ms, 0 errors"
-for engine in sqlite postgres; do
+    "PostgreSQL on $PG_CORES ($([ "$PG_DURABLE" = 1 ] && echo durable || echo "fsync off"));" \
+    "$ACCOUNTS accounts, $CONNECTIONS connections; goal >= $GOAL req/s, p99 <= 20 ms, 0 errors"
+for engine in $ENGINES; do
     db=$([ "$engine" = sqlite ] && echo "$work/bench.db" || echo "$PG_URL")
-    for processes in 1 2; do
+    for processes in $PROCESSES; do
         start_servers "$db" "$processes"
         make_accounts
         measure "$engine, $processes process(es), baseline" /api/v1/unknown-path
         baseline=$last_rps
         measure "$engine, $processes process(es), mixed" mix
-        awk -v m="$last_rps" -v b="$baseline" 'BEGIN { printf "%-34s %10.2f of the baseline, %.2f of the goal\n", "", m / b, m / 3000 }'
+        awk -v m="$last_rps" -v b="$baseline" -v g="$GOAL" 'BEGIN { printf "%-34s %10.2f of the baseline, %.2f of the goal\n", "", m / b, m / g }'
         stop_servers
     done
 done

@@ -19,11 +19,13 @@ PACKAGES=(
   dbus-daemon gnome-keyring
   # save-file interoperability check
   mono-mcs mono-runtime
-  # the API server (and the tests' scripted HTTP responder): HTTP, storage engines, password
-  # hashing; its load benchmark
-  libcpp-httplib-dev libsqlite3-dev libpq-dev libsodium-dev postgresql wrk
+  # the API server: HTTP (Boost.Beast and Asio), storage engines, password hashing; its load
+  # benchmark; the tests' HTTP client and scripted responder (cpp-httplib)
+  libboost1.74-dev libsqlite3-dev libpq-dev libsodium-dev postgresql wrk libcpp-httplib-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the local cluster of scripts/cluster.sh: a load balancer, Patroni with its etcd client, etcd
+  haproxy patroni python3-etcd etcd-server etcd-client
 )
 
 missing=()
@@ -50,4 +52,11 @@ fi
 echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
+# The packages' own services (PostgreSQL's, HAProxy's, etcd's) are not wanted: the tests and the
+# cluster script start their own processes. A policy already in place is left as it is.
+if [ ! -e /usr/sbin/policy-rc.d ]; then
+  printf '#!/bin/sh\nexit 101\n' | "${sudo_cmd[@]}" tee /usr/sbin/policy-rc.d >/dev/null
+  "${sudo_cmd[@]}" chmod +x /usr/sbin/policy-rc.d
+  trap '"${sudo_cmd[@]}" rm -f /usr/sbin/policy-rc.d' EXIT
+fi
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -9,4 +9,6 @@ source scripts/throwaway-postgres.sh
 
 start_throwaway_postgres
 "$bin_dir/ulvo-server" migrate --db "$PG_URL"
-ULVO_TEST_DB_URL="$PG_URL" "$bin_dir/ulvo_server_tests" --gtest_brief=1
+# The reconnect test restarts the cluster; the command returns once it accepts connections again.
+ULVO_TEST_DB_URL="$PG_URL" ULVO_TEST_PG_RESTART="$(restart_throwaway_postgres_command)" \
+    "$bin_dir/ulvo_server_tests" --gtest_brief=1

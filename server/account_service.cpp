@@ -198,7 +198,9 @@ D_LoginData AccountService::Refresh(const BearerValue& token) {
     const std::string hash = BearerToken::Hash(*token);
     D_LoginData data;
     db_.Transact(TransactionKind::Write, [&](SqlSession& s) {
-        const auto accountId = AccountStore::TakeRefreshableToken(s, hash, Now());
+        const int64_t now = Now();
+        const auto accountId = AccountStore::RetireRefreshableToken(
+            s, hash, now, now + std::max<int64_t>(0, settings_.refreshGraceSeconds));
         if (!accountId) throw ApiError::Unauthorized();
         data = IssueAndDescribe(s, *accountId);
     });

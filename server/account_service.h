@@ -31,7 +31,8 @@ public:
     // Throws ApiError::WrongCredentials for an unknown e-mail or a wrong password.
     D_LoginData EmailLogin(const B_TolvikLogin& login);
     D_ProfileData Profile(const BearerValue& token);
-    // Rotates a token that has not passed its refresh window (expired or not).
+    // Rotates a token that has not passed its refresh window (expired or not). The old token
+    // still works for the refresh grace period, so that a lost answer does not lock a guest out.
     D_LoginData Refresh(const BearerValue& token);
 
     // The save's updates. The stage, wave, gold, upgrades and hero levels are taken as sent

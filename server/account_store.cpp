@@ -119,11 +119,20 @@ std::optional<int64_t> AccountStore::AccountOfToken(SqlSession& s, const std::st
     return rows.front().Int(0);
 }
 
-std::optional<int64_t> AccountStore::TakeRefreshableToken(SqlSession& s, const std::string& hash, int64_t now) {
-    const SqlRows rows =
-        s.Run("DELETE FROM tokens WHERE hash = $1 AND refresh_until > $2 RETURNING account_id", {hash, now});
+std::optional<int64_t> AccountStore::RetireRefreshableToken(SqlSession& s, const std::string& hash, int64_t now,
+                                                            int64_t graceUntil) {
+    const SqlRows rows = s.Run(
+        "UPDATE tokens SET"
+        " expires_at = CASE WHEN expires_at > CAST($3 AS BIGINT) THEN CAST($3 AS BIGINT) ELSE expires_at END,"
+        " refresh_until = CASE WHEN refresh_until > CAST($3 AS BIGINT) THEN CAST($3 AS BIGINT) ELSE refresh_until END"
+        " WHERE hash = $1 AND refresh_until > $2 RETURNING account_id",
+        {hash, now, graceUntil});
     if (rows.empty()) return std::nullopt;
     return rows.front().Int(0);
+}
+
+bool AccountStore::IsRefreshable(SqlSession& s, const std::string& hash, int64_t now) {
+    return !s.Run("SELECT 1 FROM tokens WHERE hash = $1 AND refresh_until > $2", {hash, now}).empty();
 }
 
 void AccountStore::DropStaleTokens(SqlSession& s, int64_t accountId, int64_t now) {

@@ -82,9 +82,13 @@ public:
     static void InsertToken(SqlSession& s, int64_t accountId, const std::string& hash, TokenTimes times);
     // The account of a token that has not expired.
     static std::optional<int64_t> AccountOfToken(SqlSession& s, const std::string& hash, int64_t now);
-    // Removes a token still within its refresh window and returns its account; of two rotations
-    // of one token only one finds it.
-    static std::optional<int64_t> TakeRefreshableToken(SqlSession& s, const std::string& hash, int64_t now);
+    // Ends a token still within its refresh window at graceUntil at the latest (its successor is
+    // issued meanwhile) and returns its account: until then it still works, so that a client
+    // whose answer was lost can go on with it or rotate it again.
+    static std::optional<int64_t> RetireRefreshableToken(SqlSession& s, const std::string& hash, int64_t now,
+                                                         int64_t graceUntil);
+    // Whether a token is still within its refresh window.
+    static bool IsRefreshable(SqlSession& s, const std::string& hash, int64_t now);
     static void DropStaleTokens(SqlSession& s, int64_t accountId, int64_t now);
 
     static void SetProgress(SqlSession& s, int64_t id, int32_t stage, int32_t wave, int64_t coin);

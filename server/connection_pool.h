@@ -1,5 +1,7 @@
 // A bounded pool of database connections: a request thread borrows one for a transaction and
-// gives it back; connections are opened on demand up to the bound.
+// gives it back; connections are opened on demand up to the bound, and an idle one that broke
+// meanwhile (Connection::Usable() false: a restarted server closed it) is replaced before it is
+// lent, so that no request fails on it.
 #pragma once
 
 #include <condition_variable>
@@ -46,10 +48,13 @@ public:
     Lease Borrow() {
         std::unique_lock lock(mutex_);
         available_.wait(lock, [this] { return !idle_.empty() || opened_ < bound_; });
-        if (!idle_.empty()) {
+        while (!idle_.empty()) {
             auto connection = std::move(idle_.back());
             idle_.pop_back();
-            return Lease(*this, std::move(connection));
+            if (connection->Usable()) return Lease(*this, std::move(connection));
+            // Closing a broken connection is quick; its place goes to the fresh one opened below.
+            connection.reset();
+            --opened_;
         }
         ++opened_;
         lock.unlock();

@@ -24,11 +24,18 @@ int64_t SqlRow::Int(size_t column) const {
 
 void Database::Transact(TransactionKind kind, const std::function<void(SqlSession&)>& work) {
     constexpr int ATTEMPTS = 8;
+    bool reconnected = false;
     for (int attempt = 1;; ++attempt) {
         try {
             TransactOnce(kind, work);
             return;
         } catch (const SqlError& error) {
+            // A connection that broke before anything was written (a restarted server, a primary
+            // replaced by its standby): once more at once, on the fresh connection the pool opens.
+            if (error.kind() == SqlError::Kind::Unavailable && !reconnected) {
+                reconnected = true;
+                continue;
+            }
             if (error.kind() != SqlError::Kind::Retryable || attempt == ATTEMPTS) throw;
         }
         // Back off a little more each time, so that colliding transactions spread out.

@@ -27,10 +27,18 @@ struct SqlRow {
 using SqlRows = std::vector<SqlRow>;
 
 // A failed statement or connection. Retryable ones (serialization failures, deadlocks, a busy
-// database) make Transact run the work again.
+// database) make Transact run the work again; so does an Unavailable one, once.
 class SqlError : public std::runtime_error {
 public:
-    enum class Kind { Other, Retryable, UniqueViolation };
+    enum class Kind {
+        Other,
+        Retryable,
+        UniqueViolation,
+        // The connection failed or broke, or the server takes no writes (a standby), before any
+        // write of this transaction could have reached it: nothing was written, and the work may
+        // run again on another connection.
+        Unavailable,
+    };
     SqlError(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
     Kind kind() const { return kind_; }
 
@@ -47,7 +55,7 @@ public:
 };
 
 enum class TransactionKind {
-    Read,   // reads only
+    Read,   // reads only, all from one snapshot
     Write,  // reads and writes that commit together
     // Reads, then one write: nothing needs committing together, so an engine may run each
     // statement as its own transaction and save the round trips of BEGIN and COMMIT.
@@ -59,8 +67,9 @@ public:
     virtual ~Database() = default;
 
     // Runs work in one transaction on a pooled connection and commits it. On a retryable failure
-    // the transaction is rolled back and work runs again (a few times), so work must keep its
-    // effects inside the session until it returns. Other failures roll back and throw SqlError.
+    // the transaction is rolled back and work runs again (a few times), and on an unavailable
+    // connection once more on a fresh one, so work must keep its effects inside the session until
+    // it returns. Other failures roll back and throw SqlError.
     void Transact(TransactionKind kind, const std::function<void(SqlSession&)>& work);
 
     // "sqlite" or "postgres", for messages.

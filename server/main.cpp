@@ -1,6 +1,7 @@
 // ulvo-server: the game's API server for many players.
 #include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 
 #include "server/account_service.h"
 #include "server/api_server.h"
+#include "server/email_address.h"
 #include "server/game_content.h"
 #include "server/open_database.h"
 #include "server/schema_migrations.h"
@@ -44,7 +46,17 @@ std::string ReadPassword() {
     return password;
 }
 
+// Each connection is a file descriptor: the soft limit (often 1024) is raised to the hard one, so
+// that max_connections can be held.
+void RaiseFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 int Serve(const ServerSettings& settings) {
+    RaiseFileLimit();
     // SIGINT and SIGTERM are taken by one thread that stops the server, so that no handler runs
     // inside a request thread; the threads started below inherit the mask.
     sigset_t stopSignals;
@@ -72,6 +84,10 @@ int Serve(const ServerSettings& settings) {
     served = true;
     pthread_kill(stopper.native_handle(), SIGUSR1);
     stopper.join();
+    if (const std::string failure = server.Failure(); !failure.empty()) {
+        std::cerr << "ulvo-server: " << failure << "\n";
+        return 1;
+    }
     return 0;
 }
 
@@ -84,6 +100,10 @@ int Migrate(const ServerSettings& settings) {
 }
 
 int AddUser(const ServerSettings& settings, const std::string& email) {
+    if (const std::string problem = ulvo::server::EmailAddress::Problem(email); !problem.empty()) {
+        std::cerr << "ulvo-server: " << problem << "\n";
+        return 1;
+    }
     const std::string password = ReadPassword();
     if (password.empty()) {
         std::cerr << "ulvo-server: the password is empty\n";

@@ -1,6 +1,7 @@
 #include "server/postgres_database.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <unordered_map>
 
@@ -12,14 +13,37 @@ struct ResultDeleter {
 };
 using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
-SqlError::Kind KindOf(const PGresult* result) {
-    const char* state = result != nullptr ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-    if (state == nullptr) return SqlError::Kind::Other;
-    const std::string_view code(state);
+SqlError::Kind KindOf(std::string_view state) {
     // serialization_failure, deadlock_detected
-    if (code == "40001" || code == "40P01") return SqlError::Kind::Retryable;
-    if (code == "23505") return SqlError::Kind::UniqueViolation;
+    if (state == "40001" || state == "40P01") return SqlError::Kind::Retryable;
+    if (state == "23505") return SqlError::Kind::UniqueViolation;
     return SqlError::Kind::Other;
+}
+
+// Errors the server answers when it cannot serve this connection: a standby's refusal to write
+// (read_only_sql_transaction), a shutdown or crash, a server still starting, a connection fault.
+// The statement did not run, so nothing of it was written.
+bool MeansUnavailable(std::string_view state) {
+    return state == "25006" || state.starts_with("57P") || state.starts_with("08");
+}
+
+// Whether a statement only reads: ours that read all begin with SELECT.
+bool IsRead(std::string_view sql) {
+    constexpr std::string_view SELECT = "SELECT ";
+    return sql.size() >= SELECT.size() && sql.substr(0, SELECT.size()) == SELECT;
+}
+
+const char* BeginStatement(TransactionKind kind) {
+    switch (kind) {
+        // One snapshot for every statement of a read, so that it never mixes the state before and
+        // after a concurrent write; a read-only transaction at this level never fails to serialize.
+        case TransactionKind::Read: return "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
+        case TransactionKind::Write: return "BEGIN";
+        // A single write needs no transaction of its own: its reads come before it and nothing
+        // else has to commit with it, which saves the round trips of BEGIN and COMMIT.
+        case TransactionKind::SingleWrite: return nullptr;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -29,7 +53,8 @@ class PostgresConnection : public SqlSession {
 public:
     explicit PostgresConnection(const std::string& url) : conn_(PQconnectdb(url.c_str())) {
         if (PQstatus(conn_) != CONNECTION_OK) {
-            SqlError error(SqlError::Kind::Other, std::string("connecting to PostgreSQL: ") + PQerrorMessage(conn_));
+            SqlError error(SqlError::Kind::Unavailable,
+                           std::string("connecting to PostgreSQL: ") + PQerrorMessage(conn_));
             PQfinish(conn_);
             throw error;
         }
@@ -41,13 +66,49 @@ public:
     PostgresConnection& operator=(const PostgresConnection&) = delete;
     ~PostgresConnection() override { PQfinish(conn_); }
 
-    bool Broken() const { return PQstatus(conn_) != CONNECTION_OK; }
+    // False once the connection broke or reached a server that cannot serve it. An idle
+    // connection hears from the server only when the server ends it (a restart, a failover, an
+    // administrator): its farewell and the end of the stream wait on the socket, so anything
+    // readable there means it is gone.
+    bool Usable() const {
+        if (unusable_ || PQstatus(conn_) != CONNECTION_OK) return false;
+        pollfd socket{PQsocket(conn_), POLLIN, 0};
+        return poll(&socket, 1, 0) == 0;
+    }
 
-    // A fixed statement without parameters or rows (transaction control).
-    void Execute(const char* sql) { Check(Result(PQexec(conn_, sql)), sql); }
+    // Starts a transaction of that kind (none for a single write).
+    void Begin(TransactionKind kind) {
+        inTransaction_ = false;
+        writeSent_ = false;
+        if (const char* begin = BeginStatement(kind)) {
+            Execute(begin);
+            inTransaction_ = true;
+        }
+    }
+    // Commits what Begin started, or nothing after a single write.
+    void Commit() {
+        if (!inTransaction_) return;
+        // From here on the outcome of a broken connection is unknown: the commit may have landed.
+        writeSent_ = true;
+        Execute("COMMIT");
+        inTransaction_ = false;
+    }
+    // After a failure: rolls back what Begin started, when the connection can still say so.
+    void RollBack() {
+        if (!inTransaction_ || unusable_) return;
+        inTransaction_ = false;
+        try {
+            Execute("ROLLBACK");
+        } catch (const SqlError&) {
+            // The failure is reported by the caller; the connection is checked before its next use.
+        }
+    }
 
     SqlRows Run(std::string_view sql, const std::vector<SqlValue>& params) override {
         const std::string& name = Prepared(sql);
+        // Outside a transaction a write commits by itself, so once it is sent a broken connection
+        // leaves its outcome unknown.
+        if (!inTransaction_ && !IsRead(sql)) writeSent_ = true;
         std::vector<std::string> texts(params.size());
         std::vector<const char*> values(params.size(), nullptr);
         for (size_t i = 0; i < params.size(); ++i) {
@@ -73,13 +134,26 @@ private:
         return statements_.emplace(std::string(sql), std::move(name)).first->second;
     }
 
-    void Check(const Result& result, std::string_view doing) const {
+    // A fixed statement without parameters or rows (transaction control).
+    void Execute(const char* sql) { Check(Result(PQexec(conn_, sql)), sql); }
+
+    void Check(const Result& result, std::string_view doing) {
         const ExecStatusType status = result != nullptr ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
         // The primary message only: the detail lines may quote the values of a row.
         const char* primary = result != nullptr ? PQresultErrorField(result.get(), PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-        throw SqlError(KindOf(result.get()),
-                       std::string(doing) + ": " + (primary != nullptr ? primary : PQerrorMessage(conn_)));
+        const std::string message = std::string(doing) + ": " + (primary != nullptr ? primary : PQerrorMessage(conn_));
+        const char* state = result != nullptr ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
+        if (PQstatus(conn_) != CONNECTION_OK) {
+            // The connection broke with no answer: nothing was written unless a write was sent.
+            unusable_ = true;
+            throw SqlError(writeSent_ ? SqlError::Kind::Other : SqlError::Kind::Unavailable, message);
+        }
+        if (state != nullptr && MeansUnavailable(state)) {
+            unusable_ = true;
+            throw SqlError(SqlError::Kind::Unavailable, message);
+        }
+        throw SqlError(state != nullptr ? KindOf(state) : SqlError::Kind::Other, message);
     }
 
     static SqlRows RowsOf(const PGresult* result) {
@@ -103,33 +177,25 @@ private:
 
     PGconn* conn_;
     std::unordered_map<std::string, std::string> statements_;
+    bool inTransaction_ = false;  // Begin sent BEGIN and neither COMMIT nor ROLLBACK followed
+    bool writeSent_ = false;      // something that may have committed reached the server
+    bool unusable_ = false;
 };
 
 PostgresDatabase::PostgresDatabase(std::string url, size_t connections)
-    : url_(std::move(url)), pool_(connections, [this] { return std::make_unique<PostgresConnection>(url_); }) {
-    auto first = pool_.Borrow();
-}
+    : url_(std::move(url)), pool_(connections, [this] { return std::make_unique<PostgresConnection>(url_); }) {}
 
 PostgresDatabase::~PostgresDatabase() = default;
 
 void PostgresDatabase::TransactOnce(TransactionKind kind, const std::function<void(SqlSession&)>& work) {
     auto connection = pool_.Borrow();
-    // Reads need no transaction of their own: under READ COMMITTED each statement takes its own
-    // snapshot inside one as well. Neither does a single write.
-    const bool explicitTransaction = kind == TransactionKind::Write;
     try {
-        if (explicitTransaction) connection->Execute("BEGIN");
+        connection->Begin(kind);
         work(*connection);
-        if (explicitTransaction) connection->Execute("COMMIT");
+        connection->Commit();
     } catch (...) {
-        if (explicitTransaction) {
-            try {
-                connection->Execute("ROLLBACK");
-            } catch (const SqlError&) {
-                // The connection is checked just below.
-            }
-        }
-        if (connection->Broken()) connection.Discard();
+        connection->RollBack();
+        if (!connection->Usable()) connection.Discard();
         throw;
     }
 }

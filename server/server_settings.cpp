@@ -24,6 +24,13 @@ void Read(const toml::table& table, std::string_view key, T& field) {
     }
 }
 
+// An int setting, brought within [low, high].
+void ReadClamped(const toml::table& table, std::string_view key, int& field, int64_t low, int64_t high) {
+    int64_t value = field;
+    Read(table, key, value);
+    field = static_cast<int>(std::clamp(value, low, high));
+}
+
 void ReadLimit(const toml::table& table, std::string_view key, RateLimit& limit) {
     const toml::table* section = table[key].as_table();
     if (section == nullptr) return;
@@ -52,13 +59,16 @@ void ServerSettings::ReadToml(const std::filesystem::path& file) {
     threads = static_cast<int>(threadCount);
     Read(table, "token_lifetime_seconds", tokenLifetimeSeconds);
     Read(table, "refresh_window_seconds", refreshWindowSeconds);
+    Read(table, "refresh_grace_seconds", refreshGraceSeconds);
     Read(table, "start_diamonds", startDiamonds);
     Read(table, "log_requests", logRequests);
+    ReadClamped(table, "keep_alive_seconds", keepAliveSeconds, 1, 3600);
+    ReadClamped(table, "request_seconds", requestSeconds, 1, 600);
+    ReadClamped(table, "max_connections", maxConnections, 1, 1'000'000);
+    ReadClamped(table, "max_connections_per_address", maxConnectionsPerAddress, 0, 1'000'000);
+    ReadClamped(table, "password_hash_slots", passwordHashSlots, 1, 1024);
     Read(table, "debug_rewards", debugRewards);
     Read(table, "accept_imports", acceptImports);
-    int64_t keepAlive = keepAliveSeconds;
-    Read(table, "keep_alive_seconds", keepAlive);
-    keepAliveSeconds = static_cast<int>(std::clamp<int64_t>(keepAlive, 1, 3600));
     ReadLimit(table, "rate_limit_per_address", perAddress);
     ReadLimit(table, "rate_limit_per_token", perToken);
 }

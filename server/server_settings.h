@@ -20,13 +20,18 @@ struct ServerSettings {
     std::filesystem::path key;
     bool insecure = false;         // allow plain HTTP on an address other than loopback
     std::filesystem::path assets;  // empty: where the game finds them
-    int threads = 16;              // request threads, and database connections per process
+    int threads = 16;              // threads that run requests, and database connections per process
     int64_t tokenLifetimeSeconds = 7 * 24 * 3600;
     int64_t refreshWindowSeconds = 365 * 24 * 3600;  // how long an expired token may still be rotated
+    int64_t refreshGraceSeconds = 60;                // how long a rotated token still works
     int64_t startDiamonds = 300;                     // a new account's diamonds
     RateLimit perAddress{50, 200};
     RateLimit perToken{20, 100};
-    int keepAliveSeconds = 5;  // an idle connection is closed after this
+    int keepAliveSeconds = 5;            // an idle connection is closed after this
+    int requestSeconds = 10;             // a request's headers and body must arrive within this
+    int maxConnections = 10'000;         // open connections of this process, all clients together
+    int maxConnectionsPerAddress = 256;  // open connections from one client address; 0: no limit
+    int passwordHashSlots = 2;           // password hashes computed at once; more logins get 503
     bool logRequests = true;
     // Grant the developer's credits of POST rewards (debug commands of a --debug game); off, they
     // are refused, so that no client can set its own balances.

@@ -7,6 +7,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "server/owner_only_file.h"
+
 namespace ulvo::server {
 namespace {
 
@@ -56,6 +58,8 @@ public:
     }
 
     bool InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+    // A local file does not go away under an open connection.
+    bool Usable() const { return true; }
 
     SqlRows Run(std::string_view sql, const std::vector<SqlValue>& params) override {
         sqlite3_stmt* statement = Prepared(sql);
@@ -129,6 +133,7 @@ private:
 
 SqliteDatabase::SqliteDatabase(std::filesystem::path file, size_t connections)
     : file_(std::move(file)), pool_(connections, [this] { return std::make_unique<SqliteConnection>(file_); }) {
+    RestrictToOwner(file_);
     // Open one connection now, so that a bad path fails at start rather than at the first request.
     auto first = pool_.Borrow();
     checkpointer_ = std::jthread([this](const std::stop_token& stop) { CheckpointUntil(stop); });

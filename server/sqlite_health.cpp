@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include "server/owner_only_file.h"
+
 namespace ulvo::server {
 namespace {
 
@@ -68,6 +70,8 @@ bool SqliteHealth::Backup(const std::filesystem::path& from, const std::filesyst
     {
         const Connection source = Open(from, SQLITE_OPEN_READONLY, code, why);
         if (!source) return false;
+        // The copy holds what the database holds: its owner's alone from its first byte.
+        RestrictToOwner(fresh);
         const Connection target = Open(fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, code, why);
         if (!target) return false;
         sqlite3_backup* backup = sqlite3_backup_init(target.get(), "main", source.get(), "main");

@@ -1,3 +1,6 @@
+// The API over HTTP: every endpoint's statuses and envelopes, the answers' shapes, the rules on
+// balances, tokens and their rotation, limits, the listening address, TLS, and a PostgreSQL that
+// cannot be reached yet.
 #include "server/api_server.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +14,7 @@
 #include "server/account_service.h"
 #include "server/game_content.h"
 #include "server/open_database.h"
+#include "server/schema_migrations.h"
 #include "server_test_client.h"
 
 namespace ulvo::testing {
@@ -93,6 +97,12 @@ const RequestCase REQUEST_CASES[] = {
     {"login without a type", "POST", "auth/login", R"({"email":"a@b.c"})", Auth::None, 400},
     {"account login without a password", "POST", "auth/login", R"({"type":"tolvik","email":"a@b.c"})", Auth::None, 400},
     {"refresh with a malformed body", "POST", "auth/refreshToken", R"({"email":1})", Auth::Valid, 400},
+    // An unknown or missing token is told before anything about the body.
+    {"coins malformed with an unknown token", "POST", "coins", R"({"stage":)", Auth::Unknown, 401},
+    {"coins out of bounds without a token", "POST", "coins", R"({"stage":0,"wave":0,"coin":0})", Auth::None, 401},
+    {"hero unknown with a malformed token", "POST", "heroes/upgrade", R"({"hero_slug":"nobody","level":7,"coin":0})",
+     Auth::Malformed, 401},
+    {"refresh malformed with an unknown token", "POST", "auth/refreshToken", R"({"email":1})", Auth::Unknown, 401},
     {"refresh with an unknown token", "POST", "auth/refreshToken", R"({"email":"","name":"","token":""})",
      Auth::Unknown, 401},
     {"unknown path", "GET", "leaderboard", "", Auth::Valid, 404},
@@ -233,16 +243,36 @@ TEST_F(ApiServerTest, GachaSpendsDiamondsAndGrantsTheShardsItNames) {
     EXPECT_EQ(client_.Get("profile", token).body["data"]["certificates"][0]["pivot"]["amount"], "130");
 }
 
-TEST_F(ApiServerTest, RefreshRotatesTheTokenOnce) {
-    const std::string old = client_.Guest();
-    const json body = {{"email", ""}, {"name", ""}, {"token", old}};
-    const Answer refreshed = client_.Post("auth/refreshToken", body, old);
-    ASSERT_EQ(refreshed.status, 200);
-    const std::string fresh = refreshed.body["data"]["profile"]["token"];
-    EXPECT_NE(fresh, old);
-    EXPECT_EQ(client_.Get("profile", fresh).status, 200);
-    EXPECT_EQ(client_.Get("profile", old).status, 401);
-    EXPECT_EQ(client_.Post("auth/refreshToken", body, old).status, 401);
+// A client whose refresh answer was lost still holds the old token: for the grace period it goes
+// on working and rotates again, so that a guest (who has no password) is not locked out.
+TEST(ApiServerTokens, ARotatedTokenWorksForTheGracePeriodOnly) {
+    struct Case {
+        int64_t graceSeconds;
+        int oldTokenStatus;
+    };
+    for (const Case c : {Case{60, 200}, Case{0, 401}}) {
+        SCOPED_TRACE(c.graceSeconds);
+        ServerSettings settings;
+        settings.refreshGraceSeconds = c.graceSeconds;
+        RunningServer server(settings);
+        ApiClient client = server.Client();
+        const std::string old = client.Guest();
+        const json body = {{"email", ""}, {"name", ""}, {"token", old}};
+        const Answer refreshed = client.Post("auth/refreshToken", body, old);
+        ASSERT_EQ(refreshed.status, 200);
+        const std::string fresh = refreshed.body["data"]["profile"]["token"];
+        EXPECT_NE(fresh, old);
+        EXPECT_EQ(client.Get("profile", fresh).status, 200);
+        EXPECT_EQ(client.Get("profile", old).status, c.oldTokenStatus);
+        const Answer again = client.Post("auth/refreshToken", body, old);
+        EXPECT_EQ(again.status, c.oldTokenStatus);
+        if (again.status == 200) {
+            const std::string other = again.body["data"]["profile"]["token"];
+            EXPECT_NE(other, fresh);
+            EXPECT_EQ(client.Get("profile", other).status, 200);
+            EXPECT_EQ(client.Get("profile", fresh).status, 200) << "both successors work";
+        }
+    }
 }
 
 TEST(ApiServerTokens, AnExpiredTokenIsRefusedButRotatesWithinItsWindow) {
@@ -335,6 +365,18 @@ TEST(ApiServerLimits, RequestsPastTheBurstAreAnswered429) {
     }
 }
 
+TEST(ApiServerListen, LoopbackIsTheAddressRangeOrANameThatResolvesOnlyToIt) {
+    struct Case {
+        const char* host;
+        bool loopback;
+    };
+    for (const Case c : {Case{"127.0.0.1", true}, Case{"127.200.3.4", true}, Case{"::1", true},
+                         Case{"::ffff:127.0.0.1", true}, Case{"localhost", true}, Case{"128.0.0.1", false},
+                         Case{"0.0.0.0", false}, Case{"::", false}, Case{"127.0.0.1 ", false}, Case{"", false}}) {
+        EXPECT_EQ(server::ApiServer::IsLoopback(c.host), c.loopback) << '"' << c.host << '"';
+    }
+}
+
 TEST(ApiServerListen, PlainHttpBeyondLoopbackNeedsInsecure) {
     const auto folder = PrivateFolder("listen");
     ServerSettings settings;
@@ -375,6 +417,101 @@ TEST(ApiServerTls, ServesHttpsWithTheGivenCertificate) {
     // Plain HTTP on the TLS port gets no answer.
     EXPECT_EQ(server.Client().Post("auth/login", {{"type", "guest"}}).status, 0);
     std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace ulvo::testing
+
+namespace ulvo::testing {
+namespace {
+
+// A server started while its PostgreSQL cannot be reached serves anyway: 503 for the endpoints,
+// until the database can be used.
+TEST(ApiServerDatabase, WhileThePostgresCannotBeReachedEndpointsAnswer503) {
+    ServerSettings settings;
+    settings.db = "postgresql://postgres@127.0.0.1:1/ulvo?connect_timeout=1";
+    RunningServer server(settings);
+    ApiClient client = server.Client();
+    const Answer login = client.Post("auth/login", {{"type", "guest"}});
+    EXPECT_EQ(login.status, 503);
+    EXPECT_EQ(login.body["code"], 503);
+    EXPECT_EQ(client.Get("leaderboard").status, 404);
+}
+
+// The same server URL on a database that appears later: waiting, then serving; and a database
+// that appears with no schema ends serving with the reason.
+class ApiServerWaiting : public ::testing::Test {
+protected:
+    void SetUp() override {
+        url_ = TestDatabaseUrl(folder_);
+        if (!server::IsPostgresUrl(url_)) GTEST_SKIP() << "needs ULVO_TEST_DB_URL";
+        admin_ = server::OpenDatabase(url_, 1);
+    }
+    void TearDown() override {
+        for (const std::string& name : created_) Admin("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
+        std::filesystem::remove_all(folder_);
+    }
+
+    // The test database's URL with another database name.
+    std::string UrlOf(const std::string& name) const {
+        const size_t query = url_.find('?');
+        const size_t slash = url_.rfind('/', query);
+        return url_.substr(0, slash + 1) + name + (query == std::string::npos ? "" : url_.substr(query));
+    }
+    std::string NewName() {
+        created_.push_back("ulvo_wait_" + std::to_string(getpid()) + "_" + std::to_string(std::rand()));
+        return created_.back();
+    }
+    void Admin(const std::string& sql) {
+        admin_->Transact(server::TransactionKind::SingleWrite, [&](server::SqlSession& s) { s.Run(sql); });
+    }
+
+    std::filesystem::path folder_ = PrivateFolder("waiting");
+    std::string url_;
+    std::unique_ptr<server::Database> admin_;
+    std::vector<std::string> created_;
+};
+
+TEST_F(ApiServerWaiting, ServesOnceTheDatabaseAppears) {
+    const std::string name = NewName();
+    ServerSettings settings;
+    settings.db = UrlOf(name);
+    RunningServer server(settings);
+    ApiClient client = server.Client();
+    EXPECT_EQ(client.Post("auth/login", {{"type", "guest"}}).status, 503);
+    // Migrated under another name and renamed, so that it appears whole.
+    const std::string staging = NewName();
+    Admin("CREATE DATABASE " + staging);
+    server::SchemaMigrations::Apply(*server::OpenDatabase(UrlOf(staging), 1));
+    Admin("ALTER DATABASE " + staging + " RENAME TO " + name);
+    int status = 0;
+    for (int attempt = 0; attempt < 100 && status != 200; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        status = client.Post("auth/login", {{"type", "guest"}}).status;
+    }
+    EXPECT_EQ(status, 200);
+}
+
+TEST_F(ApiServerWaiting, ADatabaseWithoutTheSchemaEndsServing) {
+    const std::string name = NewName();
+    ServerSettings settings;
+    settings.db = UrlOf(name);
+    settings.listen = "127.0.0.1:0";
+    settings.logRequests = false;
+    server::ApiServer server(settings);
+    server.Bind();
+    std::atomic<bool> finished{false};
+    std::thread serving([&] {
+        server.Serve();
+        finished = true;
+    });
+    Admin("CREATE DATABASE " + name);
+    for (int attempt = 0; attempt < 100 && !finished; ++attempt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (!finished) server.Stop();
+    serving.join();
+    EXPECT_TRUE(finished.load());
+    EXPECT_NE(server.Failure().find("schema is at version 0"), std::string::npos) << server.Failure();
 }
 
 }  // namespace

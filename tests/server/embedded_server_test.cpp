@@ -1,5 +1,7 @@
 #include "server/embedded_server.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -90,6 +92,9 @@ TEST(EmbeddedServer, ADamagedDatabaseIsKeptAsideAndItsCopyRestored) {
         const auto dbFile = folder / "server.db";
         const std::string token = PlayOnce(dbFile);
         ASSERT_TRUE(std::filesystem::exists(folder / "server.db.backup")) << "the copy made after the writes";
+        struct stat copyInfo {};
+        ASSERT_EQ(stat((folder / "server.db.backup").c_str(), &copyInfo), 0);
+        EXPECT_EQ(copyInfo.st_mode & 0777, 0600U) << "the copy holds what the database holds";
         std::ofstream(folder / "server.db.bad") << "kept from an earlier time";
         damage.apply(dbFile);
         const std::string damaged = ReadFile(dbFile);

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <memory>
 #include <regex>
 #include <string>
 #include <thread>
@@ -77,7 +79,8 @@ TEST_F(ServerProgramTest, TwoProcessesServeOneAccountAlternatelyAndStayConsisten
             const Answer refreshed =
                 b.Post("auth/refreshToken", {{"email", ""}, {"name", ""}, {"token", token}}, token);
             ASSERT_EQ(refreshed.status, 200);
-            EXPECT_EQ(a.Get("profile", token).status, 401);
+            // The rotated token's grace period holds on the other process too.
+            EXPECT_EQ(a.Get("profile", token).status, 200);
             token = refreshed.body["data"]["profile"]["token"];
         }
     }
@@ -98,6 +101,53 @@ TEST_F(ServerProgramTest, TwoProcessesServeOneAccountAlternatelyAndStayConsisten
     for (auto& thread : threads) thread.join();
     EXPECT_EQ(bought.load(), 6);
     EXPECT_EQ(b.Get("profile", token).body["data"]["certificates"][0]["pivot"]["amount"], "0");
+}
+
+TEST_F(ServerProgramTest, UserAddRefusesWhatIsNoEmailAddress) {
+    for (const char* email :
+         {"", "noat", "two@@example.org", "a@b@c", "@example.org", "player@", "pla yer@example.org", "player@.org."}) {
+        EXPECT_NE(Shell("echo pw | " + SERVER + " user add '" + email + "' --db '" + db_ + "' 2>/dev/null"), 0)
+            << '"' << email << '"';
+    }
+}
+
+// Whatever a client sends, a line of the log stays one line, with the request's method and how
+// long its answer took.
+TEST_F(ServerProgramTest, TheLogEscapesPathsAndTimesEveryAnswer) {
+    ServerProcess server(db_);
+    for (const std::string& request :
+         {std::string("GET /api/v1/%0aFAKE%20LOGLINE HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n"),
+          std::string("POST /api/v1/coins HTTP/1.1\r\nHost: t\r\nContent-Length: -5\r\nConnection: close\r\n\r\n"),
+          "GET /" + std::string(9000, 'a') + " HTTP/1.1\r\nHost: t\r\n" + std::string(8000, 'b') + "\r\n\r\n"}) {
+        RawConnection connection(server.Port());
+        connection.Send(request);
+        EXPECT_NE(connection.Status(), 0);
+    }
+    EXPECT_EQ(server.Stop(), 0);
+    const std::string& log = server.Output();
+    EXPECT_NE(log.find(" GET /api/v1/%0aFAKE%20LOGLINE 404 "), std::string::npos) << log;
+    EXPECT_NE(log.find(" POST /api/v1/coins 400 "), std::string::npos) << log;
+    EXPECT_NE(log.find(" GET /aaaa"), std::string::npos) << log;
+    EXPECT_EQ(log.find("\nFAKE"), std::string::npos);
+    const std::regex took(R"( (\d+)\.\d\dms\n)");
+    int lines = 0;
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), took); it != std::sregex_iterator(); ++it, ++lines) {
+        EXPECT_LT(std::stoi((*it)[1]), 10'000) << "a true duration";
+    }
+    EXPECT_EQ(lines, 3);
+}
+
+// SIGTERM closes the connections that are between requests or still sending one, at once.
+TEST_F(ServerProgramTest, SigtermEndsTheServerAtOnceThoughClientsAreDripping) {
+    ServerProcess server(db_);
+    std::vector<std::unique_ptr<RawConnection>> dripping;
+    for (int i = 0; i < 5; ++i) {
+        dripping.push_back(std::make_unique<RawConnection>(server.Port()));
+        dripping.back()->Send("GET /api/v1/profile HTTP/1.1\r\nX-Drip: a\r\n");
+    }
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_EQ(server.Stop(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
 }
 
 TEST(ServerProgram, RefusesPlainHttpBeyondLoopbackAndBadArguments) {

@@ -2,10 +2,15 @@
 // The database is a fresh SQLite file, or the PostgreSQL of ULVO_TEST_DB_URL when that is set.
 #pragma once
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -64,13 +69,84 @@ private:
     httplib::Client http_;
 };
 
+// A TCP connection written and read byte by byte, for clients no HTTP library would be: idle,
+// slow, or sending what a well-behaved client never sends. source picks the loopback address it
+// comes from.
+class RawConnection {
+public:
+    explicit RawConnection(int port, const char* source = "127.0.0.1") : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        inet_pton(AF_INET, source, &address.sin_addr);
+        const bool bound = bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        connected_ = bound && connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~RawConnection() { close(fd_); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool Connected() const { return connected_; }
+    // False once the server has closed the connection.
+    bool Send(const std::string& bytes) { return send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) >= 0; }
+    // What the server sends until it closes the connection or timeout passes.
+    std::string Read(std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+        std::string got;
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (ReadSome(end, &got)) {
+        }
+        return got;
+    }
+    // What the server sends until text has come, it closes the connection or timeout passes.
+    std::string ReadUntil(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+        std::string got;
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (got.find(text) == std::string::npos && ReadSome(end, &got)) {
+        }
+        return got;
+    }
+    // True when the server closes the connection within timeout (what it sent is dropped).
+    bool ClosedWithin(std::chrono::milliseconds timeout) {
+        std::string ignored;
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (ReadSome(end, &ignored)) {
+        }
+        return closed_;
+    }
+    // The status of the first answer read within timeout, or 0.
+    int Status(std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+        const std::string answer = Read(timeout);
+        return answer.starts_with("HTTP/1.1 ") ? std::atoi(answer.c_str() + 9) : 0;
+    }
+
+private:
+    bool ReadSome(std::chrono::steady_clock::time_point end, std::string* got) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd ready{fd_, POLLIN, 0};
+        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
+        char buffer[4096];
+        const ssize_t count = recv(fd_, buffer, sizeof buffer, 0);
+        if (count <= 0) {
+            closed_ = true;
+            return false;
+        }
+        got->append(buffer, static_cast<size_t>(count));
+        return true;
+    }
+
+    int fd_;
+    bool connected_ = false;
+    bool closed_ = false;
+};
+
 class RunningServer {
 public:
     explicit RunningServer(server::ServerSettings settings = {}) : folder_(PrivateFolder("server")) {
         settings.listen = "127.0.0.1:0";
         if (settings.db == server::ServerSettings{}.db) settings.db = TestDatabaseUrl(folder_);
         settings.logRequests = false;
-        settings.keepAliveSeconds = 1;
+        if (settings.keepAliveSeconds == server::ServerSettings{}.keepAliveSeconds) settings.keepAliveSeconds = 1;
         server_ = std::make_unique<server::ApiServer>(settings);
         port_ = server_->Bind();
         thread_ = std::thread([this] {
