@@ -6,7 +6,9 @@
 #include "battle/upgrade_price.h"
 #include "numbers/big_int_postfix.h"
 #include "numbers/game_formulas.h"
+#include "numbers/parsed_amount.h"
 #include "platform/core/game_object.h"
+#include "platform/core/time.h"
 #include "platform/task/wait_cache.h"
 #include "progression/resource_manager.h"
 #include "ui/balance_display.h"
@@ -48,10 +50,33 @@ Hero* PlayerHero() {
 
 }  // namespace
 
-BigInteger UlvoPage::CurrentMoney() {
+namespace {
+
+// The gold text last read and its value (the frame loop's thread only).
+ParsedAmount& GoldRead() {
+    static ParsedAmount gold;
+    return gold;
+}
+
+}  // namespace
+
+BigInteger UlvoPage::CurrentMoney() { return MoneyNow(); }
+
+const BigInteger& UlvoPage::MoneyNow() {
+    static const BigInteger zero(0);
     GameManager* game = Game();
-    if (!game || !game->playerData) return BigInteger(0);
-    return BigInteger::TryParse(game->playerData->money).value_or(BigInteger(0));
+    if (!game || !game->playerData) return zero;
+    return GoldRead().Of(game->playerData->money);
+}
+
+const BigInteger& UlvoPage::MoneyThisFrame() {
+    static uint64_t checkedFrame = 0;
+    static const BigInteger* value = nullptr;
+    if (!value || checkedFrame != Time::frameCount()) {
+        value = &MoneyNow();
+        checkedFrame = Time::frameCount();
+    }
+    return *value;
 }
 
 bool UlvoPage::Spend(const BigInteger& price) {
@@ -66,7 +91,7 @@ bool UlvoPage::Spend(const BigInteger& price) {
 }
 
 void UlvoPage::ShowAffordable(Button* button, const BigInteger& price) {
-    if (button) button->interactable = CurrentMoney() >= price;
+    if (button) button->interactable = MoneyThisFrame() >= price;
 }
 
 void UlvoPage::RepriceRowsForGoldLeft() {

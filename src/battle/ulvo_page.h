@@ -69,8 +69,13 @@ public:
     Mastery_Ulvo* GetMasteryPage() const;
     Skills_Ulvo* GetSkillSide() const;
 
-    // The profile's gold, 0 without a profile or for text that does not parse.
+    // The profile's gold, 0 without a profile or for text that does not parse; the text is parsed
+    // only when it has changed.
     static BigInteger CurrentMoney();
+    // The same, compared with the profile's text at most once a frame: for the checks that run
+    // every frame, which a change later in the frame reaches on the next one. Valid until the
+    // next call of either.
+    static const BigInteger& MoneyThisFrame();
     // Takes price from the profile's gold and shows the new gold on the HUD; false (and nothing
     // changed) without a profile or when the gold is below the price.
     static bool Spend(const BigInteger& price);
@@ -90,6 +95,8 @@ protected:
 
 private:
     void ShowPrice();
+    // The profile's gold by reference, the text parsed only when it changed; zero without one.
+    static const BigInteger& MoneyNow();
 
     bool initDone_ = false;
     int maxToken_ = 0;
