@@ -100,7 +100,8 @@ TEST_F(SdlRendererTest, SvgIsRasterisedPerSizeStepAndKept) {
     ASSERT_TRUE(large);
     EXPECT_GE(large->height, 400);  // tall enough for the taller request
     EXPECT_EQ(r.stats().picturesRasterised, 2u);
-    // Asked for again in the next frame, a size gets a raster of exactly that size.
+    // Asked for again in the next frame, a size gets a raster of exactly that size, stretched from
+    // its step's raster made before: the art is not rasterised again.
     r.BeginFrame({0, 0, 0, 1});
     const Texture* settled = r.Picture("Art/Red", 100, 50);
     ASSERT_TRUE(settled);
@@ -108,7 +109,7 @@ TEST_F(SdlRendererTest, SvgIsRasterisedPerSizeStepAndKept) {
     EXPECT_EQ(settled->height, 50);
     r.BeginFrame({0, 0, 0, 1});
     EXPECT_EQ(r.Picture("Art/Red", 100, 50), settled);
-    EXPECT_EQ(r.stats().picturesRasterised, 3u);
+    EXPECT_EQ(r.stats().picturesRasterised, 2u);
     EXPECT_TRUE(log.empty());
 }
 
