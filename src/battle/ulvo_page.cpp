@@ -6,12 +6,11 @@
 #include "battle/upgrade_price.h"
 #include "numbers/big_int_postfix.h"
 #include "numbers/game_formulas.h"
-#include "numbers/parsed_amount.h"
+#include "persistence/ledger.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/task/wait_cache.h"
 #include "progression/resource_manager.h"
-#include "ui/balance_display.h"
 #include "ui/button_courser.h"
 #include "ui/expand_button.h"
 #include "ui/in_game_ui_bottom.h"
@@ -50,45 +49,19 @@ Hero* PlayerHero() {
 
 }  // namespace
 
-namespace {
-
-// The gold text last read and its value (the frame loop's thread only).
-ParsedAmount& GoldRead() {
-    static ParsedAmount gold;
-    return gold;
-}
-
-}  // namespace
-
-BigInteger UlvoPage::CurrentMoney() { return MoneyNow(); }
-
-const BigInteger& UlvoPage::MoneyNow() {
-    static const BigInteger zero(0);
-    GameManager* game = Game();
-    if (!game || !game->playerData) return zero;
-    return GoldRead().Of(game->playerData->money);
-}
+const BigInteger& UlvoPage::CurrentMoney() { return Ledger::Gold(); }
 
 const BigInteger& UlvoPage::MoneyThisFrame() {
     static uint64_t checkedFrame = 0;
     static const BigInteger* value = nullptr;
     if (!value || checkedFrame != Time::frameCount()) {
-        value = &MoneyNow();
+        value = &Ledger::Gold();
         checkedFrame = Time::frameCount();
     }
     return *value;
 }
 
-bool UlvoPage::Spend(const BigInteger& price) {
-    GameManager* game = Game();
-    if (!game || !game->playerData) return false;
-    std::optional<BigInteger> money = BigInteger::TryParse(game->playerData->money);
-    if (!money || *money < price) return false;
-    *money -= price;
-    game->playerData->money = money->ToString();
-    BalanceDisplay::ShowGold(*money);
-    return true;
-}
+bool UlvoPage::Spend(const BigInteger& price) { return Ledger::SpendGold(price); }
 
 void UlvoPage::ShowAffordable(Button* button, const BigInteger& price) {
     if (button) button->interactable = MoneyThisFrame() >= price;

@@ -69,12 +69,12 @@ public:
     Mastery_Ulvo* GetMasteryPage() const;
     Skills_Ulvo* GetSkillSide() const;
 
-    // The profile's gold, 0 without a profile or for text that does not parse; the text is parsed
-    // only when it has changed.
-    static BigInteger CurrentMoney();
+    // The profile's gold (Ledger::Gold): parsed only when its text has changed, valid until the
+    // gold next changes.
+    static const BigInteger& CurrentMoney();
     // The same, compared with the profile's text at most once a frame: for the checks that run
-    // every frame, which a change later in the frame reaches on the next one. Valid until the
-    // next call of either.
+    // every frame. A change through the Ledger shows at once; a profile replaced later in the
+    // frame, on the next one.
     static const BigInteger& MoneyThisFrame();
     // Takes price from the profile's gold and shows the new gold on the HUD; false (and nothing
     // changed) without a profile or when the gold is below the price.
@@ -95,8 +95,6 @@ protected:
 
 private:
     void ShowPrice();
-    // The profile's gold by reference, the text parsed only when it changed; zero without one.
-    static const BigInteger& MoneyNow();
 
     bool initDone_ = false;
     int maxToken_ = 0;

@@ -11,4 +11,10 @@ const BigInteger& ParsedAmount::Of(std::string_view text) {
     return value_;
 }
 
+void ParsedAmount::Keep(std::string_view text, const BigInteger& value) {
+    value_ = value;
+    text_.assign(text);
+    parsed_ = true;
+}
+
 }  // namespace ulvo

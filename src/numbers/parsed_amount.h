@@ -17,6 +17,8 @@ public:
     // The value of text, 0 when it is not a decimal integer; parses only when text differs from the
     // text of the last call.
     const BigInteger& Of(std::string_view text);
+    // Takes value as the value of text, which its writer formatted from it: no parse at the next Of.
+    void Keep(std::string_view text, const BigInteger& value);
 
 private:
     std::string text_;
