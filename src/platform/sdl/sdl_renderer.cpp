@@ -167,6 +167,7 @@ const Texture* SdlRenderer::Picture(std::string_view path, int pixelWidth, int p
     if (src.naturalWidth > 0 && src.naturalHeight > 0)
         wantW = std::max(wantW, pixelHeight * src.naturalWidth / src.naturalHeight);
     const int step = RasterStep(static_cast<int>(std::ceil(wantW)));
+    FollowSize(src, path, step);
     // A size asked for again in the next frame is a settled size: give it a raster of its own.
     const int w = std::clamp(pixelWidth, 1, kMaxRaster), h = std::clamp(pixelHeight, 1, kMaxRaster);
     const uint32_t key = (static_cast<uint32_t>(w) << 16) | static_cast<uint32_t>(h);
@@ -182,13 +183,46 @@ const Texture* SdlRenderer::Picture(std::string_view path, int pixelWidth, int p
         found->second->lastUsed = frame_;
         return found->second.get();
     }
-    SDL_Surface* raster = Rasterise(src, path, step);
+    SDL_Surface* raster = RasterFor(src, path, step);
     if (raster) KeepRaster(path, step, SDL_DuplicateSurface(raster));
     auto tex = MakeTexture(raster);
     if (!tex) return nullptr;
     const Texture* result = tex.get();
     src.sizes.emplace(step, std::move(tex));
     return result;
+}
+
+void SdlRenderer::FollowSize(PictureSource& src, std::string_view path, int step) {
+    if (src.stepFrame != frame_) {
+        src.lastStep = src.oneStep ? src.step : 0;
+        src.lastStepFrame = src.stepFrame;
+        src.stepFrame = frame_;
+        src.step = step;
+        src.oneStep = true;
+    } else if (step != src.step) {
+        src.oneStep = false;  // drawn at two sizes: no trend to follow
+        return;
+    } else {
+        return;
+    }
+    if (src.lastStepFrame + 1 != frame_ || src.lastStep == 0 || step <= src.lastStep || step >= kMaxRaster) return;
+    // Growing: the next step at the same pace, at least the one after this.
+    const double grown = std::ceil(static_cast<double>(step) * step / src.lastStep);
+    int next = RasterStep(static_cast<int>(std::min<double>(grown, kMaxRaster)));
+    if (next <= step) next = RasterStep(step + 1);
+    if (src.sizes.count(next) || KeptRaster(path, next)) return;
+    if (!prefetch_) prefetch_ = std::make_unique<RasterPrefetch>();
+    prefetch_->Ask(std::string(path), src.bytes, next);
+}
+
+SDL_Surface* SdlRenderer::RasterFor(PictureSource& src, std::string_view path, int step) {
+    if (prefetch_) {
+        if (SDL_Surface* made = prefetch_->Take(std::string(path), step)) {
+            ++stats_.picturesRasterised;
+            return made;
+        }
+    }
+    return Rasterise(src, path, step);
 }
 
 SDL_Surface* SdlRenderer::KeptRaster(std::string_view path, int step) const {
@@ -229,7 +263,7 @@ const Texture* SdlRenderer::ExactPicture(PictureSource& src, std::string_view pa
     // Usually the step's raster was made a frame or two ago, as the size settled.
     SDL_Surface* raster = KeptRaster(path, step);
     if (!raster) {
-        raster = Rasterise(src, path, step);
+        raster = RasterFor(src, path, step);
         if (!raster) return nullptr;
         KeepRaster(path, step, raster);
     }

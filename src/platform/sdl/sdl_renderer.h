@@ -14,6 +14,7 @@
 
 #include "platform/render/letterbox.h"
 #include "platform/render/renderer.h"
+#include "platform/sdl/raster_prefetch.h"
 
 namespace ulvo {
 
@@ -91,6 +92,11 @@ private:
         // consecutive frames; they blit without scaling.
         std::unordered_map<uint32_t, std::unique_ptr<SdlTexture>> exact;
         std::unordered_map<uint32_t, uint64_t> sightings;  // exact sizes asked for, by last frame
+        // The width step asked for in a frame, when only one was: a step that grew since the last
+        // frame has the next one made ahead (RasterPrefetch).
+        uint64_t stepFrame = 0, lastStepFrame = 0;
+        int step = 0, lastStep = 0;
+        bool oneStep = true;
     };
     struct TextEntry {
         std::unique_ptr<SdlTexture> texture;
@@ -108,6 +114,11 @@ private:
     // Rasterises an SVG at a width step (natural aspect); null when it cannot be read.
     SDL_Surface* Rasterise(PictureSource& src, std::string_view path, int step);
     const Texture* ExactPicture(PictureSource& src, std::string_view path, int step, int width, int height);
+    // Notes step as asked for and, when the art grew since the last frame, has the step after it
+    // made ahead.
+    void FollowSize(PictureSource& src, std::string_view path, int step);
+    // The raster of path at step: made ahead, or rasterised now; null when it cannot be read.
+    SDL_Surface* RasterFor(PictureSource& src, std::string_view path, int step);
     // The raster last made of path at step while it is still kept, else null; the renderer owns it.
     SDL_Surface* KeptRaster(std::string_view path, int step) const;
     // Keeps surface (owned from now on) as the raster of path at step, dropping the oldest kept
@@ -137,6 +148,7 @@ private:
     static constexpr size_t kRecentRasterBytes = size_t{16} << 20;
     std::deque<RecentRaster> recentRasters_;
     size_t recentRasterBytes_ = 0;
+    std::unique_ptr<RasterPrefetch> prefetch_;  // started when first needed
     std::unordered_map<std::string, TextEntry> texts_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::vector<RectF> clips_;
