@@ -22,8 +22,12 @@ namespace {
 
 std::string g_fontFolder = "/usr/share/fonts/truetype/dejavu";
 
-// Textures unused for this many frames are dropped; checked every kEvictEvery frames.
+// Textures unused for this many frames are dropped; checked every kEvictEvery frames. A raster of
+// at least kLargeRaster pixels (a full-screen dim or backdrop) costs tens of milliseconds to make
+// again, a long frame, so it is kept for kKeepLargeFrames.
 constexpr uint64_t kKeepFrames = 600;
+constexpr uint64_t kKeepLargeFrames = 6000;
+constexpr int64_t kLargeRaster = int64_t{512} * 512;
 constexpr uint64_t kEvictEvery = 120;
 constexpr int kMaxRaster = 4096;
 
@@ -603,7 +607,11 @@ void SdlRenderer::EndFrame() {
 }
 
 void SdlRenderer::Evict() {
-    auto stale = [&](const SdlTexture* t) { return t && frame_ - t->lastUsed > kKeepFrames; };
+    auto stale = [&](const SdlTexture* t) {
+        if (!t) return false;
+        const bool large = int64_t{t->width} * t->height >= kLargeRaster;
+        return frame_ - t->lastUsed > (large ? kKeepLargeFrames : kKeepFrames);
+    };
     for (auto it = texts_.begin(); it != texts_.end();)
         it = stale(it->second.texture.get()) ? texts_.erase(it) : std::next(it);
     for (auto& [path, src] : pictures_) {

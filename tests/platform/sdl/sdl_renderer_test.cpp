@@ -113,6 +113,31 @@ TEST_F(SdlRendererTest, SvgIsRasterisedPerSizeStepAndKept) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(SdlRendererTest, UnusedRastersAreDroppedTheFullScreenOnesMuchLater) {
+    std::string error;
+    const std::unique_ptr<OffscreenTarget> tiny = OffscreenTarget::Create(9, 16, error);  // cheap idle frames
+    ASSERT_TRUE(tiny) << error;
+    Renderer& r = tiny->renderer();
+    auto idle = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            r.BeginFrame({0, 0, 0, 1});
+            r.EndFrame();
+        }
+    };
+    auto rasterisedFor = [&](int width, int height) {
+        const uint64_t before = r.stats().picturesRasterised;
+        EXPECT_TRUE(r.Picture("Art/Red", width, height));
+        return r.stats().picturesRasterised - before;
+    };
+    EXPECT_EQ(rasterisedFor(100, 50), 1u);
+    EXPECT_EQ(rasterisedFor(1100, 550), 1u);  // a dim's or backdrop's size: tens of ms to make
+    idle(1200);
+    EXPECT_EQ(rasterisedFor(100, 50), 1u) << "a small raster unused for 20 s is made again";
+    EXPECT_EQ(rasterisedFor(1100, 550), 0u) << "a full-screen one is kept";
+    idle(6200);
+    EXPECT_EQ(rasterisedFor(1100, 550), 1u) << "unused for 100 s it is dropped too";
+}
+
 TEST_F(SdlRendererTest, MissingOrBrokenArtLogsOnceAndDrawsNothing) {
     GameObject* missing = Node({0, 0}, {200, 200});
     missing->AddComponent<Image>()->sprite = "Art/Nowhere";
