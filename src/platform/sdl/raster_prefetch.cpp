@@ -17,8 +17,7 @@ RasterPrefetch::~RasterPrefetch() {
     }
     wake_.notify_all();
     thread_.join();
-    for (auto& [key, surface] : made_)
-        if (surface) SDL_FreeSurface(surface);
+    for (const Made& m : made_) SDL_FreeSurface(m.surface);
 }
 
 void RasterPrefetch::Ask(const std::string& path, const std::string& svg, int step) {
@@ -27,7 +26,7 @@ void RasterPrefetch::Ask(const std::string& path, const std::string& svg, int st
         const std::lock_guard lock(mutex_);
         if (busy_ && running_ == key) return;
         if (std::any_of(queued_.begin(), queued_.end(), [&](const Job& j) { return j.key == key; })) return;
-        if (std::any_of(made_.begin(), made_.end(), [&](const auto& m) { return m.first == key; })) return;
+        if (std::any_of(made_.begin(), made_.end(), [&](const Made& m) { return m.key == key; })) return;
         if (queued_.size() == kQueued) queued_.pop_front();
         queued_.push_back({std::move(key), svg});
     }
@@ -42,8 +41,8 @@ SDL_Surface* RasterPrefetch::Take(const std::string& path, int step) {
                   queued_.end());
     done_.wait(lock, [&] { return !(busy_ && running_ == key); });
     for (auto it = made_.begin(); it != made_.end(); ++it) {
-        if (it->first != key) continue;
-        SDL_Surface* surface = it->second;
+        if (it->key != key) continue;
+        SDL_Surface* surface = it->surface;
         made_.erase(it);
         return surface;
     }
@@ -53,6 +52,19 @@ SDL_Surface* RasterPrefetch::Take(const std::string& path, int step) {
 void RasterPrefetch::WaitIdle() {
     std::unique_lock lock(mutex_);
     done_.wait(lock, [this] { return queued_.empty() && !busy_; });
+}
+
+void RasterPrefetch::DropUntaken() {
+    const std::lock_guard lock(mutex_);
+    for (auto it = made_.begin(); it != made_.end();) {
+        if (it->round < round_) {
+            SDL_FreeSurface(it->surface);
+            it = made_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ++round_;
 }
 
 void RasterPrefetch::Run() {
@@ -76,9 +88,9 @@ void RasterPrefetch::Run() {
         }
         lock.lock();
         busy_ = false;
-        if (surface) made_.emplace_back(std::move(job.key), surface);
+        if (surface) made_.push_back({std::move(job.key), surface, round_});
         while (made_.size() > kKept) {
-            SDL_FreeSurface(made_.front().second);
+            SDL_FreeSurface(made_.front().surface);
             made_.pop_front();
         }
         done_.notify_all();

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -33,6 +34,9 @@ public:
     SDL_Surface* Take(const std::string& path, int step);
     // Waits until nothing is waiting or being made: what was asked for is then made (or unreadable).
     void WaitIdle();
+    // Frees the rasters made before the last call and still not taken: a size that never came
+    // holds no memory beyond two calls. SdlRenderer calls it with its own eviction.
+    void DropUntaken();
 
 private:
     static constexpr size_t kQueued = 16;
@@ -50,7 +54,13 @@ private:
     std::deque<Job> queued_;
     Key running_;
     bool busy_ = false;
-    std::deque<std::pair<Key, SDL_Surface*>> made_;  // oldest first
+    struct Made {
+        Key key;
+        SDL_Surface* surface = nullptr;
+        uint64_t round = 0;  // the DropUntaken round it was made in
+    };
+    std::deque<Made> made_;  // oldest first
+    uint64_t round_ = 0;
     bool stopping_ = false;
     std::thread thread_;
 };

@@ -30,6 +30,8 @@ constexpr uint64_t kKeepLargeFrames = 6000;
 constexpr int64_t kLargeRaster = int64_t{512} * 512;
 constexpr uint64_t kEvictEvery = 120;
 constexpr int kMaxRaster = 4096;
+// Size steps of a growing picture rasterised ahead (RasterPrefetch) at most.
+constexpr int kStepsAhead = 4;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -210,13 +212,17 @@ void SdlRenderer::FollowSize(PictureSource& src, std::string_view path, int step
         return;
     }
     if (src.lastStepFrame + 1 != frame_ || src.lastStep == 0 || step <= src.lastStep || step >= kMaxRaster) return;
-    // Growing: the next step at the same pace, at least the one after this.
+    // Growing: the steps after this one up to the one the same pace reaches next, and one more
+    // (an eased growth speeds up), at most kStepsAhead of them.
     const double grown = std::ceil(static_cast<double>(step) * step / src.lastStep);
-    int next = RasterStep(static_cast<int>(std::min<double>(grown, kMaxRaster)));
-    if (next <= step) next = RasterStep(step + 1);
-    if (src.sizes.count(next) || KeptRaster(path, next)) return;
-    if (!prefetch_) prefetch_ = std::make_unique<RasterPrefetch>();
-    prefetch_->Ask(std::string(path), src.bytes, next);
+    const int paced = RasterStep(static_cast<int>(std::min<double>(grown, kMaxRaster)));
+    int next = step;
+    for (int n = 0; n < kStepsAhead && next < kMaxRaster && next <= paced; ++n) {
+        next = RasterStep(next + 1);
+        if (src.sizes.count(next) || KeptRaster(path, next)) continue;
+        if (!prefetch_) prefetch_ = std::make_unique<RasterPrefetch>();
+        prefetch_->Ask(std::string(path), src.bytes, next);
+    }
 }
 
 SDL_Surface* SdlRenderer::RasterFor(PictureSource& src, std::string_view path, int step) {
@@ -612,6 +618,7 @@ void SdlRenderer::Evict() {
         const bool large = int64_t{t->width} * t->height >= kLargeRaster;
         return frame_ - t->lastUsed > (large ? kKeepLargeFrames : kKeepFrames);
     };
+    if (prefetch_) prefetch_->DropUntaken();
     for (auto it = texts_.begin(); it != texts_.end();)
         it = stale(it->second.texture.get()) ? texts_.erase(it) : std::next(it);
     for (auto& [path, src] : pictures_) {

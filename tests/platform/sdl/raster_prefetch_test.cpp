@@ -46,6 +46,19 @@ TEST(RasterPrefetchTest, AStepMadeAheadIsTheFramesOwnAndIsTakenOnce) {
     EXPECT_EQ(prefetch.Take("Art/Other.svg", 96), nullptr);
 }
 
+TEST(RasterPrefetchTest, ARasterNotTakenIsFreedAtTheSecondDrop) {
+    RasterPrefetch prefetch;
+    prefetch.Ask("Art/Shape.svg", kSvg, 96);
+    prefetch.Ask("Art/Shape.svg", kSvg, 128);
+    prefetch.WaitIdle();
+    prefetch.DropUntaken();  // made in this round: kept
+    SDL_Surface* kept = prefetch.Take("Art/Shape.svg", 96);
+    ASSERT_NE(kept, nullptr);
+    SDL_FreeSurface(kept);
+    prefetch.DropUntaken();
+    EXPECT_EQ(prefetch.Take("Art/Shape.svg", 128), nullptr) << "a size that never came is freed";
+}
+
 TEST(RasterPrefetchTest, UnreadableArtGivesNullAndAFullQueueDropsTheOldest) {
     RasterPrefetch prefetch;
     prefetch.Ask("Art/Broken.svg", "<svg this is not svg", 64);
