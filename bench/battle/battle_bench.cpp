@@ -1,7 +1,10 @@
 // The battle's costs: a busy frame's logic, drawing it in software, and one tap.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "battle/hero_actor.h"
 #include "battle/slash_tap.h"
@@ -39,15 +42,41 @@ void KeepLootAndNumbersFlying(testing::GameHarness& game, int frame) {
 }
 
 // Fills the battlefield, lets ten seconds pass so that the loot reaches a steady state, then
-// times one frame per iteration.
+// times one frame per iteration; the counters give the median and the 99th percentile frame.
 void PlayLoadedFrames(testing::GameHarness& game, benchmark::State& state) {
     FillTheBattlefield(game);
     int frame = 0;
     for (int i = 0; i < 600; ++i) KeepLootAndNumbersFlying(game, frame++), game.Frame();
+    std::vector<double> ms;
     for (auto _ : state) {
         KeepLootAndNumbersFlying(game, frame++);
+        const auto start = std::chrono::steady_clock::now();
         game.Frame();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    std::sort(ms.begin(), ms.end());
+    state.counters["p50_ms"] = ms[ms.size() / 2];
+    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+}
+
+// The game drawn at 540x960 by the software renderer, incrementally or whole.
+void PlayDrawnFrames(benchmark::State& state, bool incremental) {
+    testing::GameHarness game(incremental ? "bench-drawn" : "bench-drawn-whole");
+    std::string error;
+    std::unique_ptr<OffscreenTarget> target = OffscreenTarget::Create(540, 960, error);
+    if (!target || !game.StartGame()) {
+        state.SkipWithError(("no offscreen target or no game: " + error).c_str());
+        return;
+    }
+    Renderer::Install(&target->renderer());
+    FrameRenderer drawing(&target->renderer());
+    drawing.SetIncremental(incremental);
+    game.loop.AddSystem(&drawing);
+    PlayLoadedFrames(game, state);
+    if (incremental)
+        state.counters["redrawn_share"] = static_cast<double>(drawing.lastRedraw().pixels) / (540.0 * 960.0);
+    game.loop.RemoveSystem(&drawing);
+    Renderer::Install(nullptr);
 }
 
 // Target: at most 2 ms per frame.
@@ -61,23 +90,14 @@ void BM_BattleFrameLogic(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrameLogic)->Unit(benchmark::kMicrosecond);
 
-// Target: at most 12 ms per frame, drawn by the software renderer at 540x960.
-void BM_BattleFrameDrawn(benchmark::State& state) {
-    testing::GameHarness game("bench-drawn");
-    std::string error;
-    std::unique_ptr<OffscreenTarget> target = OffscreenTarget::Create(540, 960, error);
-    if (!target || !game.StartGame()) {
-        state.SkipWithError(("no offscreen target or no game: " + error).c_str());
-        return;
-    }
-    Renderer::Install(&target->renderer());
-    FrameRenderer drawing(&target->renderer());
-    game.loop.AddSystem(&drawing);
-    PlayLoadedFrames(game, state);
-    game.loop.RemoveSystem(&drawing);
-    Renderer::Install(nullptr);
-}
+// Target: p50 at most 8 ms and p99 at most 12 ms per frame, drawn by the software renderer at
+// 540x960 (only what changed is drawn again).
+void BM_BattleFrameDrawn(benchmark::State& state) { PlayDrawnFrames(state, true); }
 BENCHMARK(BM_BattleFrameDrawn)->Unit(benchmark::kMillisecond);
+
+// The same frames drawn whole every time: the baseline of BM_BattleFrameDrawn.
+void BM_BattleFrameDrawnWhole(benchmark::State& state) { PlayDrawnFrames(state, false); }
+BENCHMARK(BM_BattleFrameDrawnWhole)->Unit(benchmark::kMillisecond);
 
 // Target: at most 50 us from the slash to the queued damage and the spawned effects, with no
 // pooled object created.

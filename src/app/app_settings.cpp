@@ -115,7 +115,7 @@ std::optional<int> AppSettings::Parse(int argc, char** argv) {
     std::optional<int> widthFlag, heightFlag;
     std::optional<bool> localSavingFlag;
     bool vsyncFlag = true, fullscreenFlag = true;
-    std::string scriptFlag, dataDirFlag;
+    std::string scriptFlag, dataDirFlag, frameStatsFlag;
     cli.add_flag("--headless", headless, "Run on a virtual clock with no window or sound device");
     cli.add_option("--seconds", seconds, "Headless: virtual seconds to run")->check(NotNegative());
     cli.add_option("--seed", seed, "Seed of the random numbers (headless runs default to 1)");
@@ -125,6 +125,12 @@ std::optional<int> AppSettings::Parse(int argc, char** argv) {
     cli.add_option("--assets", assetsFlag,
                    "The content folder (default: the source assets/ in a development build, else the installed copy)");
     cli.add_option("--demo", demoFlag, "Demo scene to play (engine)");
+    cli.add_option("--frame-stats", frameStatsFlag, "Write the run's frame times to this file as JSON at exit")
+        ->check(NotEmpty());
+    std::string redrawFlag = "changed";
+    cli.add_option("--redraw", redrawFlag,
+                   "Developer runs: draw what changed, the whole frame, or (headless) both and compare them")
+        ->check(CLI::IsMember({"changed", "whole", "check"}));
     cli.add_option("--window-width", widthFlag, "Window width in points")->check(CLI::Range(100, 10000));
     cli.add_option("--window-height", heightFlag, "Window height in points")->check(CLI::Range(100, 10000));
     // Switches: --vsync turns it on, --vsync=false off; only a given switch overrides ulvo.toml.
@@ -166,6 +172,8 @@ std::optional<int> AppSettings::Parse(int argc, char** argv) {
         return code == 0 ? 0 : 2;
     }
     if (!scriptFlag.empty()) script = scriptFlag;
+    if (!frameStatsFlag.empty()) frameStats = frameStatsFlag;
+    redraw = *kRedrawModeNames.Parse(redrawFlag);
     if (!dataDirFlag.empty()) {
         dataDir = dataDirFlag;
         AppPaths::SetDataDirOverride(dataDir);

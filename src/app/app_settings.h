@@ -11,6 +11,7 @@
 #include "persistence/roster_passphrase.h"
 
 #include "platform/ads/advert_settings.h"
+#include "platform/ui/frame_renderer.h"
 
 namespace ulvo {
 
@@ -44,6 +45,10 @@ struct AppSettings {
     std::optional<uint64_t> seed;   // random seed; headless runs default to 1
     std::filesystem::path script;   // headless scenario script
     std::filesystem::path dataDir;  // overrides the data and config folders
+    // --frame-stats FILE: the run's frame times written there as JSON at exit (docs/debug.md).
+    std::filesystem::path frameStats;
+    // --redraw changed|whole|check: how frames are drawn (docs/debug.md).
+    RedrawMode redraw = RedrawMode::Changed;
     // Developer and test runs: --tutorial done starts as a player who has finished the tutorial
     // (the "Tutorial" preference is left as it is); show, the default, plays a first launch.
     bool tutorialDone = false;

@@ -18,7 +18,9 @@
 #include "platform/core/application.h"
 #include "platform/core/debug_commands.h"
 #include "platform/core/frame_loop.h"
+#include "platform/core/frame_stats.h"
 #include "platform/core/object_template.h"
+#include "platform/core/off_frame_worker.h"
 #include "platform/core/platform_log.h"
 #include "platform/core/random.h"
 #include "platform/core/scoped_install.h"
@@ -57,6 +59,7 @@ std::unique_ptr<Backend> MakeBackend(const AppSettings& s, HeadlessPlayer* playe
         o.script = s.script;
         o.debug = s.debug;
         o.player = player;
+        o.redraw = s.redraw;
         return CreateHeadlessBackend(o);
     }
     WindowOptions o;
@@ -64,6 +67,7 @@ std::unique_ptr<Backend> MakeBackend(const AppSettings& s, HeadlessPlayer* playe
     o.height = s.windowHeight;
     o.vsync = s.vsync;
     o.fullscreen = s.fullscreen;
+    o.redraw = s.redraw;
     return CreateWindowBackend(o);
 }
 
@@ -74,6 +78,7 @@ void RegisterDebugCommands() {
     ShopDebugCommands::Register();
     ArtifactDebugCommands::Register();
     PushMessaging::RegisterDebugCommand();
+    FrameStats::RegisterDebugCommand();
     RegisterPlayerMoveDebugCommand();
 }
 
@@ -174,11 +179,19 @@ int GameApp::Run(const AppSettings& settings, HeadlessPlayer* player) {
         loop.AddSystem(&physics);
         loop.AddSystem(&tweens);
         loop.AddSystem(&http);
+        // Huge computations (the hit points of far stages) run off the frame; a headless run
+        // hands them back at fixed frames, so that it repeats.
+        OffFrameWorker offFrame(settings.headless);
+        const ScopedInstall<OffFrameWorker> offFrameInstalled(OffFrameWorker::Install, &offFrame);
+        loop.AddSystem(&offFrame);
         GameScene::localSaveEnabled = settings.localSaveEnabled;
         GameScene::debug = settings.debug;
         GameScene::rosterPassphrase = settings.rosterPassphrase;
         GameScene::tutorialDone = settings.tutorialDone;
         GameScene::autoGuestLogin = settings.autoGuestLogin;
+        FrameStats stats;
+        const ScopedInstall<FrameStats> statsInstalled(FrameStats::Install,
+                                                       settings.frameStats.empty() ? nullptr : &stats);
         // Closing, the game's progress still on its way to the server is waited for, a few seconds.
         Application::SetClosingWork([] {
             GameManager* game = GameManager::Instance();
@@ -187,6 +200,7 @@ int GameApp::Run(const AppSettings& settings, HeadlessPlayer* player) {
         if (demo(scene)) exitCode = backend->Run(loop);
         else exitCode = 2;
         Application::SetClosingWork({});
+        if (!settings.frameStats.empty() && !stats.Write(settings.frameStats) && exitCode == 0) exitCode = 1;
         // Progress since the last periodic save is not lost when the player closes the game; when
         // it could not be saved, the exit code says so.
         if (GameManager* game = GameManager::Instance())

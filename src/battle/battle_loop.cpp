@@ -92,10 +92,31 @@ void BattleLoop::GetBounty(GameManager& game) {
 }
 
 void BattleLoop::GetScaledMoney(GameManager& game) {
+    const std::optional<BigInteger> hp = game.HealthForecast().Take(game.level, false);
+    if (!hp) {
+        game.StartTask(ie_GetScaledMoney(game));
+        return;
+    }
     if (ResourceManager* registry = ResourceManager::Instance())
-        registry->SpawnCoinParticle(GameManager::SCALED_MONEY_POSITION,
-                                    GameFormulas::GetEnemyGold(GameFormulas::GetEnemyHealth(game.level, false)));
+        registry->SpawnCoinParticle(GameManager::SCALED_MONEY_POSITION, GameFormulas::GetEnemyGold(*hp));
     SceneryAndMusic::PlaySound(SFX::COIN_COMPILE);
+}
+
+Task BattleLoop::ie_GetScaledMoney(GameManager& game) {
+    BigInteger hp;
+    co_await ie_WaitForHealth(game, game.level, false, hp);
+    if (ResourceManager* registry = ResourceManager::Instance())
+        registry->SpawnCoinParticle(GameManager::SCALED_MONEY_POSITION, GameFormulas::GetEnemyGold(hp));
+    SceneryAndMusic::PlaySound(SFX::COIN_COMPILE);
+}
+
+Task BattleLoop::ie_WaitForHealth(GameManager& game, const int32_t& level, bool isBoss, BigInteger& hp) {
+    std::optional<BigInteger> known = game.HealthForecast().Take(level, isBoss);
+    while (!known) {
+        co_await NextFrame{};
+        known = game.HealthForecast().Take(level, isBoss);
+    }
+    hp = std::move(*known);
 }
 
 void BattleLoop::GetNewEnemy(GameManager& game, int wait) {
@@ -117,6 +138,7 @@ Enemy* BattleLoop::SpawnCurrent(GameManager& game, bool boss, Vec3 pos, const Bi
     spawned->transform.SetPosition(pos);
     game.currentEnemy = enemy;
     enemy->InitEnemy(hp);
+    game.HealthForecast().AskAhead(game.level);
     return enemy;
 }
 
@@ -149,7 +171,10 @@ Task BattleLoop::ie_GetEnemy(GameManager& game, int wait, bool defeated, bool up
     ShowKillCount(game);
     co_await WaitMilliseconds(wait);
     if (game.currentEnemy) co_return;  // another spawn came first
-    Enemy* enemy = SpawnCurrent(game, false, game.monsterPos, GameFormulas::GetEnemyHealth(game.level, false));
+    BigInteger hp;
+    co_await ie_WaitForHealth(game, game.level, false, hp);
+    if (game.currentEnemy) co_return;
+    Enemy* enemy = SpawnCurrent(game, false, game.monsterPos, hp);
     if (!enemy) co_return;
     BattleScreens::ShowEnemy(*enemy);
     if (updateBtn) BattleScreens::ShowBossButton(game.bossSession);
@@ -180,7 +205,10 @@ Task BattleLoop::ie_GetBoss(GameManager& game, int wait) {
     }
     // A dungeon entered while this boss was on its way has ended the stage's fight.
     if (game.currentEnemy || game.onDungeon) co_return;
-    SpawnBoss(game, GameFormulas::GetEnemyHealth(game.level, true));
+    BigInteger hp;
+    co_await ie_WaitForHealth(game, game.level, true, hp);
+    if (game.currentEnemy || game.onDungeon || game.bossSession != BossSession::ON_FIGHT) co_return;
+    SpawnBoss(game, hp);
 }
 
 void BattleLoop::SpawnBoss(GameManager& game, const BigInteger& hp) {

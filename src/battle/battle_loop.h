@@ -32,7 +32,8 @@ public:
 
     // A coin cluster worth the current monster's gold at its position.
     static void GetBounty(GameManager& game);
-    // A coin cluster worth an ordinary monster of the current level (advert gold).
+    // A coin cluster worth an ordinary monster of the current level (advert gold), once its hit
+    // points are known.
     static void GetScaledMoney(GameManager& game);
     // The next monster, or the boss once the stage's kills are complete and the boss comes by itself.
     static void GetNewEnemy(GameManager& game, int waitMiliseconds);
@@ -57,9 +58,15 @@ public:
     static void ShowKillCount(const GameManager& game);
     // The shared wait of the battle's tasks, which count in milliseconds.
     static const WaitForSeconds& WaitMilliseconds(int ms);
+    // Waits until the hit points of (level, isBoss) are known (at once unless they are huge and
+    // still being worked out, HealthForecast) and stores them in hp; level is read afresh each
+    // frame, as a stage can change meanwhile. The caller checks again what may have changed.
+    static Task ie_WaitForHealth(GameManager& game, const int32_t& level, bool isBoss, BigInteger& hp);
 
 private:
-    // Makes a fresh monster or boss from the registry current at pos with hp hit points.
+    static Task ie_GetScaledMoney(GameManager& game);
+    // Makes a fresh monster or boss from the registry current at pos with hp hit points, and asks
+    // ahead for the hit points that may come next.
     static Enemy* SpawnCurrent(GameManager& game, bool boss, Vec3 pos, const BigInteger& hp);
     // A stage boss beaten: the next level, its scenery every SCENERY_STEP levels, the quests.
     static void AdvanceStage(GameManager& game, int waitMiliseconds);

@@ -18,6 +18,8 @@ void DungeonRun::Start(GameManager& game, int32_t killsRequired) {
     BattleLoop::DestroyCurrentEnemy(game);
     game.enemiesKilled = 0;
     game.enemiesRequired = killsRequired;
+    if (DungeonManager* dungeons = DungeonManager::Instance())
+        game.HealthForecast().Ask(dungeons->dungeonLevel + killsRequired / 2, true);
     BattleLoop::ShowKillCount(game);
     BattleScreens::ShowBossButton(game.bossSession);
     game.GetNewEnemy(200);
@@ -32,9 +34,11 @@ Task DungeonRun::ie_GetDungeonBoss(GameManager& game, int wait) {
     co_await BattleLoop::WaitMilliseconds(wait);
     if (game.currentEnemy || !game.onDungeon) co_return;
     DungeonManager* dungeons = DungeonManager::Instance();
-    const int32_t dungeonLevel = dungeons ? dungeons->dungeonLevel : game.level;
-    BattleLoop::SpawnBoss(game,
-                          BigInteger(2) * GameFormulas::GetEnemyHealth(dungeonLevel + game.enemiesRequired / 2, true));
+    const int32_t bossLevel = (dungeons ? dungeons->dungeonLevel : game.level) + game.enemiesRequired / 2;
+    BigInteger hp;
+    co_await BattleLoop::ie_WaitForHealth(game, bossLevel, true, hp);
+    if (game.currentEnemy || !game.onDungeon) co_return;
+    BattleLoop::SpawnBoss(game, BigInteger(2) * hp);
 }
 
 void DungeonRun::End(GameManager& game) {

@@ -11,6 +11,7 @@
 #include "battle/battle_loop.h"
 #include "battle/boss_session.h"
 #include "battle/enemy.h"
+#include "battle/enemy_health_forecast.h"
 #include "battle/save_schedule.h"
 #include "model/hero.h"
 #include "model/player_profile.h"
@@ -91,6 +92,9 @@ public:
     Task ie_GetDungeonBoss(int waitMiliseconds);
     Task ie_SaveProfile();
 
+    // The hit points of the monsters to come (the spawning tasks take them from here).
+    EnemyHealthForecast& HealthForecast() { return forecast_; }
+
     // The save file: the persistent data folder + "/saves/SAVEDATA.save".
     static std::string SaveFilePath();
 
@@ -111,6 +115,7 @@ private:
 
     BattleLoop loop_;
     SaveSchedule saves_;
+    EnemyHealthForecast forecast_;
 };
 
 }  // namespace ulvo

@@ -55,14 +55,11 @@ void DiamondCluster::DescribeFields(FieldList<DiamondCluster>& f) {
 
 namespace {
 
-PlayerProfile* Profile() {
-    GameManager* game = GameManager::Instance();
-    return game && game->playerData ? &*game->playerData : nullptr;
-}
-
-// The upgrade prices follow the gold, in the purchase mode in force.
+// The upgrade prices follow the gold, in the purchase mode in force (the Ledger's parsed gold: a
+// 188,000-digit text takes milliseconds to parse again).
 void RefreshPricesForGold() {
-    if (PlayerProfile* profile = Profile()) UIManager::RefreshPricesForGold(BigInteger::Parse(profile->money));
+    const GameManager* game = GameManager::Instance();
+    if (game && game->playerData) UIManager::RefreshPricesForGold(Ledger::Gold());
 }
 
 }  // namespace

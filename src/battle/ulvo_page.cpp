@@ -8,6 +8,7 @@
 #include "numbers/game_formulas.h"
 #include "persistence/ledger.h"
 #include "platform/core/game_object.h"
+#include "platform/core/time.h"
 #include "platform/task/wait_cache.h"
 #include "progression/resource_manager.h"
 #include "ui/button_courser.h"
@@ -48,12 +49,22 @@ Hero* PlayerHero() {
 
 }  // namespace
 
-BigInteger UlvoPage::CurrentMoney() { return Ledger::Gold(); }
+const BigInteger& UlvoPage::CurrentMoney() { return Ledger::Gold(); }
+
+const BigInteger& UlvoPage::MoneyThisFrame() {
+    static uint64_t checkedFrame = 0;
+    static const BigInteger* value = nullptr;
+    if (!value || checkedFrame != Time::frameCount()) {
+        value = &Ledger::Gold();
+        checkedFrame = Time::frameCount();
+    }
+    return *value;
+}
 
 bool UlvoPage::Spend(const BigInteger& price) { return Ledger::SpendGold(price); }
 
 void UlvoPage::ShowAffordable(Button* button, const BigInteger& price) {
-    if (button) button->interactable = CurrentMoney() >= price;
+    if (button) button->interactable = MoneyThisFrame() >= price;
 }
 
 void UlvoPage::RepriceRowsForGoldLeft() {

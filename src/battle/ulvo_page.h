@@ -69,8 +69,13 @@ public:
     Mastery_Ulvo* GetMasteryPage() const;
     Skills_Ulvo* GetSkillSide() const;
 
-    // The profile's gold, 0 without a profile or for text that does not parse.
-    static BigInteger CurrentMoney();
+    // The profile's gold (Ledger::Gold): parsed only when its text has changed, valid until the
+    // gold next changes.
+    static const BigInteger& CurrentMoney();
+    // The same, compared with the profile's text at most once a frame: for the checks that run
+    // every frame. A change through the Ledger shows at once; a profile replaced later in the
+    // frame, on the next one.
+    static const BigInteger& MoneyThisFrame();
     // Takes price from the profile's gold and shows the new gold on the HUD; false (and nothing
     // changed) without a profile or when the gold is below the price.
     static bool Spend(const BigInteger& price);

@@ -22,6 +22,11 @@ struct Magnitude {
 };
 
 Magnitude Measure(const BigInteger& x) {
+    // A large amount converted to text lately: its text has both at once.
+    if (const std::string* text = x.KnownText()) {
+        const std::string_view digits = std::string_view(*text).substr(x.Sign() < 0 ? 1 : 0);
+        return {digits.size(), std::string(digits.substr(0, 6))};
+    }
     const mpz_class magnitude = abs(x.Value());
     // mpz_sizeinbase is exact or one too large.
     const size_t estimate = mpz_sizeinbase(magnitude.get_mpz_t(), 10);

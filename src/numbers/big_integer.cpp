@@ -1,11 +1,60 @@
 // BigInteger over mpz_class: parsing, text, digit counts and arithmetic.
 #include "numbers/big_integer.h"
 
+#include <array>
 #include <ostream>
 
 #include "platform/core/quoted.h"
 
 namespace ulvo {
+namespace {
+
+// Amounts of this many digits and more are remembered when converted.
+constexpr size_t MEMO_DIGITS = 4096;
+
+// The last large amounts this thread converted between text and value, with their text in the
+// form ToString gives. An amount written out as text is often read back soon (the gold after a
+// credit, by the next reader of the profile), and telling two texts or values apart costs one
+// comparison where a conversion of 188,000 digits costs about 10 ms.
+class ConversionMemo {
+public:
+    const std::string* TextOf(const mpz_class& value) const {
+        for (const Entry& e : entries_)
+            if (e.used && e.value == value) return &e.text;
+        return nullptr;
+    }
+    const mpz_class* ValueOf(std::string_view text) const {
+        for (const Entry& e : entries_)
+            if (e.used && e.text == text) return &e.value;
+        return nullptr;
+    }
+    void Remember(std::string_view text, const mpz_class& value) {
+        Entry& e = entries_[next_];
+        next_ = (next_ + 1) % entries_.size();
+        e.text.assign(text);
+        e.value = value;
+        e.used = true;
+    }
+
+private:
+    struct Entry {
+        std::string text;
+        mpz_class value;
+        bool used = false;
+    };
+    std::array<Entry, 2> entries_;
+    size_t next_ = 0;
+};
+
+thread_local ConversionMemo conversions;
+
+// True when text is what ToString gives for its value: no plus sign and no leading zero.
+bool InToStringForm(std::string_view text) {
+    const std::string_view digits = text.substr(text.front() == '-' ? 1 : 0);
+    return text.front() != '+' && (digits.size() == 1 || digits.front() != '0');
+}
+
+}  // namespace
 
 BigIntegerParseError::BigIntegerParseError(std::string_view text)
     : std::invalid_argument("not a decimal integer: " + Quoted(text)) {}
@@ -32,12 +81,17 @@ bool BigInteger::IsDecimalInteger(std::string_view text) {
 }
 
 std::optional<BigInteger> BigInteger::TryParse(std::string_view text) {
+    const bool large = text.size() >= MEMO_DIGITS;
+    if (large)
+        if (const mpz_class* known = conversions.ValueOf(text)) return BigInteger(*known);
     if (!IsDecimalInteger(text)) return std::nullopt;
+    const std::string_view whole = text;
     const bool negative = text.front() == '-';
     if (text.front() == '-' || text.front() == '+') text.remove_prefix(1);
     BigInteger result;
     mpz_set_str(result.value_.get_mpz_t(), std::string(text).c_str(), 10);
     if (negative) result.value_ = -result.value_;
+    if (large && InToStringForm(whole)) conversions.Remember(whole, result.value_);
     return result;
 }
 
@@ -59,7 +113,18 @@ BigInteger BigInteger::PowerOfTen(uint32_t exponent) {
     return result;
 }
 
-std::string BigInteger::ToString() const { return value_.get_str(10); }
+std::string BigInteger::ToString() const {
+    if (mpz_sizeinbase(value_.get_mpz_t(), 10) < MEMO_DIGITS) return value_.get_str(10);
+    if (const std::string* known = conversions.TextOf(value_)) return *known;
+    std::string text = value_.get_str(10);
+    conversions.Remember(text, value_);
+    return text;
+}
+
+const std::string* BigInteger::KnownText() const {
+    if (mpz_sizeinbase(value_.get_mpz_t(), 10) < MEMO_DIGITS) return nullptr;
+    return conversions.TextOf(value_);
+}
 
 size_t BigInteger::DigitCount() const {
     // mpz_sizeinbase is exact or one too large; one comparison with a power of ten settles it.

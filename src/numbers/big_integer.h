@@ -39,8 +39,12 @@ public:
     // 10 ^ exponent.
     static BigInteger PowerOfTen(uint32_t exponent);
 
-    // Full decimal text, "-" in front of a negative value.
+    // Full decimal text, "-" in front of a negative value. The last two large amounts converted
+    // either way on a thread are remembered there, so converting one back costs a comparison.
     std::string ToString() const;
+    // The text ToString gives when this thread has it remembered, else null; valid until the
+    // thread's next conversion.
+    const std::string* KnownText() const;
     // Number of decimal digits of the magnitude without leading zeros; 1 for zero.
     size_t DigitCount() const;
     // -1, 0 or 1.

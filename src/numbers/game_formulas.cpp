@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,34 +53,49 @@ struct Fraction {
 
 mpq_class Exact(float v) { return SinglePrecision::ToRational(v).Value(); }
 
-// floor(factor x ratio ^ exponent) for factor > 0 and ratio > 0, exactly.
+// One factor of a product of powers: ratio ^ exponent.
+struct Power {
+    mpq_class ratio;
+    unsigned long exponent;
+};
+
+// floor(factor x the product of the powers) for factor > 0 and every ratio > 0, exactly.
 //
-// The exact powers of a long upgrade curve cost tens of microseconds, while the answer has only a
-// few hundred digits. So the value is first taken in binary floating point with 160 bits beyond
-// its whole part. The pow and the few other steps each lose at most one unit in the last place,
-// so the estimate is within 2^-150 of the true value; its floor is certain unless the fraction
-// lies within 2^-100 of a whole number, and only then is the exact quotient computed.
-BigInteger FloorOfScaledPower(const mpz_class& factor, const mpq_class& ratio, unsigned long exponent) {
+// The exact powers of a long curve cost far more than the answer's few hundred (or thousand)
+// digits need. So the value is first taken in binary floating point with kGuardBits bits beyond its
+// whole part. Each multiplication, conversion and power loses at most one unit in the last place
+// per multiplication it takes (a power of exponent e takes at most 2 log2(e) + 2), and those few
+// hundred losses together stay far below 2^-100; so the floor of the estimate is certain unless the
+// fraction lies within 2^-100 of a whole number, and only then is the exact quotient computed.
+BigInteger FloorOfScaledProduct(const mpz_class& factor, std::span<const Power> powers) {
+    constexpr unsigned kGuardBits = 192;
     const auto exact = [&] {
-        mpz_class num, den;
-        mpz_pow_ui(num.get_mpz_t(), ratio.get_num_mpz_t(), exponent);
-        mpz_pow_ui(den.get_mpz_t(), ratio.get_den_mpz_t(), exponent);
-        num *= factor;
+        mpz_class num = factor, den = 1, p;
+        for (const Power& power : powers) {
+            mpz_pow_ui(p.get_mpz_t(), power.ratio.get_num_mpz_t(), power.exponent);
+            num *= p;
+            mpz_pow_ui(p.get_mpz_t(), power.ratio.get_den_mpz_t(), power.exponent);
+            den *= p;
+        }
         mpz_tdiv_q(num.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());  // both positive: cut == floor
         return BigInteger(std::move(num));
     };
-    if (exponent < 64) return exact();
-    const double ratioBits = std::log2(ratio.get_d());
-    const double wholeBits =
-        static_cast<double>(mpz_sizeinbase(factor.get_mpz_t(), 2)) + ratioBits * static_cast<double>(exponent);
+    unsigned long steps = 0;
+    double wholeBits = static_cast<double>(mpz_sizeinbase(factor.get_mpz_t(), 2));
+    for (const Power& power : powers) {
+        steps += power.exponent;
+        wholeBits += std::log2(power.ratio.get_d()) * static_cast<double>(power.exponent);
+    }
+    if (steps < 64) return exact();
     if (wholeBits < -8.0) return BigInteger(0);
-    const auto precision = static_cast<mp_bitcnt_t>(std::max(wholeBits, 0.0) + 160.0);
-    mpf_class x(0, precision), whole(0, precision), fraction(0, precision), margin(1, precision);
-    mpf_set_q(x.get_mpf_t(), ratio.get_mpq_t());
-    mpf_pow_ui(x.get_mpf_t(), x.get_mpf_t(), exponent);
-    mpf_class scale(0, precision);
-    mpf_set_z(scale.get_mpf_t(), factor.get_mpz_t());
-    x *= scale;
+    const auto precision = static_cast<mp_bitcnt_t>(std::max(wholeBits, 0.0) + kGuardBits);
+    mpf_class x(0, precision), term(0, precision), whole(0, precision), fraction(0, precision), margin(1, precision);
+    mpf_set_z(x.get_mpf_t(), factor.get_mpz_t());
+    for (const Power& power : powers) {
+        mpf_set_q(term.get_mpf_t(), power.ratio.get_mpq_t());
+        mpf_pow_ui(term.get_mpf_t(), term.get_mpf_t(), power.exponent);
+        x *= term;
+    }
     mpf_floor(whole.get_mpf_t(), x.get_mpf_t());
     fraction = x - whole;
     mpf_div_2exp(margin.get_mpf_t(), margin.get_mpf_t(), 100);
@@ -87,6 +103,11 @@ BigInteger FloorOfScaledPower(const mpz_class& factor, const mpq_class& ratio, u
     mpz_class result;
     mpz_set_f(result.get_mpz_t(), whole.get_mpf_t());
     return BigInteger(std::move(result));
+}
+
+BigInteger FloorOfScaledPower(const mpz_class& factor, const mpq_class& ratio, unsigned long exponent) {
+    const Power power{ratio, exponent};
+    return FloorOfScaledProduct(factor, {&power, 1});
 }
 
 BigInteger ParseAmount(const std::string& text) { return BigInteger::Parse(text); }
@@ -138,6 +159,35 @@ std::vector<StepGroup> StepGroups(int64_t index, int64_t n) {
     return groups;
 }
 
+// The run-length groups of the factors of index 326 (the only index the formula uses) for every
+// step the third band reaches; a shorter product takes a prefix of them. Computed once.
+const std::vector<StepGroup>& HealthStepGroups() {
+    static const std::vector<StepGroup> groups = StepGroups(326, 3500 - 326);
+    return groups;
+}
+
+// The growing product's factors from index to dest as powers: (0.001 x k + 1.145) ^ count.
+std::vector<Power> EnemyHPFactors(int32_t index, int32_t dest) {
+    const int64_t n = dest == index ? 1 : static_cast<int64_t>(dest) - index;
+    std::vector<StepGroup> local;
+    const bool cached = index == 326 && dest <= 3500;
+    if (!cached) local = StepGroups(index, n);
+    const std::vector<StepGroup>& groups = cached ? HealthStepGroups() : local;
+    const mpq_class step = Exact(0.001f);
+    const mpq_class base = Exact(1.145f);
+    std::vector<Power> factors;
+    int64_t left = n;
+    for (const StepGroup& group : groups) {
+        if (left <= 0) break;
+        mpq_class factor = step * mpq_class(mpz_class(group.k)) + base;
+        factor.canonicalize();
+        const auto count = static_cast<unsigned long>(std::min<int64_t>(left, static_cast<int64_t>(group.count)));
+        factors.push_back({std::move(factor), count});
+        left -= static_cast<int64_t>(count);
+    }
+    return factors;
+}
+
 // The product of GetEnemyHPProductValue, unreduced; 0 as 0/1.
 Fraction EnemyHPProduct(int32_t index, int32_t dest) {
     Fraction product;
@@ -145,14 +195,7 @@ Fraction EnemyHPProduct(int32_t index, int32_t dest) {
         product.num = 0;
         return product;
     }
-    const int64_t n = dest == index ? 1 : static_cast<int64_t>(dest) - index;
-    const mpq_class step = Exact(0.001f);
-    const mpq_class base = Exact(1.145f);
-    for (const StepGroup& group : StepGroups(index, n)) {
-        mpq_class factor = step * mpq_class(mpz_class(group.k)) + base;
-        factor.canonicalize();
-        product.MultiplyPower(factor, group.count);
-    }
+    for (const Power& factor : EnemyHPFactors(index, dest)) product.MultiplyPower(factor.ratio, factor.exponent);
     return product;
 }
 
@@ -277,37 +320,43 @@ BigInteger GameFormulas::GetEnemyHealth(int32_t level, bool isBoss) {
     RequireLevel(level, "stage level");
     const mpz_class base(ENEMY_BASE_HEALTH);
     const mpz_class boss(isBoss ? BossFactor(level) : 1);
-    const mpq_class first = Exact(1.55f);
-    Fraction hp;
+    static const mpq_class first = Exact(1.55f);
+    static const mpq_class second = Exact(1.145f);
     if (level <= ENEMY_FIRST_STAGE) {
         // B x (1.55 ^ (level - 1) + (level - 1)); a level below 1 takes the reciprocal power.
         const Rational power = Rational(first).Pow(static_cast<int64_t>(level) - 1);
+        Fraction hp;
         hp.num = power.Value().get_num();
         hp.den = power.Value().get_den();
         hp.AddInteger(mpz_class(static_cast<long>(level) - 1));
-    } else if (level <= ENEMY_SECOND_STAGE) {
-        hp.MultiplyPower(Exact(1.145f), static_cast<unsigned long>(level - ENEMY_FIRST_STAGE));
-        hp.MultiplyPower(first, 69);
-        hp.AddInteger(mpz_class(69));
-    } else if (level <= ENEMY_THIRD_STAGE) {
-        hp = EnemyHPProduct(326, level);
-        hp.MultiplyPower(Exact(1.145f), 255);
-        hp.MultiplyPower(first, 69);
-        hp.AddInteger(mpz_class(139));
-    } else {
-        // B x (level - 1) + 1.24 x 10 ^ 467 x 1.545 ^ (level - 3499); only (level - 1) takes B.
-        const Rational exponent = Rational::FromSingle(466.66666f);
-        const BigInteger ceiling = -((-exponent).Floor());
-        hp.Multiply(Exact(1.24f));
-        hp.MultiplyInteger(BigInteger::PowerOfTen(static_cast<uint32_t>(ceiling.ToInt64())).Value());
-        hp.MultiplyPower(Exact(1.545f), static_cast<unsigned long>(level - 3499));
-        hp.AddInteger(mpz_class(base * mpz_class(level - 1)));
+        hp.MultiplyInteger(base);
         hp.MultiplyInteger(boss);
         return hp.Floor();
     }
-    hp.MultiplyInteger(base);
-    hp.MultiplyInteger(boss);
-    return hp.Floor();
+    // Every other band is boss x B x (a product of powers) + boss x B x a whole number, and the
+    // whole part of a sum with a whole term is that term plus the whole part of the rest.
+    const mpz_class scale = boss * base;
+    if (level <= ENEMY_SECOND_STAGE) {
+        // B x (1.145 ^ (level - 70) x 1.55 ^ 69 + 69).
+        const Power powers[] = {{second, static_cast<unsigned long>(level - ENEMY_FIRST_STAGE)}, {first, 69}};
+        return FloorOfScaledProduct(scale, powers) + BigInteger(mpz_class(scale * 69));
+    }
+    if (level <= ENEMY_THIRD_STAGE) {
+        // B x (GetEnemyHPProductValue(326, level) x 1.145 ^ 255 x 1.55 ^ 69 + 139).
+        std::vector<Power> powers = EnemyHPFactors(326, level);
+        powers.push_back({second, 255});
+        powers.push_back({first, 69});
+        return FloorOfScaledProduct(scale, powers) + BigInteger(mpz_class(scale * 139));
+    }
+    // B x (level - 1) + 1.24 x 10 ^ 467 x 1.545 ^ (level - 3499); only (level - 1) takes B. The
+    // exponent 467 is 466.66666 rounded up.
+    static const uint32_t tenExponent =
+        static_cast<uint32_t>((-((-Rational::FromSingle(466.66666f)).Floor())).ToInt64());
+    static const mpq_class front = Exact(1.24f);
+    static const mpq_class growth = Exact(1.545f);
+    const Power powers[] = {{front, 1}, {growth, static_cast<unsigned long>(level - 3499)}};
+    const mpz_class factor = boss * BigInteger::PowerOfTen(tenExponent).Value();
+    return FloorOfScaledProduct(factor, powers) + BigInteger(mpz_class(scale * (level - 1)));
 }
 
 BigInteger GameFormulas::GetEnemyGold(const BigInteger& maxHp) {

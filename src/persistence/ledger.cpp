@@ -10,6 +10,7 @@
 #include "model/active_artifact.h"
 #include "model/shop_item.h"
 #include "numbers/game_formulas.h"
+#include "numbers/parsed_amount.h"
 #include "persistence/rest_manager.h"
 #include "platform/core/random.h"
 #include "progression/gacha_manager.h"
@@ -93,14 +94,21 @@ Ledger::Grants DrawChest(const ShopItem& item) {
     return grants;
 }
 
+// The gold's value beside the text it was read from (the frame loop's thread only).
+ParsedAmount& GoldRead() {
+    static ParsedAmount gold;
+    return gold;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The amounts
 
-BigInteger Ledger::Gold() {
+const BigInteger& Ledger::Gold() {
+    static const BigInteger zero(0);
     const PlayerProfile* profile = Profile();
-    return profile ? BigInteger::TryParse(profile->money).value_or(BigInteger(0)) : BigInteger(0);
+    return profile ? GoldRead().Of(profile->money) : zero;
 }
 
 int32_t Ledger::Diamonds() {
@@ -150,6 +158,7 @@ void Ledger::SetGold(const BigInteger& gold) {
     PlayerProfile* profile = Profile();
     if (!profile) return;
     profile->money = gold.ToString();
+    GoldRead().Keep(profile->money, gold);
     BalanceDisplay::ShowGold(gold);
 }
 

@@ -40,7 +40,10 @@ public:
 
     // --- The amounts, as the profile holds them; 0 without a profile or for text that is not a
     // decimal integer.
-    static BigInteger Gold();
+    // The gold is kept parsed beside its text: read again only when the profile's text differs
+    // from what SetGold wrote or was last read (a profile loaded or restored). The reference is
+    // valid until the gold next changes.
+    static const BigInteger& Gold();
     static int32_t Diamonds();
     static BigInteger PrestigePoints();
     // True while the server's account is the one record (local saving off).

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "numbers/big_int_postfix.h"
+#include "numbers/lowest_terms.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/tween/tween.h"
@@ -18,17 +19,17 @@ namespace {
 // Correctly rounded, unlike a truncating conversion.
 double ToDouble(const mpz_class& value) { return std::strtod(value.get_str().c_str(), nullptr); }
 
-bool FitsDouble(const mpz_class& value) { return mpz_sizeinbase(value.get_mpz_t(), 2) <= 1024; }
+// Bits of the largest whole numbers the plain path takes.
+constexpr size_t kDoubleBits = 1024;
 
 }  // namespace
 
 float BattleHud::HealthRatio(const BigInteger& hp, const BigInteger& maxHp) {
-    mpq_class ratio(hp.Value(), maxHp.Value());
-    ratio.canonicalize();
-    const mpz_class& num = ratio.get_num();
-    const mpz_class& den = ratio.get_den();
-    if (FitsDouble(num) && FitsDouble(den)) return static_cast<float>(ToDouble(num) / ToDouble(den));
-    const mpz_class scaled = num * BigInteger::PowerOfTen(308).Value() / den;
+    // Only a lowest-terms form within the double range is used as such; beyond it the scaled
+    // quotient is the same for any form of the fraction, so huge health never pays for a gcd.
+    if (const auto reduced = LowestTerms::IfWithin(hp.Value(), maxHp.Value(), kDoubleBits))
+        return static_cast<float>(ToDouble(reduced->first) / ToDouble(reduced->second));
+    const mpz_class scaled = hp.Value() * BigInteger::PowerOfTen(308).Value() / maxHp.Value();
     double q = ToDouble(scaled);
     if (q == 0) return 0;
     for (int i = 0; i < 308; ++i) q /= 10;

@@ -1,7 +1,12 @@
-// Tests of BigInteger parsing, text and digit counts.
+// Tests of BigInteger parsing, text, digit counts and the conversions it remembers.
 #include "numbers/big_integer.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "numbers/big_int_postfix.h"
 
 namespace ulvo {
 namespace {
@@ -57,6 +62,32 @@ TEST(BigIntegerTest, ArithmeticCutsTowardZeroAndRefusesZeroDivisors) {
     EXPECT_EQ(BigInteger(INT64_MIN).ToString(), "-9223372036854775808");
     EXPECT_EQ(BigInteger(INT64_MIN).ToInt64(), INT64_MIN);
     EXPECT_LT(BigInteger(-5), BigInteger(3));
+}
+
+// Large amounts are remembered between conversions; what is remembered must never stand in for
+// another value or another text.
+TEST(BigIntegerTest, RememberedConversionsGiveTheSameResultsAsFreshOnes) {
+    const std::string digits = "9" + std::string(20000, '7');
+    // Made by arithmetic, so its short form is measured by division before any text of it exists.
+    const BigInteger made = BigInteger::PowerOfTen(20000) * BigInteger(88) / BigInteger(9);
+    const std::string measured = BigIntPostfix::ShortForm(made);
+    BigInteger gold = BigInteger::Parse(digits);
+    EXPECT_EQ(gold, made);
+    EXPECT_EQ(gold.ToString(), digits);
+    EXPECT_EQ(BigIntPostfix::ShortForm(gold), measured);  // from the remembered text
+    gold += BigInteger(1);                                // a changed value is converted afresh
+    EXPECT_EQ(gold.ToString(), "9" + std::string(19999, '7') + "8");
+    EXPECT_EQ(BigInteger::Parse(gold.ToString()), gold);
+    // A text in another form than ToString's is parsed but not handed back as ToString's text.
+    const BigInteger padded = BigInteger::Parse("+000" + digits);
+    EXPECT_EQ(padded.ToString(), digits);
+    const BigInteger negative = BigInteger::Parse("-" + digits);
+    EXPECT_EQ(negative.ToString(), "-" + digits);
+    EXPECT_EQ(BigIntPostfix::ShortForm(negative), "-" + BigIntPostfix::ShortForm(BigInteger::Parse(digits)));
+    // Another thread has its own memory and the same answers.
+    std::string there;
+    std::thread([&] { there = BigInteger::Parse(digits).ToString(); }).join();
+    EXPECT_EQ(there, digits);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <iterator>
+#include <vector>
 
 #include "numbers/balance_inputs.h"
 #include "numbers/big_int_postfix.h"
 #include "numbers/single_precision.h"
+#include "support/enemy_health_reference.h"
 
 namespace ulvo {
 namespace {
@@ -84,6 +86,21 @@ TEST_F(GameFormulasTest, EnemyHealthMatchesTheFactorByFactorProduct) {
             product *= step * Rational(static_cast<int64_t>(q)) + base;
         }
         EXPECT_EQ(GameFormulas::GetEnemyHPProductValue(326, dest), product) << dest;
+    }
+}
+
+TEST_F(GameFormulasTest, EnemyHealthEqualsTheRuleAsWrittenAtEveryLevel) {
+    // Every level of the three lower bands, bosses included, and a spread of the last band, against
+    // exact fractions in lowest terms multiplied factor by factor.
+    testing::EnemyHealthReference reference;
+    std::vector<int32_t> levels;
+    for (int32_t level = 1; level <= 3600; ++level) levels.push_back(level);
+    for (int32_t level = 3700; level <= 60000; level += 3989) levels.push_back(level);
+    for (const int32_t level : levels) {
+        ASSERT_EQ(GameFormulas::GetEnemyHealth(level, false), reference.Health(level, false)) << "level " << level;
+        if (level % 7 == 0 || level % 10 == 0) {
+            ASSERT_EQ(GameFormulas::GetEnemyHealth(level, true), reference.Health(level, true)) << "boss " << level;
+        }
     }
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 TEST(BattleHudTest, HealthRatioIsTheReducedFractionThroughDoublePrecision) {
     const BigInteger e400 = BigInteger::PowerOfTen(400), e401 = BigInteger::PowerOfTen(401);
+    const BigInteger huge = BigInteger::PowerOfTen(188000) + BigInteger(7);
     const struct {
         BigInteger hp, max;
         float ratio;
@@ -21,6 +22,9 @@ TEST(BattleHudTest, HealthRatioIsTheReducedFractionThroughDoublePrecision) {
         {1, 3, 0.33333334f},
         {e400, e401, 0.1f},                                  // reduces to 1/10: the plain path
         {e400 * BigInteger(2) + BigInteger(1), e401, 0.2f},  // does not reduce: the scaled path
+        // Health of stage 1,000,000 size (625,000 bits): a form within the range, and one beyond.
+        {huge * BigInteger(3), huge * BigInteger(8), 0.375f},
+        {huge * BigInteger(3) + BigInteger(1), huge * BigInteger(8), 0.375f},
     };
     for (const auto& c : cases) EXPECT_EQ(BattleHud::HealthRatio(c.hp, c.max), c.ratio) << c.hp << "/" << c.max;
 }

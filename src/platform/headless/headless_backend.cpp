@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 
@@ -16,6 +17,7 @@
 #include "platform/core/application.h"
 #include "platform/core/debug_commands.h"
 #include "platform/core/frame_loop.h"
+#include "platform/core/frame_stats.h"
 #include "platform/core/platform_log.h"
 #include "platform/core/state_dump.h"
 #include "platform/headless/offscreen_target.h"
@@ -40,6 +42,67 @@ std::string_view TypedCharacter(Key key) {
     const std::string_view name = KeyName(key);
     return name.size() == 1 ? name : std::string_view{};
 }
+
+// --redraw check: the frames drawn whole a second time, on a target of their own, and compared
+// with the incrementally drawn ones.
+class DrawingCheck {
+public:
+    DrawingCheck(FrameLoop& loop, int width, int height) : loop_(loop) {
+        std::string error;
+        target_ = OffscreenTarget::Create(width, height, error);
+        if (!target_) {
+            PlatformLog::Write(LogSeverity::Error, "no second target for the drawing check: " + error);
+            return;
+        }
+        drawing_ = std::make_unique<FrameRenderer>(&target_->renderer());
+        drawing_->SetIncremental(false);
+        loop_.AddSystem(drawing_.get());
+    }
+    ~DrawingCheck() {
+        if (drawing_) loop_.RemoveSystem(drawing_.get());
+    }
+    DrawingCheck(const DrawingCheck&) = delete;
+    DrawingCheck& operator=(const DrawingCheck&) = delete;
+
+    // True when the frame just drawn on target is the whole one's pixel for pixel; otherwise both
+    // pictures are kept in the current folder and the place they differ is logged.
+    bool Same(OffscreenTarget& target, const FrameRenderer& drawn, long long frame, double now) {
+        if (!target_) return false;
+        ++frames_;
+        if (drawn.lastRedraw().layered) ++layered_;
+        const std::vector<uint32_t> mine = target.Pixels(), whole = target_->Pixels();
+        if (mine == whole) return true;
+        int x0 = target.width(), y0 = target.height(), x1 = -1, y1 = -1;
+        for (int y = 0; y < target.height(); ++y)
+            for (int x = 0; x < target.width(); ++x) {
+                const size_t i = static_cast<size_t>(y) * static_cast<size_t>(target.width()) + static_cast<size_t>(x);
+                if (mine[i] == whole[i]) continue;
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+        const std::string changed = fmt::format("check-{}-changed.png", frame),
+                          full = fmt::format("check-{}-whole.png", frame);
+        target.renderer().SaveFrame(changed);
+        target_->renderer().SaveFrame(full);
+        PlatformLog::Write(
+            LogSeverity::Error,
+            fmt::format("drawing check: frame {} (at {:.3f} s) drawn incrementally differs from the whole "
+                        "frame in x {}..{}, y {}..{}; both kept ({}, {})",
+                        frame, now, x0, x1, y0, y1, changed, full));
+        return false;
+    }
+    void Report() const {
+        PlatformLog::Write(LogSeverity::Info,
+                           fmt::format("drawing check: {} frames ({} over the backdrop layer), each the same drawn "
+                                       "incrementally and whole",
+                                       frames_, layered_));
+    }
+
+private:
+    FrameLoop& loop_;
+    std::unique_ptr<OffscreenTarget> target_;
+    std::unique_ptr<FrameRenderer> drawing_;
+    long long frames_ = 0, layered_ = 0;
+};
 
 class HeadlessBackend final : public Backend {
 public:
@@ -79,7 +142,11 @@ public:
         Renderer::Install(&renderer);
         Screen::SetSize(options_.width, options_.height);
         FrameRenderer drawing(&renderer);
+        drawing.SetIncremental(options_.redraw != RedrawMode::Whole);
         loop.AddSystem(&drawing);
+        std::unique_ptr<DrawingCheck> check;
+        if (options_.redraw == RedrawMode::Check)
+            check = std::make_unique<DrawingCheck>(loop, options_.width, options_.height);
         Input::Reset();
         EventSystem::current().Reset();
         StateDump::AddSection(
@@ -91,9 +158,12 @@ public:
         const long long maxFrames = seconds > 0 ? static_cast<long long>(std::ceil(seconds / dt - 1e-9)) : -1;
         int exitCode = 0;
         bool stop = false;
+        // Frame statistics time the software renderer too, so every frame is drawn.
+        FrameStats* stats = FrameStats::Installed();
         long long frame = 0;
         for (; !stop && (maxFrames < 0 || frame < maxFrames); ++frame) {
             const double now = static_cast<double>(frame) * dt;
+            auto frameStart = std::chrono::steady_clock::now();
             Input::BeginFrame();
             const bool released = ReleaseHeld();
             std::vector<const ScriptLine*> after;
@@ -104,14 +174,25 @@ public:
             const bool saved = std::any_of(after.begin(), after.end(), [](const ScriptLine* line) {
                 return line->action == ScriptAction::Screenshot;
             });
-            drawing.SetDrawing(saved);
+            drawing.SetDrawing(saved || stats || check);
             // A release needs fresh targets only for the click of a press that landed on the UI.
             const bool clickPending = pointerHeld_ && EventSystem::current().IsPointerOverGameObject();
-            drawing.SetLayingOut(!options_.player || saved || clickPending || PointerLineDue(now + dt));
+            drawing.SetLayingOut(!options_.player || saved || stats || check || clickPending ||
+                                 PointerLineDue(now + dt));
             // The advert provider reports from its own thread; on a virtual clock its events must
-            // land at a frame boundary, or a run with a seed would not repeat.
+            // land at a frame boundary, or a run with a seed would not repeat. The wait is the
+            // virtual clock's, not the frame's.
+            const auto waitStart = std::chrono::steady_clock::now();
             AdvertWorker::Shared().WaitIdle();
+            frameStart += std::chrono::steady_clock::now() - waitStart;
             loop.RunFrame(dt);
+            if (stats)
+                stats->Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count(),
+                           drawing.lastDrawSeconds());
+            if (check && !check->Same(*target_, drawing, frame, now)) {
+                exitCode = kDrawingCheckExitCode;
+                break;
+            }
             for (const ScriptLine* line : after)
                 if (line->action == ScriptAction::Quit || !WriteOutput(*line, renderer, exitCode)) stop = true;
             if (Application::QuitRequested()) {
@@ -138,6 +219,8 @@ public:
             for (const ScriptLine* line : after) WriteOutput(*line, renderer, exitCode);
         }
         StateDump::RemoveSection("texts");
+        if (check && exitCode != kDrawingCheckExitCode) check->Report();
+        check.reset();
         loop.RemoveSystem(&drawing);
         Renderer::Install(nullptr);
         return exitCode;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/backend.h"
+#include "platform/ui/frame_renderer.h"
 
 namespace ulvo {
 
@@ -34,7 +35,13 @@ struct HeadlessOptions {
     // on the UI, and in frames that are saved. Layout is presentation only, so the game plays the
     // same, faster.
     HeadlessPlayer* player = nullptr;
+    // Check draws every frame twice, incrementally and whole on a second target, and stops the
+    // run with kDrawingCheckExitCode at the first frame whose pictures differ, keeping both.
+    RedrawMode redraw = RedrawMode::Changed;
 };
+
+// Exit code of a --redraw check run whose two pictures of a frame differed.
+constexpr int kDrawingCheckExitCode = 3;
 
 // Seconds a headless run lasts with neither --seconds nor a script.
 constexpr double kDefaultHeadlessSeconds = 10;

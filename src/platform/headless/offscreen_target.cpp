@@ -33,6 +33,14 @@ public:
         SDL_GetRGBA(value, surface_->format, &r, &g, &b, &a);
         return (uint32_t(r) << 24) | (uint32_t(g) << 16) | (uint32_t(b) << 8) | a;
     }
+    std::vector<uint32_t> Pixels() const override {
+        std::vector<uint32_t> out(static_cast<size_t>(surface_->w) * static_cast<size_t>(surface_->h));
+        for (int y = 0; y < surface_->h; ++y)
+            SDL_memcpy(out.data() + static_cast<size_t>(y) * static_cast<size_t>(surface_->w),
+                       static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch,
+                       static_cast<size_t>(surface_->w) * 4);
+        return out;
+    }
 
 private:
     SDL_Surface* surface_;

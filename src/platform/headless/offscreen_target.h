@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/renderer.h"
 
@@ -19,6 +20,8 @@ public:
     virtual int height() const = 0;
     // The pixel at (x, y) from the top-left as 0xRRGGBBAA.
     virtual uint32_t PixelAt(int x, int y) const = 0;
+    // Every pixel as the surface holds it, row by row from the top-left (for comparing pictures).
+    virtual std::vector<uint32_t> Pixels() const = 0;
 };
 
 }  // namespace ulvo

@@ -1,12 +1,9 @@
 // Where the 9:16 game picture sits inside a window of another shape: scaled uniformly, centred.
 #pragma once
 
-namespace ulvo {
+#include "platform/render/pixel_rect.h"
 
-struct PixelRect {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool operator==(const PixelRect&) const = default;
-};
+namespace ulvo {
 
 class Letterbox {
 public:

@@ -11,6 +11,7 @@
 
 #include "platform/core/color.h"
 #include "platform/core/vector_math.h"
+#include "platform/render/pixel_rect.h"
 
 namespace ulvo {
 
@@ -26,6 +27,9 @@ struct RectF {
 struct Texture {
     int width = 0;
     int height = 0;
+    // Distinct for every texture a renderer makes, so that one made later at the same address is
+    // not taken for an older one.
+    uint64_t serial = 0;
 };
 
 struct FontStyle {
@@ -71,6 +75,13 @@ public:
     virtual Vec2 OutputSize() const = 0;
     // Starts a frame: the whole output cleared to color (the bars included).
     virtual void BeginFrame(Color clear) = 0;
+    // Starts a frame drawn over the pixels of the last one, nothing cleared, and returns true; when
+    // those pixels are gone (the first frame, a new size, a lost target) it starts as BeginFrame
+    // does and returns false.
+    virtual bool BeginKeptFrame(Color clear) {
+        BeginFrame(clear);
+        return false;
+    }
     // Finishes the frame's drawing (before it is presented or read back).
     virtual void EndFrame() = 0;
 
@@ -91,6 +102,31 @@ public:
     virtual Vec2 MeasureText(std::string_view text, int pixelSize, FontStyle style) = 0;
     virtual float LineHeight(int pixelSize, FontStyle style) = 0;
     virtual void DrawText(std::string_view text, int pixelSize, FontStyle style, Color color, Vec2 topLeft) = 0;
+    // The run DrawText draws for one line, in white: a quad of its size at the top-left corner,
+    // tinted with the colour, draws the same pixels. Null when there is no font or no text; valid
+    // as Picture's textures are.
+    virtual const Texture* TextRun(std::string_view text, int pixelSize, FontStyle style) = 0;
+
+    // Whether drawing quad under a clip gives, inside the clip, the very pixels it gives with no
+    // clip (a scaler that aims its samples from the clip's edge does not), and the same for
+    // triangle geometry. A renderer that clips pixel by pixel keeps the defaults.
+    virtual bool ClipsExactly(const QuadCommand& /*quad*/) const { return true; }
+    virtual bool ClipsGeometryExactly() const { return true; }
+    // The quad with only what decides its pixels left: two quads with equal pixel forms draw the
+    // same pixels. A renderer that places quads on whole pixels or colours in bytes snaps them.
+    virtual QuadCommand PixelForm(const QuadCommand& quad) const { return quad; }
+
+    // The backdrop layer: a picture of the output's size, apart from it, that drawing can be turned
+    // to and whose pixels can be copied onto the output unchanged (IncrementalRenderer keeps the
+    // lower part of a frame there while only its upper part changes much). BeginLayer turns
+    // drawing to the layer, made when needed, until EndLayer; it says whether the layer still holds
+    // what was last drawn into it (Kept), holds nothing yet (Fresh), or cannot be had (Unsupported,
+    // and drawing stays on the output).
+    enum class LayerState { Unsupported, Fresh, Kept };
+    virtual LayerState BeginLayer() { return LayerState::Unsupported; }
+    virtual void EndLayer() {}
+    // Replaces the output's pixels in area with the layer's, with no blending; outside a layer.
+    virtual void DrawLayer(const PixelRect& /*area*/) {}
 
     // Writes the current frame to a PNG file; false (logged) on failure.
     virtual bool SaveFrame(const std::filesystem::path& file) = 0;

@@ -3,7 +3,8 @@
 //   pictures   Source / Picture: bytes read once per path; SVG rasterised per width step, PNG once
 //   drawing    DrawQuad / DrawGeometry / clipping
 //   text       Font / MeasureText / DrawText: one texture per run (text, size, style), tinted per draw
-//   frames     BeginFrame (bars + background) / EndFrame (eviction) / SaveFrame
+//   frames     BeginFrame (bars + background) / BeginKeptFrame (the window's target) / EndFrame
+//              (eviction) / SaveFrame
 #include "platform/sdl/sdl_renderer.h"
 
 #include <SDL_image.h>
@@ -21,10 +22,16 @@ namespace {
 
 std::string g_fontFolder = "/usr/share/fonts/truetype/dejavu";
 
-// Textures unused for this many frames are dropped; checked every kEvictEvery frames.
+// Textures unused for this many frames are dropped; checked every kEvictEvery frames. A raster of
+// at least kLargeRaster pixels (a full-screen dim or backdrop) costs tens of milliseconds to make
+// again, a long frame, so it is kept for kKeepLargeFrames.
 constexpr uint64_t kKeepFrames = 600;
+constexpr uint64_t kKeepLargeFrames = 6000;
+constexpr int64_t kLargeRaster = int64_t{512} * 512;
 constexpr uint64_t kEvictEvery = 120;
 constexpr int kMaxRaster = 4096;
+// Size steps of a growing picture rasterised ahead (RasterPrefetch) at most.
+constexpr int kStepsAhead = 4;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -75,11 +82,18 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     if (!TTF_WasInit() && TTF_Init() != 0)
         PlatformLog::Write(LogSeverity::Error, fmt::format("SDL_ttf: {}", TTF_GetError()));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // A renderer with no window draws into a surface of its own.
+    surface_ = SDL_RenderGetWindow(renderer_) == nullptr;
 }
 
 SdlRenderer::~SdlRenderer() {
     pictures_.clear();
     texts_.clear();
+    if (target_) SDL_DestroyTexture(target_);
+    if (layer_) SDL_DestroyTexture(layer_);
+    for (const RecentRaster& r : recentRasters_) SDL_FreeSurface(r.surface);
     for (auto& [key, font] : fonts_)
         if (font) TTF_CloseFont(font);
 }
@@ -111,6 +125,7 @@ std::unique_ptr<SdlRenderer::SdlTexture> SdlRenderer::MakeTexture(SDL_Surface* s
     t->texture = tex;
     t->width = w;
     t->height = h;
+    t->serial = ++serials_;
     t->lastUsed = frame_;
     return t;
 }
@@ -158,6 +173,7 @@ const Texture* SdlRenderer::Picture(std::string_view path, int pixelWidth, int p
     if (src.naturalWidth > 0 && src.naturalHeight > 0)
         wantW = std::max(wantW, pixelHeight * src.naturalWidth / src.naturalHeight);
     const int step = RasterStep(static_cast<int>(std::ceil(wantW)));
+    FollowSize(src, path, step);
     // A size asked for again in the next frame is a settled size: give it a raster of its own.
     const int w = std::clamp(pixelWidth, 1, kMaxRaster), h = std::clamp(pixelHeight, 1, kMaxRaster);
     const uint32_t key = (static_cast<uint32_t>(w) << 16) | static_cast<uint32_t>(h);
@@ -173,11 +189,68 @@ const Texture* SdlRenderer::Picture(std::string_view path, int pixelWidth, int p
         found->second->lastUsed = frame_;
         return found->second.get();
     }
-    auto tex = MakeTexture(Rasterise(src, path, step));
+    SDL_Surface* raster = RasterFor(src, path, step);
+    if (raster) KeepRaster(path, step, SDL_DuplicateSurface(raster));
+    auto tex = MakeTexture(raster);
     if (!tex) return nullptr;
     const Texture* result = tex.get();
     src.sizes.emplace(step, std::move(tex));
     return result;
+}
+
+void SdlRenderer::FollowSize(PictureSource& src, std::string_view path, int step) {
+    if (src.stepFrame != frame_) {
+        src.lastStep = src.oneStep ? src.step : 0;
+        src.lastStepFrame = src.stepFrame;
+        src.stepFrame = frame_;
+        src.step = step;
+        src.oneStep = true;
+    } else if (step != src.step) {
+        src.oneStep = false;  // drawn at two sizes: no trend to follow
+        return;
+    } else {
+        return;
+    }
+    if (src.lastStepFrame + 1 != frame_ || src.lastStep == 0 || step <= src.lastStep || step >= kMaxRaster) return;
+    // Growing: the steps after this one up to the one the same pace reaches next, and one more
+    // (an eased growth speeds up), at most kStepsAhead of them.
+    const double grown = std::ceil(static_cast<double>(step) * step / src.lastStep);
+    const int paced = RasterStep(static_cast<int>(std::min<double>(grown, kMaxRaster)));
+    int next = step;
+    for (int n = 0; n < kStepsAhead && next < kMaxRaster && next <= paced; ++n) {
+        next = RasterStep(next + 1);
+        if (src.sizes.count(next) || KeptRaster(path, next)) continue;
+        if (!prefetch_) prefetch_ = std::make_unique<RasterPrefetch>();
+        prefetch_->Ask(std::string(path), src.bytes, next);
+    }
+}
+
+SDL_Surface* SdlRenderer::RasterFor(PictureSource& src, std::string_view path, int step) {
+    if (prefetch_) {
+        if (SDL_Surface* made = prefetch_->Take(std::string(path), step)) {
+            ++stats_.picturesRasterised;
+            return made;
+        }
+    }
+    return Rasterise(src, path, step);
+}
+
+SDL_Surface* SdlRenderer::KeptRaster(std::string_view path, int step) const {
+    for (const RecentRaster& r : recentRasters_)
+        if (r.step == step && r.path == path) return r.surface;
+    return nullptr;
+}
+
+void SdlRenderer::KeepRaster(std::string_view path, int step, SDL_Surface* surface) {
+    if (!surface) return;
+    recentRasterBytes_ += static_cast<size_t>(surface->h) * static_cast<size_t>(surface->pitch);
+    recentRasters_.push_back({std::string(path), step, surface});
+    while (recentRasterBytes_ > kRecentRasterBytes && recentRasters_.size() > 1) {
+        const RecentRaster& oldest = recentRasters_.front();
+        recentRasterBytes_ -= static_cast<size_t>(oldest.surface->h) * static_cast<size_t>(oldest.surface->pitch);
+        SDL_FreeSurface(oldest.surface);
+        recentRasters_.pop_front();
+    }
 }
 
 SDL_Surface* SdlRenderer::Rasterise(PictureSource& src, std::string_view path, int step) {
@@ -197,14 +270,18 @@ SDL_Surface* SdlRenderer::Rasterise(PictureSource& src, std::string_view path, i
 }
 
 const Texture* SdlRenderer::ExactPicture(PictureSource& src, std::string_view path, int step, int width, int height) {
-    SDL_Surface* raster = Rasterise(src, path, step);
-    if (!raster) return nullptr;
+    // Usually the step's raster was made a frame or two ago, as the size settled.
+    SDL_Surface* raster = KeptRaster(path, step);
+    if (!raster) {
+        raster = RasterFor(src, path, step);
+        if (!raster) return nullptr;
+        KeepRaster(path, step, raster);
+    }
     SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, raster->format->format);
     if (exact && SDL_SoftStretchLinear(raster, nullptr, exact, nullptr) != 0) {
         SDL_FreeSurface(exact);
         exact = nullptr;
     }
-    SDL_FreeSurface(raster);
     auto tex = MakeTexture(exact);
     if (!tex) return nullptr;
     tex->exact = true;
@@ -245,26 +322,43 @@ void SdlRenderer::DrawQuad(const QuadCommand& q) {
     auto* tex = static_cast<const SdlTexture*>(q.texture);
     SDL_SetTextureColorMod(tex->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex->texture, c.a);
-    SDL_Rect src;
-    const bool whole = q.u0 <= 0 && q.v0 <= 0 && q.u1 >= 1 && q.v1 >= 1;
-    if (!whole) {
-        src.x = static_cast<int>(std::floor(q.u0 * tex->width));
-        src.y = static_cast<int>(std::floor(q.v0 * tex->height));
-        src.w = std::max(1, static_cast<int>(std::ceil(q.u1 * tex->width)) - src.x);
-        src.h = std::max(1, static_cast<int>(std::ceil(q.v1 * tex->height)) - src.y);
-    }
-    SDL_FRect dst{q.dest.x, q.dest.y, q.dest.w, q.dest.h};
-    // A raster made for this size lands on whole pixels, so the software renderer copies it unscaled.
-    if (whole && tex->exact && std::fabs(dst.w - tex->width) < 1 && std::fabs(dst.h - tex->height) < 1)
-        dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(tex->width), static_cast<float>(tex->height)};
+    const Placement p = Place(q, *tex);
     const int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
     if (q.rotation == 0 && flip == 0) {
-        SDL_RenderCopyF(renderer_, tex->texture, whole ? nullptr : &src, &dst);
+        SDL_RenderCopyF(renderer_, tex->texture, p.whole ? nullptr : &p.src, &p.dst);
         return;
     }
     const SDL_FPoint center{q.pivot.x * q.dest.w, q.pivot.y * q.dest.h};
-    SDL_RenderCopyExF(renderer_, tex->texture, whole ? nullptr : &src, &dst, -q.rotation, &center,
+    SDL_RenderCopyExF(renderer_, tex->texture, p.whole ? nullptr : &p.src, &p.dst, -q.rotation, &center,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+SdlRenderer::Placement SdlRenderer::Place(const QuadCommand& q, const SdlTexture& tex) {
+    Placement p;
+    p.whole = q.u0 <= 0 && q.v0 <= 0 && q.u1 >= 1 && q.v1 >= 1;
+    if (!p.whole) {
+        p.src.x = static_cast<int>(std::floor(q.u0 * tex.width));
+        p.src.y = static_cast<int>(std::floor(q.v0 * tex.height));
+        p.src.w = std::max(1, static_cast<int>(std::ceil(q.u1 * tex.width)) - p.src.x);
+        p.src.h = std::max(1, static_cast<int>(std::ceil(q.v1 * tex.height)) - p.src.y);
+    }
+    p.dst = {q.dest.x, q.dest.y, q.dest.w, q.dest.h};
+    // A raster made for this size lands on whole pixels, so the software renderer copies it unscaled.
+    if (p.whole && tex.exact && std::fabs(p.dst.w - tex.width) < 1 && std::fabs(p.dst.h - tex.height) < 1)
+        p.dst = {std::round(p.dst.x), std::round(p.dst.y), static_cast<float>(tex.width),
+                 static_cast<float>(tex.height)};
+    return p;
+}
+
+bool SdlRenderer::ClipsExactly(const QuadCommand& q) const {
+    if (!software_) return true;
+    // A turned plain quad becomes triangles, which the software renderer may turn into copies.
+    if (!q.texture) return q.rotation == 0;
+    if (q.rotation != 0 || q.flipX || q.flipY) return false;
+    const Placement p = Place(q, static_cast<const SdlTexture&>(*q.texture));
+    // The software renderer cuts the destination to whole pixels; equal sizes copy unscaled.
+    const int srcW = p.whole ? q.texture->width : p.src.w, srcH = p.whole ? q.texture->height : p.src.h;
+    return static_cast<int>(p.dst.w) == srcW && static_cast<int>(p.dst.h) == srcH;
 }
 
 void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -306,6 +400,25 @@ void SdlRenderer::PopClip() {
     ApplyClip();
 }
 
+QuadCommand SdlRenderer::PixelForm(const QuadCommand& q) const {
+    QuadCommand form = q;
+    const SDL_Color c = ToSdl(q.color);
+    form.color = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+    if (!software_ || !q.texture || q.rotation != 0 || q.flipX || q.flipY) return form;
+    // SDL's software renderer cuts the destination of a copy toward zero, position and size.
+    const Placement p = Place(q, static_cast<const SdlTexture&>(*q.texture));
+    form.dest = {std::trunc(p.dst.x), std::trunc(p.dst.y), std::trunc(p.dst.w), std::trunc(p.dst.h)};
+    if (!p.whole) {
+        const auto tw = static_cast<float>(q.texture->width), th = static_cast<float>(q.texture->height);
+        form.u0 = static_cast<float>(p.src.x) / tw;
+        form.v0 = static_cast<float>(p.src.y) / th;
+        form.u1 = static_cast<float>(p.src.x + p.src.w) / tw;
+        form.v1 = static_cast<float>(p.src.y + p.src.h) / th;
+    }
+    form.pivot = {};
+    return form;
+}
+
 // ----- text -----
 
 TTF_Font* SdlRenderer::Font(int pixelSize, FontStyle style) {
@@ -340,12 +453,10 @@ float SdlRenderer::LineHeight(int pixelSize, FontStyle style) {
     return font ? static_cast<float>(TTF_FontLineSkip(font)) : pixelSize * 1.17f;
 }
 
-void SdlRenderer::DrawText(std::string_view text, int pixelSize, FontStyle style, Color color, Vec2 topLeft) {
-    if (text.empty()) return;
-    const SDL_Color c = ToSdl(color);
-    if (c.a == 0) return;
+const Texture* SdlRenderer::TextRun(std::string_view text, int pixelSize, FontStyle style) {
+    if (text.empty()) return nullptr;
     TTF_Font* font = Font(pixelSize, style);
-    if (!font) return;
+    if (!font) return nullptr;
     keyScratch_.assign(text);
     keyScratch_ += '\x1f';
     keyScratch_ += std::to_string(pixelSize);
@@ -359,8 +470,15 @@ void SdlRenderer::DrawText(std::string_view text, int pixelSize, FontStyle style
         it = texts_.emplace(keyScratch_, TextEntry{MakeTexture(surface)}).first;
     }
     SdlTexture* tex = it->second.texture.get();
+    if (tex) tex->lastUsed = frame_;
+    return tex;
+}
+
+void SdlRenderer::DrawText(std::string_view text, int pixelSize, FontStyle style, Color color, Vec2 topLeft) {
+    const SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
+    const auto* tex = static_cast<const SdlTexture*>(TextRun(text, pixelSize, style));
     if (!tex) return;
-    tex->lastUsed = frame_;
     ++stats_.drawCalls;
     SDL_SetTextureColorMod(tex->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex->texture, c.a);
@@ -372,6 +490,7 @@ void SdlRenderer::DrawText(std::string_view text, int pixelSize, FontStyle style
 
 void SdlRenderer::BeginFrame(Color clear) {
     ++frame_;
+    kept_ = false;
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -384,14 +503,122 @@ void SdlRenderer::BeginFrame(Color clear) {
     SDL_RenderFillRect(renderer_, nullptr);
 }
 
+bool SdlRenderer::BeginKeptFrame(Color clear) {
+    if (surface_) {
+        const bool kept = kept_ && keptViewport_ == viewport_;
+        if (kept) {
+            ++frame_;
+            clips_.clear();
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            const SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
+            SDL_RenderSetViewport(renderer_, &vp);
+        } else {
+            BeginFrame(clear);
+        }
+        kept_ = true;
+        keptViewport_ = viewport_;
+        return kept;
+    }
+    bool fresh = false;
+    if (!PrepareTarget(target_, fresh)) {
+        BeginFrame(clear);
+        return false;
+    }
+    ++frame_;
+    clips_.clear();
+    DrawInto(target_);
+    const bool kept = kept_ && !fresh;
+    if (!kept) {
+        const SDL_Color c = ToSdl(clear);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderClear(renderer_);
+    }
+    onTarget_ = true;
+    kept_ = true;
+    return kept;
+}
+
+bool SdlRenderer::PrepareTarget(SDL_Texture*& slot, bool& fresh) {
+    int w = 0, h = 0;
+    if (slot) SDL_QueryTexture(slot, nullptr, nullptr, &w, &h);
+    if (slot && w == viewport_.w && h == viewport_.h) return true;
+    if (slot) SDL_DestroyTexture(slot);
+    slot = nullptr;
+    if (!SDL_RenderTargetSupported(renderer_)) return false;
+    // The format of the software target's surface, so that its blits are the very same.
+    slot = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, viewport_.w, viewport_.h);
+    if (!slot) {
+        PlatformLog::Write(LogSeverity::Warning,
+                           fmt::format("no render target ({}); frames are drawn without it", SDL_GetError()));
+        return false;
+    }
+    SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_NONE);
+    fresh = true;
+    return true;
+}
+
+void SdlRenderer::DrawInto(SDL_Texture* texture) {
+    SDL_SetRenderTarget(renderer_, texture);
+    if (texture) {
+        SDL_RenderSetViewport(renderer_, nullptr);
+    } else {
+        const SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
+        SDL_RenderSetViewport(renderer_, &vp);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::PresentTarget() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
+    SDL_RenderCopy(renderer_, target_, nullptr, &vp);
+    SDL_RenderSetViewport(renderer_, &vp);
+    onTarget_ = false;
+}
+
+Renderer::LayerState SdlRenderer::BeginLayer() {
+    bool fresh = false;
+    if (!PrepareTarget(layer_, fresh)) return LayerState::Unsupported;
+    clips_.clear();
+    DrawInto(layer_);
+    onLayer_ = true;
+    const bool kept = layerKept_ && !fresh;
+    layerKept_ = true;
+    return kept ? LayerState::Kept : LayerState::Fresh;
+}
+
+void SdlRenderer::EndLayer() {
+    if (!onLayer_) return;
+    clips_.clear();
+    DrawInto(onTarget_ ? target_ : nullptr);
+    onLayer_ = false;
+}
+
+void SdlRenderer::DrawLayer(const PixelRect& area) {
+    if (!layer_ || onLayer_) return;
+    ++stats_.drawCalls;
+    const SDL_Rect r{area.x, area.y, area.w, area.h};
+    SDL_RenderCopy(renderer_, layer_, &r, &r);
+}
+
 void SdlRenderer::EndFrame() {
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (onTarget_) PresentTarget();
     if (frame_ % kEvictEvery == 0) Evict();
 }
 
 void SdlRenderer::Evict() {
-    auto stale = [&](const SdlTexture* t) { return t && frame_ - t->lastUsed > kKeepFrames; };
+    auto stale = [&](const SdlTexture* t) {
+        if (!t) return false;
+        const bool large = int64_t{t->width} * t->height >= kLargeRaster;
+        return frame_ - t->lastUsed > (large ? kKeepLargeFrames : kKeepFrames);
+    };
+    if (prefetch_) prefetch_->DropUntaken();
     for (auto it = texts_.begin(); it != texts_.end();)
         it = stale(it->second.texture.get()) ? texts_.erase(it) : std::next(it);
     for (auto& [path, src] : pictures_) {

@@ -11,6 +11,7 @@
 
 #include "platform/core/application.h"
 #include "platform/core/frame_loop.h"
+#include "platform/core/frame_stats.h"
 #include "platform/core/platform_log.h"
 #include "platform/render/screen.h"
 #include "platform/sdl/sdl_audio.h"
@@ -74,6 +75,8 @@ public:
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(sdlRenderer_, &info);
         vsynced_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        PlatformLog::Write(LogSeverity::Info, fmt::format("drawing with SDL's {} renderer{}", info.name,
+                                                          vsynced_ ? ", in step with the display" : ""));
         IMG_Init(IMG_INIT_PNG);
         renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
         std::string audioError;
@@ -89,6 +92,7 @@ public:
     int Run(FrameLoop& loop) override {
         Renderer::Install(renderer_.get());
         FrameRenderer drawing(renderer_.get());
+        drawing.SetIncremental(options_.redraw != RedrawMode::Whole);
         loop.AddSystem(&drawing);
         Input::Reset();
         EventSystem::current().Reset();
@@ -101,14 +105,23 @@ public:
             Input::BeginFrame();
             SdlInput::SyncTextInput();
             SDL_Event e;
-            while (SDL_PollEvent(&e))
+            while (SDL_PollEvent(&e)) {
+                // The kept picture lives in a render target, which these events say is gone.
+                if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) renderer_->ForgetFrame();
                 if (input_.Handle(e)) running = false;
+            }
             if (!running) break;
             EventSystem::current().Process();
             const Uint64 now = SDL_GetPerformanceCounter();
             loop.RunFrame(static_cast<double>(now - last) / freq);
             last = now;
+            const Uint64 presentStart = SDL_GetPerformanceCounter();
             SDL_RenderPresent(sdlRenderer_);
+            if (FrameStats* stats = FrameStats::Installed()) {
+                const Uint64 end = SDL_GetPerformanceCounter();
+                stats->Add(static_cast<double>(end - frameStart) / freq,
+                           drawing.lastDrawSeconds() + static_cast<double>(end - presentStart) / freq);
+            }
             if (Application::QuitRequested()) break;
             if (!vsynced_) {
                 // Without vsync, keep to about 60 frames per second rather than spinning.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/backend.h"
+#include "platform/ui/frame_renderer.h"
 
 namespace ulvo {
 
@@ -12,6 +13,7 @@ struct WindowOptions {
     int height = 960;
     bool vsync = true;
     bool fullscreen = false;
+    RedrawMode redraw = RedrawMode::Changed;  // Check draws as Changed in a window
 };
 
 // Exit code when no display is available (the caller prints Open's reason).

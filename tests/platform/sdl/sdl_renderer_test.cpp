@@ -100,7 +100,8 @@ TEST_F(SdlRendererTest, SvgIsRasterisedPerSizeStepAndKept) {
     ASSERT_TRUE(large);
     EXPECT_GE(large->height, 400);  // tall enough for the taller request
     EXPECT_EQ(r.stats().picturesRasterised, 2u);
-    // Asked for again in the next frame, a size gets a raster of exactly that size.
+    // Asked for again in the next frame, a size gets a raster of exactly that size, stretched from
+    // its step's raster made before: the art is not rasterised again.
     r.BeginFrame({0, 0, 0, 1});
     const Texture* settled = r.Picture("Art/Red", 100, 50);
     ASSERT_TRUE(settled);
@@ -108,8 +109,33 @@ TEST_F(SdlRendererTest, SvgIsRasterisedPerSizeStepAndKept) {
     EXPECT_EQ(settled->height, 50);
     r.BeginFrame({0, 0, 0, 1});
     EXPECT_EQ(r.Picture("Art/Red", 100, 50), settled);
-    EXPECT_EQ(r.stats().picturesRasterised, 3u);
+    EXPECT_EQ(r.stats().picturesRasterised, 2u);
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SdlRendererTest, UnusedRastersAreDroppedTheFullScreenOnesMuchLater) {
+    std::string error;
+    const std::unique_ptr<OffscreenTarget> tiny = OffscreenTarget::Create(9, 16, error);  // cheap idle frames
+    ASSERT_TRUE(tiny) << error;
+    Renderer& r = tiny->renderer();
+    auto idle = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            r.BeginFrame({0, 0, 0, 1});
+            r.EndFrame();
+        }
+    };
+    auto rasterisedFor = [&](int width, int height) {
+        const uint64_t before = r.stats().picturesRasterised;
+        EXPECT_TRUE(r.Picture("Art/Red", width, height));
+        return r.stats().picturesRasterised - before;
+    };
+    EXPECT_EQ(rasterisedFor(100, 50), 1u);
+    EXPECT_EQ(rasterisedFor(1100, 550), 1u);  // a dim's or backdrop's size: tens of ms to make
+    idle(1200);
+    EXPECT_EQ(rasterisedFor(100, 50), 1u) << "a small raster unused for 20 s is made again";
+    EXPECT_EQ(rasterisedFor(1100, 550), 0u) << "a full-screen one is kept";
+    idle(6200);
+    EXPECT_EQ(rasterisedFor(1100, 550), 1u) << "unused for 100 s it is dropped too";
 }
 
 TEST_F(SdlRendererTest, MissingOrBrokenArtLogsOnceAndDrawsNothing) {
