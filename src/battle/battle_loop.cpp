@@ -179,8 +179,20 @@ Task BattleLoop::ie_GetBoss(GameManager& game, int wait) {
         co_await WaitCache::FixedUpdate();
     }
     // A dungeon entered while this boss was on its way has ended the stage's fight.
-    if (game.currentEnemy || game.onDungeon) co_return;
+    if (game.onDungeon || !ClearWayForBoss(game)) co_return;
     SpawnBoss(game, GameFormulas::GetEnemyHealth(game.level, true));
+}
+
+bool BattleLoop::ClearWayForBoss(GameManager& game) {
+    if (game.bossSession != BossSession::ON_FIGHT) return false;
+    Enemy* enemy = game.currentEnemy.Get();
+    if (!enemy) return true;
+    if (enemy->isBoss) return false;
+    // An ordinary monster from a spawn still pending when the fight began: left in place, it would
+    // be fought as the boss, and its kill, no boss kill, would leave the fight waiting for ever.
+    DestroyCurrentEnemy(game);
+    ShowKillCount(game);
+    return true;
 }
 
 void BattleLoop::SpawnBoss(GameManager& game, const BigInteger& hp) {

@@ -30,7 +30,7 @@ Task DungeonRun::ie_GetDungeonBoss(GameManager& game, int wait) {
     SceneryAndMusic::PlayMusicUnlessShopping(BGM::DUNGEON);
     BattleLoop::DestroyCurrentEnemy(game);
     co_await BattleLoop::WaitMilliseconds(wait);
-    if (game.currentEnemy || !game.onDungeon) co_return;
+    if (!game.onDungeon || !BattleLoop::ClearWayForBoss(game)) co_return;
     DungeonManager* dungeons = DungeonManager::Instance();
     const int32_t dungeonLevel = dungeons ? dungeons->dungeonLevel : game.level;
     BattleLoop::SpawnBoss(game,
