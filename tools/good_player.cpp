@@ -47,14 +47,22 @@ constexpr double BOSS_PATIENCE_SECONDS = 90;
 // A stage that takes PRESTIGE_PATIENCE times the typical one of the RECENT_STAGES before it, and
 // at least MIN_STUCK_SECONDS, tells the player that a new run would climb faster; one that would
 // take more than MAX_HOLD_SECONDS ends the run whatever came before.
-constexpr double PRESTIGE_PATIENCE = 4;
+constexpr double PRESTIGE_PATIENCE = 3;
 constexpr int32_t RECENT_STAGES = 10;
+constexpr double CLIMB_SHARE = 0.6;
+constexpr double HORIZON_STAGES = 12;
 constexpr double MIN_STUCK_SECONDS = 40;
-constexpr double MAX_HOLD_SECONDS = 150;
+constexpr double MAX_HOLD_SECONDS = 120;
+// It enters a dungeon within DUNGEON_AFTER_SECONDS of winning a stage, when it expects to be done
+// within DUNGEON_SECONDS.
+constexpr double DUNGEON_AFTER_SECONDS = 20;
+constexpr double DUNGEON_SECONDS = 100;
 // Critical levels ahead the player looks for the next step of critical damage.
 constexpr int32_t CRITICAL_LOOKAHEAD = 60;
-// Seconds of income the player is ready to save up for a purchase.
+// Seconds of income the player is ready to save up for a purchase, and after how long without a
+// purchase it buys the best of what it can afford.
 constexpr double SAVING_SECONDS = 20;
+constexpr double IDLE_SECONDS = 25;
 // Skills count more than their average over a cool-down: the player fires them when a boss needs them.
 constexpr double SKILL_WEIGHT = 1.5;
 
@@ -200,7 +208,9 @@ void GoodPlayer::Note(double now) {
     const GameManager* game = Game();
     if (!game) return;
     Run& run = runs_.back();
-    run.reached.emplace(game->level, now);
+    if (run.reached.emplace(game->level, now).second) dungeonSeconds_ = 0;
+    if (game->onDungeon) dungeonSeconds_ += now - lastNote_;
+    lastNote_ = now;
     const BigInteger gold = Gold();
     if (gold > lastGold_) earned_ += gold - lastGold_;
     lastGold_ = gold;
@@ -264,10 +274,13 @@ std::optional<PlayerMove> GoodPlayer::ArtifactPurchase() const {
     return std::nullopt;
 }
 
-std::optional<PlayerMove> GoodPlayer::DungeonToEnter() const {
+std::optional<PlayerMove> GoodPlayer::DungeonToEnter(double now) const {
     const GameManager* game = Game();
     UIManager* ui = UIManager::Instance();
-    if (!game || !ui || game->onDungeon || game->bossSession == BossSession::ON_FIGHT) return std::nullopt;
+    if (!game || !ui || game->onDungeon || game->bossSession != BossSession::AUTO) return std::nullopt;
+    // Right after a stage is won, so that the dungeon does not hold a stage that was hard already.
+    const auto reached = runs_.back().reached.find(game->level);
+    if (reached == runs_.back().reached.end() || now - reached->second > DUNGEON_AFTER_SECONDS) return std::nullopt;
     const double monsterSeconds = SecondsToBeat(GameFormulas::GetEnemyHealth(game->level, false), false);
     std::optional<PlayerMove> choice;
     for (const Handle<DungeonCard_Dungeon>& handle : ui->dungeonCardList) {
@@ -275,8 +288,12 @@ std::optional<PlayerMove> GoodPlayer::DungeonToEnter() const {
         if (!card || card->dailyEntry <= 0 || game->level < card->levelRequired) continue;
         const int32_t kills = DungeonManager::KillsRequired(card->difficulty);
         const BigInteger bossHealth = GameFormulas::GetEnemyHealth(card->levelRequired + kills / 2, true) * 2;
-        // It wins the boss with time to spare and its monsters fall at about one a tap.
-        if (SecondsToBeat(bossHealth, true) > GameManager::DUNGEON_BOSS_TIME * 0.6 || monsterSeconds > 0.5) continue;
+        // It wins the boss with time to spare, and the whole dungeon takes little time: a kill is the
+        // fight and the second before the next monster.
+        const double bossSeconds = SecondsToBeat(bossHealth, true);
+        if (bossSeconds > GameManager::DUNGEON_BOSS_TIME * 0.6 ||
+            kills * (monsterSeconds + 1.1) + bossSeconds > DUNGEON_SECONDS)
+            continue;
         choice = PlayerMove{PlayerMove::Kind::Dungeon, ULVOSkill::NULL_, card->dungeonId};
     }
     return choice;
@@ -295,7 +312,7 @@ std::optional<PlayerMove> GoodPlayer::ChestToBuy() const {
     return choice;
 }
 
-std::optional<PlayerMove> GoodPlayer::GoldPurchase() const {
+std::optional<PlayerMove> GoodPlayer::GoldPurchase(double now) const {
     const GameManager* game = Game();
     if (!game) return std::nullopt;
     const Hero& hero = *game->playerHero;
@@ -310,6 +327,10 @@ std::optional<PlayerMove> GoodPlayer::GoldPurchase() const {
     // It saves up only for what its income pays within SAVING_SECONDS.
     const double logReach = LogSum(Log10(Gold()), LogIncome() + std::log10(SAVING_SECONDS));
     std::erase_if(offers, [&](const Offer& o) { return o.price.Sign() > 0 && Log10(o.price) > logReach; });
+    if (std::optional<PlayerMove> best = BestValue(offers)) return best;
+    // Having bought nothing for a while, it takes the best of what the gold covers now.
+    if (now - lastPurchase_ < IDLE_SECONDS) return std::nullopt;
+    std::erase_if(offers, [](const Offer& o) { return !Affordable(o); });
     return BestValue(offers);
 }
 
@@ -362,15 +383,20 @@ bool GoodPlayer::ShouldPrestige(double now) const {
     const Run& run = runs_.back();
     const auto reached = run.reached.find(game->level);
     if (reached == run.reached.end()) return false;
-    const double stuck = now - reached->second;
+    // The time the stage has held the player, dungeons left out.
+    const double stuck = now - reached->second - dungeonSeconds_;
     if (stuck < MIN_STUCK_SECONDS) return false;
-    if (stuck >= MAX_HOLD_SECONDS) return true;
+    if (now - reached->second >= MAX_HOLD_SECONDS) return true;
     // This stage's time so far and what it still needs, against the stages just before it: a run
     // that slows down this sharply is climbed faster anew, with the points it pays.
     const BigInteger bossHealth = GameFormulas::GetEnemyHealth(game->level, true);
     const double toGo =
         SecondsToBeat(bossHealth, true) <= BOSS_SECONDS * BOSS_MARGIN ? 0 : SecondsUntilReady(bossHealth);
-    return stuck + toGo > PRESTIGE_PATIENCE * std::max(TypicalStageSeconds(run, game->level), 10.0);
+    const double expected = stuck + toGo;
+    if (expected > PRESTIGE_PATIENCE * std::max(TypicalStageSeconds(run, game->level), 10.0)) return true;
+    // A new run comes back here in about the share CLIMB_SHARE of this run's climb; prestige when this
+    // run would take longer than that for the next HORIZON_STAGES stages at its present pace.
+    return expected * HORIZON_STAGES > CLIMB_SHARE * (reached->second - run.start);
 }
 
 double GoodPlayer::TypicalStageSeconds(const Run& run, int32_t stage) {
@@ -418,11 +444,12 @@ void GoodPlayer::Play(double now, const MakeMove& make) {
                     const Button* button = evolve.FindButton();
                     if (button && button->interactable && button->gameObject()->activeSelf()) move = evolve;
                 }
-            if (!move) move = DungeonToEnter();
+            if (!move) move = DungeonToEnter(now);
             if (!move) move = ChestToBuy();
-            if (!move && game) move = GoldPurchase();
+            if (!move && game) move = GoldPurchase(now);
         }
         if (!move || !make(*move)) break;
+        if (IsPurchase(move->kind)) lastPurchase_ = now;
         // A chest waits for the server's draw, a dungeon for its first monster.
         if (move->kind == PlayerMove::Kind::Chest || move->kind == PlayerMove::Kind::Dungeon) break;
     }

@@ -50,9 +50,9 @@ private:
     // log10 of the gold it earned a second over the last INCOME_WINDOW seconds.
     double LogIncome() const;
     std::optional<PlayerMove> ArtifactPurchase() const;
-    std::optional<PlayerMove> DungeonToEnter() const;
+    std::optional<PlayerMove> DungeonToEnter(double now) const;
     std::optional<PlayerMove> ChestToBuy() const;
-    std::optional<PlayerMove> GoldPurchase() const;
+    std::optional<PlayerMove> GoldPurchase(double now) const;
     void FireSkills(const MakeMove& make) const;
     void CallBoss(double now, const MakeMove& make);
 
@@ -62,7 +62,10 @@ private:
     std::vector<std::pair<double, BigInteger>> income_;  // (time, gold earned so far) of recent rounds
     BigInteger earned_ = 0;                              // gold earned since the start, purchases left out
     BigInteger lastGold_ = 0;
-    double tapShare_ = 1;  // the taps' share of the damage when it last prestiged
+    double tapShare_ = 1;        // the taps' share of the damage when it last prestiged
+    double lastNote_ = 0;        // game time of the last round
+    double lastPurchase_ = 0;    // game time of the last purchase
+    double dungeonSeconds_ = 0;  // time spent in dungeons since the stage was reached
 };
 
 }  // namespace ulvo::tool
