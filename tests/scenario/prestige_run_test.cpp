@@ -28,7 +28,7 @@ TEST(PrestigeRunTest, StageTwentyFivePrestigesRollsTwoArtifactsAndTheProfileRest
     for (int i = 0; i < 6; ++i)
         script += fmt::format("at {:.1f} click {}/MainModalWindow/GachaAnimation\n", 21.2 + 0.3 * i, kMenu);
     script += fmt::format(
-        "at 23.5 click Game/MasterCanvas/Gacha_Result\n"
+        "at 23.8 click Game/MasterCanvas/Gacha_Result\n"  // past the result's tap guard
         "at 24 key p\n"
         "at 24.5 dump modal.json\n"
         "at 25 click {0}/MainModalWindow/PrestigeModal/Confirm\n"
