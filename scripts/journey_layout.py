@@ -46,7 +46,7 @@ def dungeon_card():
         {"type": "DungeonCard_Dungeon", "dungeonNameTab": ref("Tab/Name"), "dungeonNameCard": ref("Name"),
          "levelText": ref("Level"), "rewardText": ref("Reward"), "entryText": ref("Entries"),
          "diffText": ref("Difficulty"), "dungeonThumbnail": ref("Thumbnail"), "enterDungeon": ref("Enter"),
-         "lockCover": ref("Lock")}],
+         "lockCover": ref("Lock"), "enterLabel": ref("Enter/Label")}],
         "children": [
             node("Thumbnail", [rt((0, 0.5), None, (0, 0.5), (22, 0), (320, 192)), img()]),
             node("Tab", [rt((0, 1), None, (0, 0.5), (34, -30), (290, 44)), img("Art/UI/CurrencyPill", [0.1, 0.09, 0.16, 0.9])], [
@@ -59,16 +59,17 @@ def dungeon_card():
             value("Reward", (560, -66), (260, 40), GOLD),
             caption("EntriesCaption", "Entries", (830, 70), (180, 36)),
             label("Entries", "", (830, 30), (180, 44), 32, WHITE, "MiddleLeft", True, amin=(0, 0.5)),
-            node("Enter", [rt((1, 0), None, (1, 0), (-22, 22), (200, 88)), img("Art/UI/Button", ray=True), {"type": "Button"}], [
-                node("Label", [stretch((0, 0, 0, 8)), text("ENTER", 30, WHITE, "MiddleCenter", True)])]),
+            # Locked, the card is dimmed and chained at its picture; the enter button stays above the
+            # cover, saying why it does not open (its press tells it too).
             node("Lock", [stretch(), img("Art/UI/Panel", [0.04, 0.03, 0.08, 0.7], True),
                           {"type": "Animator", "states": [{"name": "LockedFX", "clip": LOCK_RATTLE}]},
                           {"type": "LockChainEffect", "lockAnim": ref("Lock")}], [
-                node("Chain", [rt((1, 0.5), None, (0.5, 0.5), (-122, 10), (130, 130)), img("Art/Effects/LockChain")]),
-                node("Padlock", [rt((1, 0.5), None, (0.5, 0.5), (-122, 10), (64, 64)), img("Art/Effects/Lock")]),
-                label("Caption", "LOCKED", (-122, -70), (200, 36), 26, GOLD, "MiddleCenter", True, amin=(1, 0.5),
-                      pivot=(0.5, 0.5)),
+                node("Chain", [rt((0, 0.5), None, (0.5, 0.5), (182, 0), (150, 150)), img("Art/Effects/LockChain")]),
+                node("Padlock", [rt((0, 0.5), None, (0.5, 0.5), (182, 0), (76, 76)), img("Art/Effects/Lock")]),
             ], active=False),
+            node("Enter", [rt((1, 0), None, (1, 0), (-22, 22), (220, 88)), img("Art/UI/Button", ray=True),
+                           {"type": "Button", "disabledSprite": "Art/UI/ButtonDisabled"}], [
+                node("Label", [stretch((8, 8, 0, 8)), text("ENTER", 30, WHITE, "MiddleCenter", True, fit=18)])]),
         ]}
 
 

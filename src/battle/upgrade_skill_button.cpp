@@ -9,6 +9,7 @@
 #include "platform/task/wait_cache.h"
 #include "ui/button_courser.h"
 #include "ui/in_game_ui_bottom.h"
+#include "ui/refusal_notice.h"
 #include "ui/ui_manager.h"
 
 namespace ulvo {
@@ -54,6 +55,7 @@ Task UpgradeSkill_Button::Init() {
     ButtonCourser::AddFunction(upgradeBtn.Get(), [self] {
         if (UpgradeSkill_Button* b = self.Get()) b->UpgradeSkill();
     });
+    RefusalNotice::Attach(upgradeBtn.Get(), std::string(RefusalNotice::NOT_ENOUGH_GOLD));
     co_await WaitCache::FixedUpdate();
     ResetBtn();
 }

@@ -2,7 +2,9 @@
 
 #include "battle/game_manager.h"
 #include "ui/artifact_card_artifact.h"
+#include "ui/artifact_page.h"
 #include "ui/currency_game_menu.h"
+#include "ui/in_game_ui_bottom.h"
 #include "ui/ui_manager.h"
 
 namespace ulvo {
@@ -19,6 +21,9 @@ void PrestigePoints::Set(const BigInteger& points) {
     game->playerData->prestigePoints = points.ToString();
     if (Currency_GameMenu* currency = UIManager::MenuCurrency()) currency->ChangePrestigePointText(points);
     ArtifactCard_Artifact::RefreshShownPrices();
+    UIManager* ui = UIManager::Instance();
+    if (InGameUI_Bottom* menu = ui ? ui->gameMenu.Get() : nullptr)
+        if (ArtifactPage* page = menu->artifactPage.Get()) page->ShowAffordable();
 }
 
 bool PrestigePoints::Spend(const BigInteger& price) {

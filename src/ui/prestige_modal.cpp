@@ -11,6 +11,7 @@
 #include "ui/button_courser.h"
 #include "ui/in_game_ui_bottom.h"
 #include "ui/main_modal_window.h"
+#include "ui/refusal_notice.h"
 #include "ui/ui_manager.h"
 
 namespace ulvo {
@@ -48,8 +49,15 @@ void Prestige_Modal::OnEnable() {
         bound_ = true;
         ButtonCourser::AddMethod(confirmBtn.Get(), this, &Prestige_Modal::ConfirmPrestige);
         ButtonCourser::AddMethod(closeBtn.Get(), this, &Prestige_Modal::CloseWindow);
+        RefusalNotice::Attach(confirmBtn.Get(), "Finish the dungeon first");
     }
     Init();
+}
+
+void Prestige_Modal::Update() {
+    // Inside a dungeon a confirmation does nothing: the button says so by its look.
+    const GameManager* game = GameManager::Instance();
+    if (Button* confirm = confirmBtn.Get()) confirm->interactable = !game || !game->onDungeon;
 }
 
 void Prestige_Modal::Init() {

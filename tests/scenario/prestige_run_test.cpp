@@ -56,7 +56,7 @@ TEST(PrestigeRunTest, StageTwentyFivePrestigesRollsTwoArtifactsAndTheProfileRest
     EXPECT_NE(after["artifacts"][0]["name"], after["artifacts"][1]["name"]);
     for (const nlohmann::json& a : after["artifacts"]) EXPECT_EQ(a["level"], 1);
     EXPECT_EQ(after["rollCost"], "3");
-    EXPECT_EQ(Label(after, "Menu/Pages/ArtifactPage/Roll/Cost"), "Use 3 prestige point to get new artifact");
+    EXPECT_EQ(Label(after, "Menu/Pages/ArtifactPage/Roll/Cost"), "Use 3 prestige points to get a new artifact");
     bool strengthened = false;
     for (const auto& [name, factor] : after["artifactFactors"].items())
         strengthened |= factor.get<float>() > (name == "criticalChance" ? 0.0f : 1.0f);
