@@ -14,12 +14,12 @@
 #include "battle/ulvo_page.h"
 #include "log_scale.h"
 #include "numbers/game_formulas.h"
+#include "persistence/ledger.h"
 #include "platform/ads/house_advert.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "progression/artifact_manager.h"
 #include "progression/dungeon_manager.h"
-#include "progression/prestige_points.h"
 #include "purchase_offers.h"
 #include "ui/barrack_card_hero.h"
 #include "ui/dungeon_card_dungeon.h"
@@ -234,7 +234,7 @@ bool GoodPlayer::CoveredByModal() const {
 std::optional<PlayerMove> GoodPlayer::ArtifactPurchase() const {
     const ArtifactManager* manager = ArtifactManager::Instance();
     if (!manager) return std::nullopt;
-    const BigInteger points = PrestigePoints::Get();
+    const BigInteger points = Ledger::PrestigePoints();
     std::optional<Offer> roll = Priced({PlayerMove::Kind::Artifact});
     if (roll && (manager->OwnsEveryArtifact() || roll->price > points)) roll.reset();
     // The level that adds the most damage per point, its effects weighed by what they multiply.

@@ -16,10 +16,10 @@
 #include "battle/skill_manager.h"
 #include "battle/ulvo_page.h"
 #include "good_player.h"
+#include "persistence/ledger.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/store/app_paths.h"
 #include "platform/ui/button.h"
-#include "progression/prestige_points.h"
 #include "progression/resource_manager.h"
 #include "purchase_offers.h"
 #include "ui/artifact_card_artifact.h"
@@ -112,7 +112,7 @@ public:
             CallBoss(now);
         }
         const std::optional<BigInteger> cheapest = CheapestPointPurchase();
-        if (cheapest && PrestigePoints::Get() >= *cheapest) run_.unspentPointSeconds += SHOPPING_SECONDS;
+        if (cheapest && Ledger::PrestigePoints() >= *cheapest) run_.unspentPointSeconds += SHOPPING_SECONDS;
     }
 
 private:
@@ -140,7 +140,7 @@ private:
         s.stage = game.level;
         s.gold = UlvoPage::CurrentMoney();
         s.tapDamage = game.playerHero->damage;
-        s.prestigePoints = PrestigePoints::Get();
+        s.prestigePoints = Ledger::PrestigePoints();
         // Damage per second over the last minute of samples (fewer at the start).
         const BigInteger dealt = HeroDamageDealt();
         dealtHistory_.push_back({time, dealt});
@@ -240,7 +240,7 @@ private:
     }
 
     static std::string Fingerprint() {
-        std::string key = UlvoPage::CurrentMoney().ToString() + "/" + PrestigePoints::Get().ToString();
+        std::string key = UlvoPage::CurrentMoney().ToString() + "/" + Ledger::PrestigePoints().ToString();
         if (GameManager* game = GameManager::Instance()) {
             key += fmt::format("/{}/{}", game->level, game->onDungeon);
             if (game->playerData) key += "/" + game->playerData->diamond;

@@ -7,10 +7,12 @@
 #include <fmt/format.h>
 
 #include "app/app_settings.h"
+#include "app/data_folder_lock.h"
 #include "app/demo_registry.h"
 #include "app/game_scene.h"
 #include "battle/battle_debug_commands.h"
 #include "battle/game_manager.h"
+#include "persistence/serialization_manager.h"
 #include "platform/ads/advert_settings.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/application.h"
@@ -45,6 +47,8 @@ constexpr const char* EMBEDDED_DATABASE = "ulvo-server.db";
 
 // The program's exit code when the progress of the run could not be saved on quit.
 constexpr int EXIT_SAVE_FAILED = 1;
+// The program's exit code when another game holds the data folder.
+constexpr int EXIT_FOLDER_IN_USE = 1;
 
 std::unique_ptr<Backend> MakeBackend(const AppSettings& s, HeadlessPlayer* player) {
     if (s.headless) {
@@ -73,6 +77,16 @@ void RegisterDebugCommands() {
     RegisterPlayerMoveDebugCommand();
 }
 
+// What the player is told of the embedded server's database; empty when it was sound.
+std::string RepairNotice(const server::DatabaseRepair& repair) {
+    using Outcome = server::DatabaseRepair::Outcome;
+    if (repair.outcome == Outcome::Sound) return {};
+    const std::string kept = "it was kept as " + repair.keptAs.filename().string();
+    return repair.outcome == Outcome::Restored
+               ? "The game server's data was damaged: " + kept + " and the server's last copy was restored."
+               : "The game server's data was damaged and had no sound copy: " + kept + " and the server starts afresh.";
+}
+
 uint64_t Seed(const AppSettings& s) {
     if (s.seed) return *s.seed;
     // A headless run is repeatable by default; a played one varies.
@@ -94,6 +108,16 @@ int GameApp::Run(const AppSettings& settings, HeadlessPlayer* player) {
                   << "\" (demos: " << fmt::format("{}", fmt::join(DemoRegistry::Names(), ", ")) << ")\n";
         return 2;
     }
+    // Before anything of the folder is read or written: a second game on it would make its own
+    // guest account and write over this one's saves.
+    const DataFolderLock folderLock(AppPaths::PersistentDataPath());
+    if (folderLock.state() == DataFolderLock::State::InUse) {
+        std::cerr << "ulvo: the data folder " << AppPaths::PersistentDataPath().string()
+                  << " is in use by another ulvo; close it first, or pass another --data-dir\n";
+        return EXIT_FOLDER_IN_USE;
+    }
+    // What killed writers of earlier runs left is debris only while no other game holds the folder.
+    if (folderLock.state() == DataFolderLock::State::Held) SerializationManager::SweepDebris();
     const ScopedInstall<ResourceStore> storeInstalled(ResourceStore::Install, &store);
     TemplateLibrary templates(store);
     const ScopedInstall<TemplateLibrary> templatesInstalled(TemplateLibrary::Install, &templates);
@@ -118,10 +142,21 @@ int GameApp::Run(const AppSettings& settings, HeadlessPlayer* player) {
     std::unique_ptr<server::EmbeddedServer> embedded;
     GameScene::apiBase = settings.apiBase;
     GameScene::apiBaseSetting = settings.apiBase;
+    GameScene::serverDown = false;
+    GameScene::serverNotice.clear();
     if (settings.apiBase == AppSettings::EMBEDDED_API) {
-        embedded = server::EmbeddedServer::Start(AppPaths::PersistentDataPath() / EMBEDDED_DATABASE, &error);
-        if (embedded) GameScene::apiBase = embedded->BaseUrl();
-        else PlatformLog::Write(LogSeverity::Error, "the embedded game server cannot start: " + error);
+        // A developer's run lets its debug commands credit through the server as rewards do.
+        embedded =
+            server::EmbeddedServer::Start(AppPaths::PersistentDataPath() / EMBEDDED_DATABASE, &error, settings.debug);
+        if (embedded) {
+            GameScene::apiBase = embedded->BaseUrl();
+            GameScene::serverNotice = RepairNotice(embedded->Repair());
+        } else {
+            // "embedded" is no address: without a server no request is sent at all.
+            GameScene::apiBase.clear();
+            GameScene::serverDown = true;
+            PlatformLog::Write(LogSeverity::Error, "the embedded game server cannot start: " + error);
+        }
     }
     HttpClient http;
     // A headless run waits for its requests within the frame that sent them, so that it stays
@@ -144,8 +179,14 @@ int GameApp::Run(const AppSettings& settings, HeadlessPlayer* player) {
         GameScene::rosterPassphrase = settings.rosterPassphrase;
         GameScene::tutorialDone = settings.tutorialDone;
         GameScene::autoGuestLogin = settings.autoGuestLogin;
+        // Closing, the game's progress still on its way to the server is waited for, a few seconds.
+        Application::SetClosingWork([] {
+            GameManager* game = GameManager::Instance();
+            return game && game->Closing();
+        });
         if (demo(scene)) exitCode = backend->Run(loop);
         else exitCode = 2;
+        Application::SetClosingWork({});
         // Progress since the last periodic save is not lost when the player closes the game; when
         // it could not be saved, the exit code says so.
         if (GameManager* game = GameManager::Instance())

@@ -103,46 +103,96 @@ bool SecretServiceRuns() {
     return owned == TRUE;
 }
 
+// Where a secret belongs: its server, the data folder in use and its key.
+struct Scope {
+    std::string server;
+    std::string key;
+};
+
+std::string DataFolder() { return std::filesystem::absolute(AppPaths::PersistentDataPath()).lexically_normal(); }
+
 const SecretSchema* Schema() {
+    static SecretSchema* schema = secret_schema_new(
+        "org.ulvo.ServerCredential", SECRET_SCHEMA_NONE, "server", SECRET_SCHEMA_ATTRIBUTE_STRING, "data_folder",
+        SECRET_SCHEMA_ATTRIBUTE_STRING, "key", SECRET_SCHEMA_ATTRIBUTE_STRING, static_cast<char*>(nullptr));
+    return schema;
+}
+
+// The entries of earlier runs, by key alone: shared by every data folder and server.
+const SecretSchema* UnscopedSchema() {
     static SecretSchema* schema = secret_schema_new("org.ulvo.Credential", SECRET_SCHEMA_NONE, "key",
                                                     SECRET_SCHEMA_ATTRIBUTE_STRING, static_cast<char*>(nullptr));
     return schema;
 }
 
-bool KeyringStore(const std::string& key, const std::string& secret) {
+bool KeyringStore(const Scope& scope, const std::string& secret) {
     CancelAfter guard(CALL_TIMEOUT);
     GError* error = nullptr;
-    const std::string label = "Ulvo " + key;
-    const gboolean ok =
-        secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), guard.Token(),
-                                   &error, "key", key.c_str(), static_cast<char*>(nullptr));
+    const std::string label = "Ulvo " + scope.key + " for " + scope.server;
+    const std::string folder = DataFolder();
+    const gboolean ok = secret_password_store_sync(
+        Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), guard.Token(), &error, "server",
+        scope.server.c_str(), "data_folder", folder.c_str(), "key", scope.key.c_str(), static_cast<char*>(nullptr));
     if (!ok || error) {
-        Warn("Secret Service did not store credential \"" + key + "\"", error);
+        Warn("Secret Service did not store credential \"" + scope.key + "\"", error);
         return false;
     }
     return true;
 }
 
+// A looked-up value as a string; the copy libsecret made is wiped.
+std::optional<std::string> TakeSecret(gchar* value) {
+    if (!value) return std::nullopt;
+    std::string secret(value);
+    secret_password_free(value);
+    return secret;
+}
+
 // The stored secret, or nothing when the keyring has none or cannot be asked.
-std::optional<std::string> KeyringLookup(const std::string& key) {
+std::optional<std::string> KeyringLookup(const Scope& scope) {
     CancelAfter guard(CALL_TIMEOUT);
     GError* error = nullptr;
+    const std::string folder = DataFolder();
     gchar* value =
-        secret_password_lookup_sync(Schema(), guard.Token(), &error, "key", key.c_str(), static_cast<char*>(nullptr));
+        secret_password_lookup_sync(Schema(), guard.Token(), &error, "server", scope.server.c_str(), "data_folder",
+                                    folder.c_str(), "key", scope.key.c_str(), static_cast<char*>(nullptr));
+    if (error) {
+        Warn("Secret Service did not answer for credential \"" + scope.key + "\"", error);
+        return std::nullopt;
+    }
+    return TakeSecret(value);
+}
+
+std::optional<std::string> KeyringLookupUnscoped(const std::string& key) {
+    CancelAfter guard(CALL_TIMEOUT);
+    GError* error = nullptr;
+    gchar* value = secret_password_lookup_sync(UnscopedSchema(), guard.Token(), &error, "key", key.c_str(),
+                                               static_cast<char*>(nullptr));
     if (error) {
         Warn("Secret Service did not answer for credential \"" + key + "\"", error);
         return std::nullopt;
     }
-    if (!value) return std::nullopt;
-    std::string secret(value);
-    secret_password_free(value);  // wipes the copy libsecret made
-    return secret;
+    return TakeSecret(value);
 }
 
-bool KeyringClear(const std::string& key) {
+bool KeyringClear(const Scope& scope) {
     CancelAfter guard(CALL_TIMEOUT);
     GError* error = nullptr;
-    secret_password_clear_sync(Schema(), guard.Token(), &error, "key", key.c_str(), static_cast<char*>(nullptr));
+    const std::string folder = DataFolder();
+    secret_password_clear_sync(Schema(), guard.Token(), &error, "server", scope.server.c_str(), "data_folder",
+                               folder.c_str(), "key", scope.key.c_str(), static_cast<char*>(nullptr));
+    if (error) {
+        Warn("Secret Service did not remove credential \"" + scope.key + "\"", error);
+        return false;
+    }
+    return true;
+}
+
+bool KeyringClearUnscoped(const std::string& key) {
+    CancelAfter guard(CALL_TIMEOUT);
+    GError* error = nullptr;
+    secret_password_clear_sync(UnscopedSchema(), guard.Token(), &error, "key", key.c_str(),
+                               static_cast<char*>(nullptr));
     if (error) {
         Warn("Secret Service did not remove credential \"" + key + "\"", error);
         return false;
@@ -152,15 +202,25 @@ bool KeyringClear(const std::string& key) {
 
 // ---- Private file -----------------------------------------------------------------------------------
 
+// The file holds one object per server, of secrets by key: {"embedded": {"token": "..."}}. A
+// secret directly under its key is an earlier run's, and belongs to UNSCOPED_SERVER.
 nlohmann::json ReadFileSecrets() {
     const std::filesystem::path file = CredentialStore::FallbackFile();
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nlohmann::json::object();
+    if (static_cast<std::uintmax_t>(info.st_size) > CredentialStore::MAX_FILE_BYTES) {
+        LLogger::W("The credentials file " + file.string() + " is too large to hold credentials; it is ignored");
+        return nlohmann::json::object();
+    }
     // Someone widened the file's mode: take it back before reading.
     if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0) ::chmod(file.c_str(), S_IRUSR | S_IWUSR);
     std::ifstream in(file, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    std::string text;
+    text.resize(CredentialStore::MAX_FILE_BYTES + 1);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    nlohmann::json parsed =
+        text.size() > CredentialStore::MAX_FILE_BYTES ? nlohmann::json() : nlohmann::json::parse(text, nullptr, false);
     return parsed.is_object() ? parsed : nlohmann::json::object();
 }
 
@@ -170,17 +230,42 @@ bool WriteFileSecrets(const nlohmann::json& secrets) {
     return false;
 }
 
-bool FileStore(const std::string& key, std::string_view secret) {
+bool IsUnscoped(const Scope& scope) { return scope.server == CredentialStore::UNSCOPED_SERVER; }
+
+std::optional<std::string> FileLookup(const Scope& scope) {
+    const nlohmann::json secrets = ReadFileSecrets();
+    const auto server = secrets.find(scope.server);
+    if (server != secrets.end() && server->is_object()) {
+        const auto secret = server->find(scope.key);
+        if (secret != server->end() && secret->is_string()) return secret->get<std::string>();
+    }
+    const auto unscoped = secrets.find(scope.key);
+    if (IsUnscoped(scope) && unscoped != secrets.end() && unscoped->is_string()) return unscoped->get<std::string>();
+    return std::nullopt;
+}
+
+// Removes the secret of scope from secrets (an earlier run's unscoped one with it); true when
+// there was one.
+bool EraseFrom(nlohmann::json& secrets, const Scope& scope) {
+    bool erased = false;
+    if (const auto server = secrets.find(scope.server); server != secrets.end() && server->is_object())
+        erased = server->erase(scope.key) > 0;
+    if (IsUnscoped(scope) && secrets.contains(scope.key) && secrets[scope.key].is_string())
+        erased = secrets.erase(scope.key) > 0 || erased;
+    return erased;
+}
+
+bool FileStore(const Scope& scope, std::string_view secret) {
     nlohmann::json secrets = ReadFileSecrets();
-    secrets[key] = std::string(secret);
+    EraseFrom(secrets, scope);
+    if (!secrets[scope.server].is_object()) secrets[scope.server] = nlohmann::json::object();
+    secrets[scope.server][scope.key] = std::string(secret);
     return WriteFileSecrets(secrets);
 }
 
-bool FileErase(const std::string& key) {
+bool FileErase(const Scope& scope) {
     nlohmann::json secrets = ReadFileSecrets();
-    if (!secrets.contains(key)) return true;
-    secrets.erase(key);
-    return WriteFileSecrets(secrets);
+    return !EraseFrom(secrets, scope) || WriteFileSecrets(secrets);
 }
 
 }  // namespace
@@ -198,31 +283,35 @@ void CredentialStore::UseBackend(CredentialBackend backend) {
 
 std::filesystem::path CredentialStore::FallbackFile() { return AppPaths::PersistentDataPath() / "credentials.json"; }
 
-bool CredentialStore::SetString(std::string_view key, std::string_view secret) {
-    const std::string name(key);
+bool CredentialStore::SetString(std::string_view server, std::string_view key, std::string_view secret) {
+    const Scope scope{std::string(server), std::string(key)};
     if (ActiveBackend() == CredentialBackend::SecretService) {
         // A copy left in the file by an earlier run without a keyring must not outlive this one.
-        if (KeyringStore(name, std::string(secret))) return FileErase(name);
-        LLogger::W("Keeping credential \"" + name + "\" in " + FallbackFile().string());
+        if (KeyringStore(scope, std::string(secret))) return FileErase(scope);
+        LLogger::W("Keeping credential \"" + scope.key + "\" in " + FallbackFile().string());
     }
-    return FileStore(name, secret);
+    return FileStore(scope, secret);
 }
 
-std::string CredentialStore::GetString(std::string_view key) {
-    const std::string name(key);
+std::string CredentialStore::GetString(std::string_view server, std::string_view key) {
+    const Scope scope{std::string(server), std::string(key)};
     if (ActiveBackend() == CredentialBackend::SecretService) {
-        if (std::optional<std::string> secret = KeyringLookup(name)) return *secret;
+        if (std::optional<std::string> secret = KeyringLookup(scope)) return *secret;
+        // An earlier run's secret, kept for every data folder alike, moves to this one's default server.
+        if (std::optional<std::string> earlier = IsUnscoped(scope) ? KeyringLookupUnscoped(scope.key) : std::nullopt) {
+            if (KeyringStore(scope, *earlier)) KeyringClearUnscoped(scope.key);
+            return *earlier;
+        }
     }
-    const nlohmann::json secrets = ReadFileSecrets();
-    auto it = secrets.find(name);
-    return it != secrets.end() && it->is_string() ? it->get<std::string>() : std::string();
+    return FileLookup(scope).value_or(std::string());
 }
 
-bool CredentialStore::DeleteKey(std::string_view key) {
-    const std::string name(key);
+bool CredentialStore::DeleteKey(std::string_view server, std::string_view key) {
+    const Scope scope{std::string(server), std::string(key)};
     bool ok = true;
-    if (ActiveBackend() == CredentialBackend::SecretService) ok = KeyringClear(name);
-    return FileErase(name) && ok;
+    if (ActiveBackend() == CredentialBackend::SecretService)
+        ok = KeyringClear(scope) && (!IsUnscoped(scope) || KeyringClearUnscoped(scope.key));
+    return FileErase(scope) && ok;
 }
 
 }  // namespace ulvo

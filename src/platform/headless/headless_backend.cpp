@@ -91,7 +91,8 @@ public:
         const long long maxFrames = seconds > 0 ? static_cast<long long>(std::ceil(seconds / dt - 1e-9)) : -1;
         int exitCode = 0;
         bool stop = false;
-        for (long long frame = 0; !stop && (maxFrames < 0 || frame < maxFrames); ++frame) {
+        long long frame = 0;
+        for (; !stop && (maxFrames < 0 || frame < maxFrames); ++frame) {
             const double now = static_cast<double>(frame) * dt;
             Input::BeginFrame();
             const bool released = ReleaseHeld();
@@ -118,6 +119,23 @@ public:
                 stop = true;
             }
             if (scripted && maxFrames < 0 && next_ >= script_.lines.size()) stop = true;
+        }
+        // The game's closing work plays on in frames of the same clock, with no input; the
+        // script's screenshots and dumps due meanwhile are still taken.
+        for (; Application::ClosingWorkPending(); ++frame) {
+            Input::BeginFrame();
+            std::vector<const ScriptLine*> after;
+            for (; next_ < script_.lines.size() && script_.lines[next_].time <= static_cast<double>(frame) * dt + 1e-9;
+                 ++next_)
+                if (const ScriptLine& line = script_.lines[next_];
+                    line.action == ScriptAction::Screenshot || line.action == ScriptAction::Dump)
+                    after.push_back(&line);
+            drawing.SetDrawing(std::any_of(after.begin(), after.end(), [](const ScriptLine* line) {
+                return line->action == ScriptAction::Screenshot;
+            }));
+            AdvertWorker::Shared().WaitIdle();
+            loop.RunFrame(dt);
+            for (const ScriptLine* line : after) WriteOutput(*line, renderer, exitCode);
         }
         StateDump::RemoveSection("texts");
         loop.RemoveSystem(&drawing);
