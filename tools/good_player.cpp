@@ -429,7 +429,8 @@ void GoodPlayer::Play(double now, const MakeMove& make) {
             runs_.push_back(Run{now, {{1, now}}});
             income_.clear();
             lastGold_ = Gold();
-            return;
+            // The points are spent at once, before the new run's first tap.
+            if (CoveredByModal()) return;
         }
     }
     // Spends while the moves go through; a bounded number per round, so that free levels cannot
