@@ -20,6 +20,7 @@ void BattleLoop::CountDownBoss(GameManager& game, float dt) {
     BattleScreens::ShowBossTime(game.bossTime);
     if (game.bossTime <= 0) {
         game.bossStart = false;
+        BattleScreens::ShowBossEscaped(game.onDungeon);
         CancelBoss(game);
     }
 }
