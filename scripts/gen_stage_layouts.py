@@ -227,7 +227,8 @@ def bubble(name, x, size, active=True):
     return node(name, [rt((0.5, 0.5), None, (0.5, 0.5), (x, 0), (size, size)), img("Art/UI/Areas/Area1"),
                        {"type": "StageIndicator_Bubble", "stageImage": ref(me), "stageText": ref(me + "/Number"),
                         "questionMark": ref(me + "/QuestionMark")}], [
-        node("Number", [fill(), text("1", 40, WHITE, bold=True)]),
+        # Inside the disc, shrunk to fit: stage 123456 stays one readable number.
+        node("Number", [rt((0.1, 0.1), (0.9, 0.9), size=(0, 0)), text("1", 40, WHITE, bold=True, fit=12)]),
         node("QuestionMark", [rt((1, 1), None, (0.5, 0.5), (-8, -8), (46, 46)), img("Art/UI/StageBubble")], [
             node("Mark", [fill(), text("?", 32, [0.12, 0.1, 0.18, 1], bold=True)])], active=False),
     ], active=active)

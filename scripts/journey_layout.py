@@ -16,17 +16,27 @@ LOCK_RATTLE = {"name": "LockedFX", "length": 0.5, "tracks": [
 
 def quest_line():
     """The header's quest text: the goal in progress, hidden once every quest is done."""
-    return label("Quest", "", (642, -40), (320, 76), 20, GOLD, "MiddleLeft", True, True, amin=(0, 1), pivot=(0, 0.5))
+    # Two lines at most, shrunk to fit: a third would run into the buy-amount row below.
+    return label("Quest", "", (642, -38), (320, 54), 20, GOLD, "MiddleLeft", True, True, amin=(0, 1), pivot=(0, 0.5),
+                 fit=13)
 
 
 def dungeon_page(path):
+    """The title, then the dungeon cards in a scroll view, so that every card can be reached."""
     me = path + "/DungeonPage"
-    return node("DungeonPage", [stretch(), {"type": "DungeonPage", "contentTransform": ref(me + "/Content")}], [
+    content = node("Content", [rt((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 0)),
+                               {"type": "VerticalLayoutGroup", "spacing": 14, "padding": [12, 12, 6, 24],
+                                "childControlWidth": True, "childControlHeight": True,
+                                "childForceExpandWidth": True, "childForceExpandHeight": False},
+                               {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}])
+    viewport = node("Viewport", [stretch((0, 0, 110, 0)), img(None, [0, 0, 0, 0.001], True), {"type": "RectMask"},
+                                 {"type": "ScrollRect", "content": ref(me + "/Viewport/Content"), "vertical": True,
+                                  "horizontal": False, "scrollSensitivity": 90}], [content])
+    return node("DungeonPage", [stretch(), {"type": "DungeonPage", "contentTransform": ref(me + "/Viewport/Content")}], [
         label("Title", "Dungeons", (30, -34), (700, 56), 40, WHITE, "MiddleLeft", True, amin=(0, 1)),
-        label("Hint", "Beat a dungeon's monsters and its boss for hero shards. 3 entries each per run.",
+        label("Hint", "Beat a dungeon's monsters and its boss for hero shards. 3 entries each per launch.",
               (30, -84), (1000, 40), 24, DIM, "MiddleLeft", amin=(0, 1)),
-        node("Content", [rt((0, 0), (1, 1), (0.5, 1), (0, -110), (-24, -120)),
-                         {"type": "VerticalLayoutGroup", "spacing": 14, "childControlHeight": True}]),
+        viewport,
     ], active=False)
 
 

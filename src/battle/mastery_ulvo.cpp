@@ -189,7 +189,7 @@ void Mastery_Ulvo::UpgradeLuck() {
 }
 
 void Mastery_Ulvo::ChangeCriticalDesc() {
-    if (Hero* hero = PlayerHero()) SetText(criticalDesc, fmt::format("+{:.2f}", hero->critDmgMultiplier));
+    if (Hero* hero = PlayerHero()) SetText(criticalDesc, fmt::format("+{:.2f}%", hero->critDmgMultiplier));
 }
 
 void Mastery_Ulvo::ChangeLuckDesc() {

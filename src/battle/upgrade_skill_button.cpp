@@ -37,9 +37,9 @@ std::string UpgradeSkill_Button::Description(ULVOSkill skill, int32_t level) {
             return "Increase gold gain by " + SinglePrecision::ToText(SkillManager::GetMakeItRainMultiplier(level)) +
                    "x for 30 seconds";
         case ULVOSkill::WAR_CRY:
-            return "Increase VARN Heroes attack by " +
+            return "Increase the heroes' attack by " +
                    SinglePrecision::ToText(SkillManager::GetWarCryMultiplier(level)) + "x for 60 seconds";
-        case ULVOSkill::DOPPELGANGER: return "Spawn shadow that slash 20times/sec for 25 seconds";
+        case ULVOSkill::DOPPELGANGER: return "Spawn a shadow that slashes 20 times a second for 25 seconds";
         case ULVOSkill::NULL_: break;
     }
     return "SKILL TYPE IS NULL";
