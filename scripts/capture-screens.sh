@@ -69,6 +69,17 @@ at 10 dump prestige.json
 at 10.1 quit
 S
 
+# Every skill learned, the shadow fighting beside taps at five a second: the damage numbers.
+{
+    echo "at 8 debug level 20"
+    echo "at 8.5 debug gold 100000000000"
+    for skill in SUPERIOR_STRIKE BULLS_EYE MAKE_IT_RAIN WAR_CRY DOPPELGANGER; do echo "at 9 debug move skill $skill"; done
+    echo "at 10 debug move fire DOPPELGANGER"
+    for ((i = 0; i < 40; i++)); do printf 'at %d.%d tap 540 1260\n' $((10 + i / 5)) $((i % 5 * 2)); done
+    echo "at 14.1 screenshot damage-numbers.png"
+    echo "at 14.2 quit"
+} | play skills --login guest --tutorial done --debug
+
 # A ten-hero draw: every shard named, the tally of its rarities.
 {
     echo "at 8.5 debug gacha-answer vorel zemrik kessa dorran ilwen brakka sefa maelis azhar nyxa"
