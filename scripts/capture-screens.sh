@@ -69,16 +69,31 @@ at 10 dump prestige.json
 at 10.1 quit
 S
 
-# Every skill learned, the shadow fighting beside taps at five a second: the damage numbers.
-{
+# shadow_fighting: script lines for stage 20 with every skill learned and the shadow called at 10 s.
+shadow_fighting() {
     echo "at 8 debug level 20"
     echo "at 8.5 debug gold 100000000000"
     for skill in SUPERIOR_STRIKE BULLS_EYE MAKE_IT_RAIN WAR_CRY DOPPELGANGER; do echo "at 9 debug move skill $skill"; done
     echo "at 10 debug move fire DOPPELGANGER"
+}
+
+# Every skill learned, the shadow fighting beside taps at five a second: the damage numbers.
+{
+    shadow_fighting
     for ((i = 0; i < 40; i++)); do printf 'at %d.%d tap 540 1260\n' $((10 + i / 5)) $((i % 5 * 2)); done
     echo "at 14.1 screenshot damage-numbers.png"
     echo "at 14.2 quit"
 } | play skills --login guest --tutorial done --debug
+
+# The full-screen advert of the diamond offer while the shadow fights: nothing draws over it.
+{
+    shadow_fighting
+    echo "at 10.2 debug offer diamond"
+    echo "at 11 click Game/MasterCanvas/IngameUI_17Dec/Offers/FreeDiamond"
+    for ((i = 0; i < 20; i++)); do printf 'at %d.%d tap 540 1260\n' $((10 + i / 5)) $((i % 5 * 2)); done
+    echo "at 13.5 screenshot advert.png"
+    echo "at 13.6 quit"
+} | play advert --login guest --tutorial done --debug
 
 # A ten-hero draw: every shard named, the tally of its rarities.
 {
