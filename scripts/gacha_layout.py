@@ -143,16 +143,17 @@ def single_plate():
 def multi_plate():
     me = "Multi"
     # Two rows of five named shards, then the draw's tally by rarity at the foot of the plate.
-    slots = [shard("Slot%d" % i, me, 150, ((i % 5 - 2) * 165, 150 if i < 5 else -95), named=True) for i in range(10)]
-    return node("Multi", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 60), (900, 860)),
+    # As tall as the one-hero plate, so that the result fills the screen as that one does.
+    slots = [shard("Slot%d" % i, me, 165, ((i % 5 - 2) * 170, 165 if i < 5 else -145), named=True) for i in range(10)]
+    return node("Multi", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 60), (900, 1100)),
                           {"type": "MultiResult_Gacha", "rarityImage": ref(me + "/Banner"),
                            "gachaShardList": [ref(me + "/Slot%d" % i) for i in range(10)],
                            "tallyText": ref(me + "/Tally")}], [
         node("Plate", [stretch(), img("Art/Gacha/Plate")]),
-        centred("Banner", "Art/Gacha/BannerLegendary", (820, 180), 330),
-        label("Heading", "10 NEW SHARDS", (0, 345), (700, 80), 56, WHITE, "MiddleCenter", True, amin=(0.5, 0.5), pivot=(0.5, 0.5)),
+        centred("Banner", "Art/Gacha/BannerLegendary", (820, 180), 430),
+        label("Heading", "10 NEW SHARDS", (0, 445), (700, 80), 56, WHITE, "MiddleCenter", True, amin=(0.5, 0.5), pivot=(0.5, 0.5)),
     ] + slots + [
-        label("Tally", "", (0, -320), (820, 60), 34, GOLD, "MiddleCenter", True, fit=18, amin=(0.5, 0.5),
+        label("Tally", "", (0, -400), (820, 60), 38, GOLD, "MiddleCenter", True, fit=18, amin=(0.5, 0.5),
               pivot=(0.5, 0.5))], active=False)
 
 def gacha_result():
