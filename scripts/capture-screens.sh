@@ -95,6 +95,14 @@ shadow_fighting() {
     echo "at 13.6 quit"
 } | play advert --login guest --tutorial done --debug
 
+# A hero just unlocked and not summoned yet: "New hero", "FREE".
+play new-hero --login guest --tutorial done --debug <<S
+at 8.5 debug shards 1 Normal 10
+at 9 click $menu/Menu/TabBar/TabHeroes
+at 10 screenshot new-hero.png
+at 10.1 quit
+S
+
 # A ten-hero draw: every shard named, the tally of its rarities.
 {
     echo "at 8.5 debug gacha-answer vorel zemrik kessa dorran ilwen brakka sefa maelis azhar nyxa"
