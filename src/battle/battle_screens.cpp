@@ -45,8 +45,10 @@ void BattleScreens::ShowBossTime(float seconds) {
 }
 
 void BattleScreens::ShowBossEscaped(bool dungeon) {
-    RefusalNotice::Show(dungeon ? "Time's up! The dungeon boss escaped"
-                                : "Time's up! The boss escaped - tap BOSS to retry");
+    // Longer than a refused press's notice: the player was busy tapping and may look up late.
+    constexpr float SECONDS = 3.0f;
+    RefusalNotice::Show(
+        dungeon ? "Time's up! The dungeon boss escaped" : "Time's up! The boss escaped - tap BOSS to retry", SECONDS);
 }
 
 void BattleScreens::ShowBossButton(BossSession session) {

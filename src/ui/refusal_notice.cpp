@@ -60,18 +60,18 @@ void RefusalNotice::Attach(Button* button, const std::string& reason) {
     Attach(button, [reason] { return reason; });
 }
 
-void RefusalNotice::Show(const std::string& text) {
+void RefusalNotice::Show(const std::string& text, float forSeconds) {
     RefusalNotice* notice = Notice();
     if (!notice) return;
     if (Text* label = notice->message.Get()) label->text = text;
     GameObject* node = notice->gameObject();
     node->SetActive(true);
     node->SetAsLastSibling();
-    notice->StartTask(notice->HideLater(++notice->shownCount_));
+    notice->StartTask(notice->HideLater(++notice->shownCount_, forSeconds > 0 ? forSeconds : notice->seconds));
 }
 
-Task RefusalNotice::HideLater(int shownCount) {
-    co_await WaitCache::Seconds(seconds);
+Task RefusalNotice::HideLater(int shownCount, float forSeconds) {
+    co_await WaitCache::Seconds(forSeconds);
     // A later notice keeps the node for its own time.
     if (shownCount == shownCount_) gameObject()->SetActive(false);
 }

@@ -32,12 +32,13 @@ public:
     // The same feedback at once, for a press that a handler refuses: button (when given) shakes and
     // text shows.
     static void Refuse(Button* button, const std::string& text);
-    // Shows text in the notice in front of the screen's layouts now; nothing without a UI manager
-    // or the template. The shown text is also the dump's, under the notice's node.
-    static void Show(const std::string& text);
+    // Shows text in the notice in front of the screen's layouts now, for `seconds` game seconds (the
+    // template's time when 0); nothing without a UI manager or the template. The shown text is also
+    // the dump's, under the notice's node.
+    static void Show(const std::string& text, float forSeconds = 0);
 
 private:
-    Task HideLater(int shownCount);
+    Task HideLater(int shownCount, float forSeconds);
     int shownCount_ = 0;
 };
 
