@@ -97,13 +97,18 @@ def shard_animator():
         states.append(clip("Result_Solo_" + r, 0.4, tracks))
     return {"type": "Animator", "states": states}
 
-def shard(name, base, size, pos, amin=(0.5, 0.5)):
+def shard(name, base, size, pos, amin=(0.5, 0.5), named=False):
+    """named: the hero's name under the shard (the ten-hero plate names every hero)."""
     me = base + "/" + name
     kids = [centred("Glow" + r, "Art/Gacha/Glow" + r, (size * 1.6, size * 1.6), active=False) for r in RARITIES]
     kids += [centred("Frame", "Art/Gacha/ShardFrame", (size, size)),
              centred("Shard", "Art/Shards/Squire", (size * 0.7, size * 0.7))]
-    return node(name, [rt(amin, amin, (0.5, 0.5), pos, (size, size)), shard_animator(),
-                       {"type": "Shard_Gacha", "shardImage": ref(me + "/Shard"), "shardAnim": ref(me)}], kids)
+    slot = {"type": "Shard_Gacha", "shardImage": ref(me + "/Shard"), "shardAnim": ref(me)}
+    if named:
+        kids.append(label("Name", "", (0, -size * 0.5 - 26), (170, 40), 26, WHITE, "MiddleCenter", True, fit=14,
+                          amin=(0.5, 0.5), pivot=(0.5, 0.5)))
+        slot["nameText"] = ref(me + "/Name")
+    return node(name, [rt(amin, amin, (0.5, 0.5), pos, (size, size)), shard_animator(), slot], kids)
 
 def plate_animator():
     states = []
@@ -137,14 +142,19 @@ def single_plate():
 
 def multi_plate():
     me = "Multi"
-    slots = [shard("Slot%d" % i, me, 150, ((i % 5 - 2) * 165, 90 if i < 5 else -110)) for i in range(10)]
-    return node("Multi", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 60), (900, 800)),
+    # Two rows of five named shards, then the draw's tally by rarity at the foot of the plate.
+    # As tall as the one-hero plate, so that the result fills the screen as that one does.
+    slots = [shard("Slot%d" % i, me, 165, ((i % 5 - 2) * 170, 165 if i < 5 else -145), named=True) for i in range(10)]
+    return node("Multi", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 60), (900, 1100)),
                           {"type": "MultiResult_Gacha", "rarityImage": ref(me + "/Banner"),
-                           "gachaShardList": [ref(me + "/Slot%d" % i) for i in range(10)]}], [
+                           "gachaShardList": [ref(me + "/Slot%d" % i) for i in range(10)],
+                           "tallyText": ref(me + "/Tally")}], [
         node("Plate", [stretch(), img("Art/Gacha/Plate")]),
-        centred("Banner", "Art/Gacha/BannerLegendary", (820, 180), 300),
-        label("Heading", "10 NEW SHARDS", (0, 315), (700, 80), 56, WHITE, "MiddleCenter", True, amin=(0.5, 0.5), pivot=(0.5, 0.5)),
-    ] + slots, active=False)
+        centred("Banner", "Art/Gacha/BannerLegendary", (820, 180), 430),
+        label("Heading", "10 NEW SHARDS", (0, 445), (700, 80), 56, WHITE, "MiddleCenter", True, amin=(0.5, 0.5), pivot=(0.5, 0.5)),
+    ] + slots + [
+        label("Tally", "", (0, -400), (820, 60), 38, GOLD, "MiddleCenter", True, fit=18, amin=(0.5, 0.5),
+              pivot=(0.5, 0.5))], active=False)
 
 def gacha_result():
     return {"name": "Gacha_Result", "components": [

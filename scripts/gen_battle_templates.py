@@ -814,15 +814,18 @@ def build_effects():
     ring("Tap", "Art/Effects/Tap", 1.4, 0.5)
     menu_ring("MenuTap", "Art/Effects/MenuTap", 1.0, 0.4)
     slash_effect()
+    # A tap's number is one of the two or three a second rise (NumberMerge): at this size they
+    # rise clear of each other.
     write_json("Prefabs/Effects/TextDamage.tpl.json",
-               text_node({"type": "TextDamageFloat", "dmgText": {"$ref": ""}}, 100, "#FFF4C2", size=(1000, 160),
+               text_node({"type": "TextDamageFloat", "dmgText": {"$ref": ""}}, 72, "#FFF4C2", size=(1000, 120),
                          outline=("#2A1A33", 5)))
     # The critical number lives under half a second: big, bright yellow on a thick dark edge.
     write_json("Prefabs/Effects/TextDamageCritical.tpl.json",
                text_node({"type": "TextDamageCriticalFloat", "dmgText": {"$ref": ""}}, 200, "#FFF03A",
                          size=(1300, 280), outline=("#3A0A00", 12)))
     write_json("Prefabs/Effects/TextDamageShadow.tpl.json",
-               text_node({"type": "TextDamage", "textDamage": {"$ref": ""}}, 90, "#B892F0"))
+               text_node({"type": "TextDamage", "textDamage": {"$ref": ""}}, 72, "#C9A8FF", size=(500, 120),
+                         outline=("#241238", 5)))
     write_json("Prefabs/Effects/TextDamageSuperior.tpl.json",
                text_node({"type": "TextDamage", "textDamage": {"$ref": ""}}, 180, "#FFC83D", size=(1000, 300)))
     # Nobody removes the critical burst, so its clip ends by switching it off.

@@ -115,7 +115,8 @@ def progress_bar():
 def login_choices():
     return node("LoginScreen", [rt((0.5, 0), None, (0.5, 0), (0, 240), (900, 620)), img("Art/UI/LoginPanel", ray=True),
                                 {"type": "LoginScreen", "guestLogin": ref(CHOICES + "/Guest"),
-                                 "tolvikLogin": ref(CHOICES + "/Account"), "warningText": ref(CHOICES + "/Warning")}], [
+                                 "tolvikLogin": ref(CHOICES + "/Account"), "warningText": ref(CHOICES + "/Warning"),
+                                 "hintText": ref(CHOICES + "/Hint"), "guestLabel": ref(CHOICES + "/Guest/Label")}], [
         node("Title", [rt((0.5, 1), None, (0.5, 1), (0, -56), (800, 70)), text("Ready for battle?", 50, GOLD, "MiddleCenter", True)]),
         node("Hint", [rt((0.5, 1), None, (0.5, 1), (0, -130), (800, 60)),
                       text("Play as a guest, or log in with your account.", 30, SOFT, "MiddleCenter", fit=20)]),
@@ -163,9 +164,10 @@ def loading_panel():
     ])
 
 def version_label():
-    # The top right corner, above the kill counter of the battle.
-    return node("VersionText", [rt((1, 1), None, (1, 1), (-18, -6), (200, 50)),
-                                dict(text(VERSION, 20, [1, 1, 1, 0.5], "UpperRight", True), lineSpacing=0.9)])
+    # The top right corner inside the battle HUD's panel (clear of its rounded edge), above the kill
+    # counter.
+    return node("VersionText", [rt((1, 1), None, (1, 1), (-46, -26), (200, 46)),
+                                dict(text(VERSION, 18, [1, 1, 1, 0.45], "UpperRight", True), lineSpacing=0.9)])
 
 def write_scene():
     path = os.path.join(ASSETS, "Scenes/Game.tpl.json")

@@ -85,7 +85,7 @@ def summary_row():
     return node("Summary", [rt((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 64)),
                             {"type": "LayoutElement", "preferredHeight": 64, "minHeight": 64}], [
         node("SlashIcon", [rt((0, 0.5), (0, 0.5), (0.5, 0.5), (46, 0), (54, 54)), img("Art/UI/IconSlash")]),
-        label("Caption", "ULVO  tap damage", (86, 0), (420, 56), 32, WHITE, "MiddleLeft", True),
+        label("Caption", "ULVO tap damage", (86, 0), (420, 56), 32, WHITE, "MiddleLeft", True),
         label("Dps", "1", (500, 0), (520, 56), 40, GOLD, "MiddleRight", True, fit=20),
     ])
 
@@ -243,7 +243,7 @@ def header():
                             "diamondCurrency": ref(HEADER + "/Diamonds")}], [
         pill("Prestige", "Art/UI/PrestigeIcon", 16, [0.8, 0.66, 1, 1]),
         pill("Diamonds", "Art/UI/DiamondIcon", 224, [0.6, 0.9, 1, 1]),
-        pill("Keys", "Art/UI/KeyIcon", 432, GOLD),
+        pill("Keys", "Art/UI/KeyIcon", 224, GOLD),  # beside the points: the diamonds are the HUD's
         journey_layout.quest_line(),
         node("Expander", [rt((1, 1), (1, 1), (1, 1), (-14, -8), (100, 62)), img("Art/UI/MultiBuyButton", ray=True),
                           {"type": "Button"},
@@ -253,12 +253,15 @@ def header():
     ])
 
 # ---- tab bar -----------------------------------------------------------------------------------
-TAB_LIST = [("TabUlvo", "ULVO", "Art/UI/TabUlvo", (True, False, True)),
-            ("TabHeroes", "HEROES", "Art/UI/TabHeroes", (True, False, True)),
-            ("TabArtifacts", "ARTIFACTS", "Art/UI/TabArtifacts", (True, False, True)),
-            ("TabDungeons", "DUNGEONS", "Art/UI/TabDungeons", (True, True, True)),
-            ("TabShop", "SHOP", "Art/UI/TabShop", (True, True, True)),
-            ("TabSettings", "SETTINGS", "Art/UI/TabSettings", (True, True, True))]
+# Each tab shows (prestige points, keys, diamonds, the buy-amount row) in the header. The diamonds
+# are the battle HUD's (where diamonds fly to), not shown twice; the buy amount only where gold or
+# points buy levels.
+TAB_LIST = [("TabUlvo", "ULVO", "Art/UI/TabUlvo", (True, False, False, True)),
+            ("TabHeroes", "HEROES", "Art/UI/TabHeroes", (True, False, False, True)),
+            ("TabArtifacts", "ARTIFACTS", "Art/UI/TabArtifacts", (True, False, False, True)),
+            ("TabDungeons", "DUNGEONS", "Art/UI/TabDungeons", (True, True, False, False)),
+            ("TabShop", "SHOP", "Art/UI/TabShop", (True, True, False, False)),
+            ("TabSettings", "SETTINGS", "Art/UI/TabSettings", (True, True, False, False))]
 
 def tab(i, name, t, icon, shows):
     me = TABS + "/" + name
@@ -266,7 +269,8 @@ def tab(i, name, t, icon, shows):
     selected = [{"target": ref(me), "call": "ChangeSprite", "value": True},
                 {"target": cur, "call": "ShowPrestigeCurrency", "value": shows[0]},
                 {"target": cur, "call": "ShowKeyCurrency", "value": shows[1]},
-                {"target": cur, "call": "ShowDiamondCurrency", "value": shows[2]}]
+                {"target": cur, "call": "ShowDiamondCurrency", "value": shows[2]},
+                {"target": ref(HEADER + "/BuyAmount"), "call": "SetActive", "value": shows[3]}]
     deselected = [{"target": ref(me), "call": "ChangeSprite", "value": False}]
     if name == "TabShop":  # the shop is a full-screen view with its own music
         selected.append({"target": ref(""), "call": "ForceExpander", "value": True})
@@ -314,7 +318,8 @@ def skill_button(i):
     me = BAR + "/" + name
     icon = "Art/UI/Skill" + art
     return node(name, [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), ((i - 2) * 164, 0), (150, 150)),
-                       {"type": "Skill_Button", "skillType": enum, "skillBtn": ref(me + "/Button"),
+                       {"type": "CanvasGroup"},
+                       {"type": "Skill_Button", "skillType": enum, "skillBtn": ref(me + "/Button"), "socket": ref(me),
                         "lockAnim": ref(me + "/Lock"), "lockGO": ref(me + "/Lock"), "activeFX": ref(me + "/ActiveFX"),
                         "duration": ref(me + "/Button/Fill"), "cooldownText": ref(me + "/Cooldown"),
                         "cooldownBack": ref(me + "/CooldownBack")}], [

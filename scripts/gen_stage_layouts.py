@@ -24,13 +24,16 @@ AREAS = [
     ("Stage05_EmberWastes", "Ember Wastes", 44, 54.5, "Stage5", [0.36, 0.3, 0.32, 0.8]),
     ("Stage06_SkyCitadel", "Sky Citadel", 55, 1000000, "Stage6", [1, 1, 1, 0.95]),
 ]
+# One scenery per dungeon, in the dungeons' id order (Dungeons/): a dungeon shows its own scenery
+# and plate. (template, stageName = the dungeon's name, background, background tint, mist tint)
 DUNGEON_SCENES = [
-    ("Dungeon01_StoneDepths", "Stone Depths", "Dungeon1", [0.75, 0.78, 0.9, 0.35]),
-    ("Dungeon02_CrystalHollow", "Crystal Hollow", "Dungeon2", [0.75, 0.6, 1, 0.4]),
+    ("Dungeon01_MossyBurrows", "Mossy Burrows", "Dungeon1", [0.78, 1, 0.72, 1], [0.55, 0.9, 0.45, 0.45]),
+    ("Dungeon02_EmberHalls", "Ember Halls", "Dungeon1", [1, 0.62, 0.5, 1], [1, 0.55, 0.3, 0.4]),
+    ("Dungeon03_VoidSpire", "Void Spire", "Dungeon2", [1, 1, 1, 1], [0.75, 0.6, 1, 0.4]),
 ]
 PLATE_COLORS = [[0.36, 0.78, 0.36, 1], [0.18, 0.56, 0.23, 1], [0.91, 0.7, 0.35, 1], [0.45, 0.62, 0.86, 1],
                 [0.9, 0.35, 0.2, 1], [0.56, 0.36, 0.85, 1]]
-DUNGEON_PLATE_COLORS = [[0.36, 0.38, 0.45, 1], [0.45, 0.3, 0.7, 1]]
+DUNGEON_PLATE_COLORS = [[0.25, 0.5, 0.28, 1], [0.7, 0.28, 0.15, 1], [0.45, 0.3, 0.7, 1]]
 
 
 def write_asset(rel, data):
@@ -123,13 +126,15 @@ def cloud(name, sprite, size, tint, z, path, heights, durations, ping_pong, curv
          "pingPong": ping_pong}]}
 
 
-def scenery(name, stage_name, lower, upper, stage_id, background, clouds, dungeon):
+def scenery(name, stage_name, lower, upper, stage_id, background, clouds, dungeon, tint=None):
+    back = {"type": "SpriteRenderer", "sprite": "Art/Backgrounds/" + background, "size": [13.5, 24],
+            "sortingOrder": -100}
+    if tint and tint != [1, 1, 1, 1]:
+        back["color"] = tint
     return {"name": name, "active": False, "components": [
         {"type": "StageInfo", "stageName": stage_name, "stageRange": [lower, upper], "stageId": stage_id,
          "isDungeon": dungeon}],
-        "children": [{"name": "Background", "components": [
-            {"type": "SpriteRenderer", "sprite": "Art/Backgrounds/" + background, "size": [13.5, 24],
-             "sortingOrder": -100}]}] + clouds}
+        "children": [{"name": "Background", "components": [back]}] + clouds}
 
 
 def sky_clouds(tint):
@@ -151,8 +156,9 @@ def mist(tint):
 def sceneries():
     for i, (name, stage_name, lower, upper, bg, tint) in enumerate(AREAS):
         write_asset("Stages/%s.tpl.json" % name, scenery(name, stage_name, lower, upper, i + 1, bg, sky_clouds(tint), False))
-    for i, (name, stage_name, bg, tint) in enumerate(DUNGEON_SCENES):
-        write_asset("Stages/%s.tpl.json" % name, scenery(name, stage_name, 0, 0, i + 1, bg, mist(tint), True))
+    for i, (name, stage_name, bg, bg_tint, tint) in enumerate(DUNGEON_SCENES):
+        write_asset("Stages/%s.tpl.json" % name,
+                    scenery(name, stage_name, 0, 0, i + 1, bg, mist(tint), True, bg_tint))
 
 
 # ---- UI helpers (the node builders are layout_nodes.py's) --------------------------------------
@@ -202,7 +208,7 @@ def overlay():
                     for i, (_, stage_name, lower, upper, _, _) in enumerate(AREAS)]
     dungeon_plates = [plate("DungeonPlates", "Dungeon%d" % (i + 1), "ENTERING A DUNGEON", stage_name,
                             "Art/UI/TabDungeons", DUNGEON_PLATE_COLORS[i])
-                      for i, (_, stage_name, _, _) in enumerate(DUNGEON_SCENES)]
+                      for i, (_, stage_name, _, _, _) in enumerate(DUNGEON_SCENES)]
     return {"components": [fill(), {"type": "StageTransitionOverlay",
                                        "stagePlates": [ref("StagePlates/" + p["name"]) for p in stage_plates],
                                        "dungeonPlates": [ref("DungeonPlates/" + p["name"]) for p in dungeon_plates]}],
@@ -221,7 +227,8 @@ def bubble(name, x, size, active=True):
     return node(name, [rt((0.5, 0.5), None, (0.5, 0.5), (x, 0), (size, size)), img("Art/UI/Areas/Area1"),
                        {"type": "StageIndicator_Bubble", "stageImage": ref(me), "stageText": ref(me + "/Number"),
                         "questionMark": ref(me + "/QuestionMark")}], [
-        node("Number", [fill(), text("1", 40, WHITE, bold=True)]),
+        # Inside the disc, shrunk to fit: stage 123456 stays one readable number.
+        node("Number", [rt((0.1, 0.1), (0.9, 0.9), size=(0, 0)), text("1", 40, WHITE, bold=True, fit=12)]),
         node("QuestionMark", [rt((1, 1), None, (0.5, 0.5), (-8, -8), (46, 46)), img("Art/UI/StageBubble")], [
             node("Mark", [fill(), text("?", 32, [0.12, 0.1, 0.18, 1], bold=True)])], active=False),
     ], active=active)

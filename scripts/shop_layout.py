@@ -7,7 +7,8 @@ from layout_nodes import *
 from gacha_layout import clip, key_track
 
 SHOP_CONTENT = "Menu/Pages/ShopPage/Viewport/Content"
-CARD_W, CARD_H = 500, 560
+# Two rows of cards fit the full-screen shop between the header and the tab bar.
+CARD_W, CARD_H = 500, 480
 ROW_H = CARD_H + 20
 
 def shop_page():
@@ -42,10 +43,10 @@ def shop_card():
          "diamondText": ref("Buy/Diamond/Amount"), "thumbnail": ref("Thumbnail"), "purchaseBtn": ref("Buy"),
          "stamp": ref("Stamp"), "diamondGO": ref("Buy/Diamond")}],
         "children": [
-            node("Glow", [rt((0.5, 1), (0.5, 1), (0.5, 0.5), (0, -200), (340, 340)), img("Art/Gacha/GlowRare", [1, 1, 1, 0.6])]),
-            node("Thumbnail", [rt((0.5, 1), (0.5, 1), (0.5, 0.5), (0, -200), (300, 300)), img("Art/Shop/HeroChest")]),
-            label("Name", "", (0, -380), (460, 60), 38, WHITE, "MiddleCenter", True, amin=(0.5, 1), pivot=(0.5, 0.5)),
-            node("Buy", [rt((0.5, 0), (0.5, 0), (0.5, 0), (0, 24), (400, 100)), img("Art/UI/PriceButton", ray=True),
+            node("Glow", [rt((0.5, 1), (0.5, 1), (0.5, 0.5), (0, -165), (290, 290)), img("Art/Gacha/GlowRare", [1, 1, 1, 0.6])]),
+            node("Thumbnail", [rt((0.5, 1), (0.5, 1), (0.5, 0.5), (0, -165), (250, 250)), img("Art/Shop/HeroChest")]),
+            label("Name", "", (0, -318), (460, 56), 36, WHITE, "MiddleCenter", True, amin=(0.5, 1), pivot=(0.5, 0.5)),
+            node("Buy", [rt((0.5, 0), (0.5, 0), (0.5, 0), (0, 20), (400, 96)), img("Art/UI/PriceButton", ray=True),
                          {"type": "Button", "disabledSprite": "Art/UI/PriceButtonDisabled"}], [
                 node("Diamond", [stretch()], [
                     node("Icon", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (-70, 4), (60, 60)), img("Art/UI/DiamondIcon")]),
@@ -83,11 +84,12 @@ def add_offers(hud):
     return hud
 
 # ---- the house advert ----------------------------------------------------------------------------
-ADVERT_SUBJECTS = [("Art/Heroes/Azhar", "Azhar, the Sun Lancer - coming soon to your summons"),
-                   ("Art/Heroes/Nyxa", "Nyxa joins the fight - coming soon"),
-                   ("Art/Heroes/Tharok", "Tharok rises - coming soon"),
-                   ("Art/Dungeons/VoidSpire", "The Void Spire opens its gates - coming soon"),
-                   ("Art/Dungeons/EmberHalls", "New floors of the Ember Halls - coming soon")]
+# What the game has and a player may not have met yet: the legendary heroes and the later dungeons.
+ADVERT_SUBJECTS = [("Art/Heroes/Azhar", "Azhar, the Sun Lancer - a legend waiting in the chests"),
+                   ("Art/Heroes/Nyxa", "Nyxa joins the fight - find her shards in the shop"),
+                   ("Art/Heroes/Tharok", "Tharok rises - summon the legend in the shop"),
+                   ("Art/Dungeons/VoidSpire", "The Void Spire opens its gates at stage 80"),
+                   ("Art/Dungeons/EmberHalls", "The Ember Halls burn with hero shards")]
 
 def house_advert():
     float_clip = clip("Float", 2.0, [key_track("Card/Picture", "scale", [(0, 1), (1, 1.06), (2, 1)]),
@@ -104,7 +106,7 @@ def house_advert():
                 label("Sponsor", "ULVO PRESENTS", (0, -90), (800, 50), 32, DIM, "MiddleCenter", True, amin=(0.5, 1), pivot=(0.5, 0.5)),
                 node("Glow", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 160), (760, 760)), img("Art/Gacha/GlowLegendary")]),
                 node("Picture", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 160), (560, 560)), img("Art/Heroes/Azhar")]),
-                label("Soon", "COMING SOON", (0, -200), (860, 100), 76, GOLD, "MiddleCenter", True, amin=(0.5, 0.5), pivot=(0.5, 0.5)),
+                label("Soon", "IN ULVO NOW", (0, -200), (860, 100), 76, GOLD, "MiddleCenter", True, amin=(0.5, 0.5), pivot=(0.5, 0.5)),
                 label("Caption", "", (0, -320), (820, 120), 36, WHITE, "MiddleCenter", False, True, amin=(0.5, 0.5), pivot=(0.5, 0.5)),
                 node("Progress", [rt((0.5, 0), (0.5, 0), (0.5, 0.5), (0, 212), (832, 12)),
                                   img(None, GOLD, fillMethod="Horizontal", fillOrigin=0, fillAmount=0)]),
@@ -116,7 +118,7 @@ def house_banner():
     return {"name": "HouseBanner", "components": [
         rt((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 120)), img(None, [0.1, 0.08, 0.18, 0.95], True)],
         "children": [node("Logo", [rt((0, 0.5), (0, 0.5), (0.5, 0.5), (90, 0), (140, 100)), img("Art/UI/Logo")]),
-                     label("Text", "New heroes are coming soon - summon them in the shop!", (180, 0), (860, 80), 32,
+                     label("Text", "Legendary heroes wait in the shop's chests!", (180, 0), (860, 80), 32,
                            WHITE, "MiddleLeft", True)]}
 
 def write_layouts(assets):

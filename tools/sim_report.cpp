@@ -6,6 +6,7 @@
 
 #include "log_scale.h"
 #include "numbers/big_int_postfix.h"
+#include "sim_pacing.h"
 
 namespace ulvo::tool {
 namespace {
@@ -32,6 +33,32 @@ nlohmann::json SampleJson(const SimSample& s, bool row) {
     return j;
 }
 
+nlohmann::json PacingJson(const SimRun& run) {
+    const Pacing p = MeasurePacing(run);
+    nlohmann::json j{{"firstPurchase", Optional(p.firstPurchase)},
+                     {"stage25", Optional(p.stage25)},
+                     {"longestHoldFirstHour", p.longestHoldFirstHour},
+                     {"longestHoldSecondHour", p.longestHoldSecondHour},
+                     {"longestHoldStage", p.longestHoldStage},
+                     {"longestHoldAt", p.longestHoldAt},
+                     {"firstPrestige", Optional(p.firstPrestige)},
+                     {"prestiges", p.prestiges},
+                     {"climbsTo25", p.climbsTo25},
+                     {"bestStage", p.bestStage},
+                     {"stage100", Optional(p.stage100)},
+                     {"gapShare", p.gapShare},
+                     {"longestGap", p.longestGap},
+                     {"unspentPointSeconds", p.unspentPointSeconds}};
+    j["targets"] = nlohmann::json::array();
+    bool all = true;
+    for (const PacingTarget& t : PacingTargets(p, run)) {
+        j["targets"].push_back({{"target", t.target}, {"measured", t.measured}, {"met", t.met}});
+        all = all && t.met;
+    }
+    j["allTargetsMet"] = all;
+    return j;
+}
+
 std::string RunName(const SimRun& run) {
     std::string name = run.options.strategy.Name();
     if (run.options.habits.skills) name += " +skills";
@@ -51,6 +78,8 @@ std::string SimTable(const SimRun& run) {
     }
     out += fmt::format("first upgrade {}, stage 25 {}, first prestige {}\n", Milestone(run.firstUpgrade),
                        Milestone(run.stage25), Milestone(run.firstPrestige));
+    for (const PacingTarget& t : PacingTargets(MeasurePacing(run), run))
+        out += fmt::format("  [{}] {}: {}\n", t.met ? "met" : "not met", t.target, t.measured);
     out += fmt::format("{} game minutes in {:.1f} s of wall time ({:.0f}x)\n", run.options.minutes, run.wallSeconds,
                        run.options.minutes * 60 / std::max(run.wallSeconds, 1e-3));
     return out;
@@ -85,6 +114,9 @@ nlohmann::json SimJson(const std::vector<SimRun>& runs) {
         j["firstUpgrade"] = Optional(run.firstUpgrade);
         j["stage25"] = Optional(run.stage25);
         j["firstPrestige"] = Optional(run.firstPrestige);
+        j["stages"] = nlohmann::json::array();
+        for (const SimStageChange& c : run.stages) j["stages"].push_back({{"time", c.time}, {"stage", c.stage}});
+        j["pacing"] = PacingJson(run);
         j["wallSeconds"] = run.wallSeconds;
         all.push_back(std::move(j));
     }

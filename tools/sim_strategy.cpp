@@ -14,85 +14,11 @@
 #include "numbers/single_precision.h"
 #include "persistence/ledger.h"
 #include "progression/resource_manager.h"
+#include "purchase_offers.h"
 #include "tool_command.h"
 
 namespace ulvo::tool {
 namespace {
-
-constexpr double NO_GAIN = -std::numeric_limits<double>::infinity();
-
-// A purchase on offer: what it costs and log10 of the damage per second it adds.
-struct Offer {
-    PlayerMove move;
-    BigInteger price;
-    double logGain = NO_GAIN;
-};
-
-std::optional<Offer> Priced(const PlayerMove& move, double logGain = NO_GAIN) {
-    std::optional<BigInteger> price = move.Price();
-    if (!price) return std::nullopt;
-    return Offer{move, std::move(*price), logGain};
-}
-
-// The expected damage of one tap relative to a normal tap: critical hits multiply it.
-double CritFactor(float critChance, float critDmgMultiplier) {
-    const double critical = static_cast<double>(SinglePrecision::WholePart(critDmgMultiplier / 100.0f).ToInt64()) + 1.0;
-    const double chance = std::clamp(static_cast<double>(critChance) / 100.0, 0.0, 1.0);
-    return 1.0 + chance * (critical - 1.0);
-}
-
-// The main hero's three rows, each with the tap damage per second one more level adds.
-std::vector<Offer> MainHeroOffers(const Hero& hero, double tapsPerSecond) {
-    std::vector<Offer> offers;
-    const double factor = CritFactor(hero.critChance, hero.critDmgMultiplier);
-    const double logTaps = std::log10(tapsPerSecond);
-    const BigInteger slashGain = GameFormulas::GetHeroCalculatedDamage(hero.slashMastery + 1) - hero.damage;
-    if (auto o = Priced({PlayerMove::Kind::Slash}, Log10(slashGain) + std::log10(factor) + logTaps))
-        offers.push_back(std::move(*o));
-    const double logTap = Log10(hero.damage) + logTaps;
-    const double critGain =
-        CritFactor(hero.critChance, GameFormulas::GetHeroCritDamageMultiplier(hero.criticalMastery + 1)) - factor;
-    if (auto o = Priced({PlayerMove::Kind::Critical}, critGain > 0 ? logTap + std::log10(critGain) : NO_GAIN))
-        offers.push_back(std::move(*o));
-    const double luckGain =
-        CritFactor(GameFormulas::GetHeroCritChance(hero.luckMastery + 1), hero.critDmgMultiplier) - factor;
-    if (auto o = Priced({PlayerMove::Kind::Luck}, luckGain > 0 ? logTap + std::log10(luckGain) : NO_GAIN))
-        offers.push_back(std::move(*o));
-    return offers;
-}
-
-// Every roster hero's card, with the hero damage per second one more level adds.
-std::vector<Offer> HeroOffers() {
-    std::vector<Offer> offers;
-    ResourceManager* registry = ResourceManager::Instance();
-    if (!registry) return offers;
-    for (const Handle<HeroActor>& handle : registry->activeVarnHeroList) {
-        const HeroActor* hero = handle.Get();
-        if (!hero) continue;
-        const VARNHero& definition = hero->GetHeroProperties();
-        const Generator* generator = UlvoPage::FindGenerator(definition.heroName);
-        double logGain = NO_GAIN;
-        if (generator) {
-            const BigInteger gain = GameFormulas::GetHeroDamage(hero->level + 1, *generator, hero->starRating) -
-                                    (hero->level > 0 ? hero->Damage() : BigInteger(0));
-            logGain = Log10(gain) - std::log10(HeroActor::ATTACK_INTERVAL);
-        }
-        if (auto o = Priced({PlayerMove::Kind::Hero, ULVOSkill::NULL_, definition.id, definition.rarity}, logGain))
-            offers.push_back(std::move(*o));
-    }
-    return offers;
-}
-
-BigInteger Gold() { return UlvoPage::CurrentMoney(); }
-
-bool Affordable(const Offer& offer) { return offer.price <= Gold(); }
-
-// A hero that was unlocked but never summoned costs nothing to bring into battle.
-std::optional<PlayerMove> FreeSummon(const std::vector<Offer>& heroes) {
-    for (const Offer& o : heroes)
-        if (o.price.Sign() == 0) return o.move;
-    return std::nullopt;
-}
 
 // The first level of a skill not learned yet, when the gold covers it.
 std::optional<PlayerMove> SkillToLearn() {
@@ -103,19 +29,6 @@ std::optional<PlayerMove> SkillToLearn() {
         if (skills->Level(skill) > 0) continue;
         if (auto o = Priced({PlayerMove::Kind::Skill, skill}); o && Affordable(*o)) return o->move;
     }
-    return std::nullopt;
-}
-
-// The offer with the most damage per second per gold; it waits for the gold when it costs more.
-std::optional<PlayerMove> BestValue(const std::vector<Offer>& offers) {
-    const Offer* best = nullptr;
-    double bestValue = NO_GAIN;
-    for (const Offer& o : offers) {
-        if (o.logGain == NO_GAIN || o.price.Sign() <= 0) continue;
-        const double value = o.logGain - Log10(o.price);
-        if (!best || value > bestValue) best = &o, bestValue = value;
-    }
-    if (best && Affordable(*best)) return best->move;
     return std::nullopt;
 }
 
@@ -155,17 +68,7 @@ bool ReadyForBoss(const SpendingHabits& habits, double secondsWaiting) {
     GameManager* game = GameManager::Instance();
     if (!game || !game->playerHero) return false;
     if (secondsWaiting >= BOSS_PATIENCE) return true;
-    const Hero& hero = *game->playerHero;
-    double logDps = Log10(hero.damage) + std::log10(std::max(habits.tapsPerSecond, 1e-9) *
-                                                    CritFactor(hero.critChance, hero.critDmgMultiplier));
-    if (ResourceManager* registry = ResourceManager::Instance())
-        for (const Handle<HeroActor>& handle : registry->activeVarnHeroList)
-            if (const HeroActor* h = handle.Get(); h && h->level > 0) {
-                const double logHero = Log10(h->Damage()) - std::log10(HeroActor::ATTACK_INTERVAL);
-                // log10(10^a + 10^b) without leaving the logarithms.
-                const double high = std::max(logDps, logHero), low = std::min(logDps, logHero);
-                logDps = low == NO_GAIN ? high : high + std::log10(1 + std::pow(10, low - high));
-            }
+    const double logDps = LogSum(LogTapDps(*game->playerHero, habits.tapsPerSecond), LogHeroDps());
     const BigInteger bossHealth = GameFormulas::GetEnemyHealth(game->level, true);
     return logDps + std::log10(game->bossTime) >= Log10(bossHealth);
 }
@@ -174,6 +77,7 @@ SimStrategy SimStrategy::Parse(const std::string& text) {
     if (text == "slash-only") return {Kind::SlashOnly};
     if (text == "greedy") return {Kind::Greedy};
     if (text == "heroes-first") return {Kind::HeroesFirst};
+    if (text == "player") return {Kind::Player};
     for (const std::string prefix : {"prestige-at ", "prestige-at="}) {
         if (text.rfind(prefix, 0) != 0) continue;
         const auto stage = BigInteger::TryParse(text.substr(prefix.size()));
@@ -184,7 +88,7 @@ SimStrategy SimStrategy::Parse(const std::string& text) {
         return {Kind::PrestigeAt, static_cast<int32_t>(stage->ToInt64())};
     }
     throw ToolError(
-        fmt::format("no strategy \"{}\" (strategies: slash-only, greedy, heroes-first, prestige-at N)", text));
+        fmt::format("no strategy \"{}\" (strategies: slash-only, greedy, heroes-first, prestige-at N, player)", text));
 }
 
 std::string SimStrategy::Name() const {
@@ -193,6 +97,7 @@ std::string SimStrategy::Name() const {
         case Kind::Greedy: return "greedy";
         case Kind::HeroesFirst: return "heroes-first";
         case Kind::PrestigeAt: return fmt::format("prestige-at {}", prestigeStage);
+        case Kind::Player: return "player";
     }
     return {};
 }
@@ -201,6 +106,7 @@ std::optional<PlayerMove> NextPurchase(const SimStrategy& strategy, const Spendi
     GameManager* game = GameManager::Instance();
     if (!game || !game->playerHero) return std::nullopt;
     const Hero& hero = *game->playerHero;
+    if (strategy.kind == SimStrategy::Kind::Player) return std::nullopt;
     if (strategy.kind == SimStrategy::Kind::SlashOnly) return SlashWhenAffordable();
     if (habits.skills)
         if (auto learn = SkillToLearn()) return learn;

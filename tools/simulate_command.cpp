@@ -73,7 +73,8 @@ void AddSimulateCommand(CLI::App& app, ToolContext& context) {
     cmd->add_option("--minutes", args->minutes, "Game minutes to play (default 10)");
     cmd->add_option("--taps-per-second", args->tapsPerSecond, "Taps on the monster per second, 0 to 30 (default 5)");
     cmd->add_option("--strategy", args->strategy,
-                    "slash-only, greedy (default: the most damage per gold), heroes-first, or prestige-at N")
+                    "slash-only, greedy (default: the most damage per gold), heroes-first, prestige-at N, or player "
+                    "(plays every part of the game as a good player does)")
         ->expected(1, 2);
     cmd->add_option("--compare", args->compare,
                     "Another strategy to play and show beside the first (repeatable; \"prestige-at N\" in quotes)");

@@ -15,11 +15,14 @@
 #include "battle/hero_actor.h"
 #include "battle/skill_manager.h"
 #include "battle/ulvo_page.h"
+#include "good_player.h"
 #include "persistence/ledger.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/store/app_paths.h"
 #include "platform/ui/button.h"
 #include "progression/resource_manager.h"
+#include "purchase_offers.h"
+#include "ui/artifact_card_artifact.h"
 #include "ui/ui_manager.h"
 
 namespace ulvo::tool {
@@ -67,7 +70,7 @@ private:
 std::string Label(const PlayerMove& move) {
     if (move.kind != PlayerMove::Kind::Hero) return move.Text();
     const ResourceManager* registry = ResourceManager::Instance();
-    const VARNHero* hero = registry ? registry->GetRawVARNHero(move.heroId, move.rarity) : nullptr;
+    const VARNHero* hero = registry ? registry->GetRawVARNHero(move.id, move.rarity) : nullptr;
     return hero ? hero->heroName : move.Text();
 }
 
@@ -88,7 +91,7 @@ std::string TapScript(const SimOptions& options) {
 // pace would.
 class SimPlayer final : public HeadlessPlayer {
 public:
-    explicit SimPlayer(SimRun& run) : run_(run), options_(run.options) {}
+    explicit SimPlayer(SimRun& run) : run_(run), options_(run.options), good_(run.options.habits) {}
 
     std::string Script() const override { return TapScript(options_); }
 
@@ -101,9 +104,15 @@ public:
         nextShopping_ = now + SHOPPING_SECONDS;
         UIManager* ui = UIManager::Instance();
         if (!ui || !ui->OnInit()) return;
-        Shop(now);
-        if (options_.habits.skills) FireSkills(now);
-        CallBoss(now);
+        if (options_.strategy.kind == SimStrategy::Kind::Player) {
+            good_.Play(now, [this, now](const PlayerMove& move) { return Decided(move, now); });
+        } else {
+            Shop(now);
+            if (options_.habits.skills) FireSkills(now);
+            CallBoss(now);
+        }
+        const std::optional<BigInteger> cheapest = CheapestPointPurchase();
+        if (cheapest && Ledger::PrestigePoints() >= *cheapest) run_.unspentPointSeconds += SHOPPING_SECONDS;
     }
 
 private:
@@ -111,6 +120,7 @@ private:
         GameManager* game = GameManager::Instance();
         if (!game || !game->playerHero || !game->playerData) return;
         if (!run_.stage25 && game->level >= MILESTONE_STAGE) run_.stage25 = time;
+        if (run_.stages.empty() || run_.stages.back().stage != game->level) run_.stages.push_back({time, game->level});
         if (time + 1e-9 >= nextSample_) {
             run_.samples.push_back(Sample(*game, time));
             nextSample_ += SimRun::SAMPLE_SECONDS;
@@ -148,6 +158,37 @@ private:
         for (const auto& [label, n] : boughtThisMinute_)
             if (n > count) most = label, count = n;
         return most;
+    }
+
+    // The fewest prestige points that buy something: the roll while an artifact is left, or the
+    // level of an owned artifact; nothing when there is nothing to buy with them.
+    static std::optional<BigInteger> CheapestPointPurchase() {
+        std::optional<BigInteger> cheapest;
+        const auto consider = [&](const std::optional<BigInteger>& price) {
+            if (price && price->Sign() > 0 && (!cheapest || *price < *cheapest)) cheapest = price;
+        };
+        const PlayerMove roll{PlayerMove::Kind::Artifact};
+        if (const Button* button = roll.FindButton(); button && button->interactable) consider(roll.Price());
+        if (UIManager* ui = UIManager::Instance())
+            for (const Handle<ArtifactCard_Artifact>& card : ui->artifactCardList)
+                if (const ArtifactCard_Artifact* c = card.Get()) consider(c->upgradeCost);
+        return cheapest;
+    }
+
+    // A move of the good player: made and noted; true when it went through (a purchase only when
+    // it changed the game).
+    bool Decided(const PlayerMove& move, double now) {
+        const std::string before = Fingerprint();
+        if (!move.Make()) return false;
+        const bool changed = Fingerprint() != before;
+        if (IsPurchase(move.kind) && !changed && move.kind != PlayerMove::Kind::Chest) return false;
+        run_.moves.push_back({now, move.Text()});
+        if (IsPurchase(move.kind)) {
+            if (!run_.firstUpgrade) run_.firstUpgrade = now;
+            ++boughtThisMinute_[Label(move)];
+        }
+        if (move.kind == PlayerMove::Kind::Prestige && !run_.firstPrestige) run_.firstPrestige = now;
+        return true;
     }
 
     // Buys what the strategy asks for while the moves go through.
@@ -201,13 +242,15 @@ private:
     static std::string Fingerprint() {
         std::string key = UlvoPage::CurrentMoney().ToString() + "/" + Ledger::PrestigePoints().ToString();
         if (GameManager* game = GameManager::Instance()) {
-            key += fmt::format("/{}", game->level);
+            key += fmt::format("/{}/{}", game->level, game->onDungeon);
+            if (game->playerData) key += "/" + game->playerData->diamond;
             if (const auto& hero = game->playerHero)
                 key += fmt::format("/{}/{}/{}", hero->slashMastery, hero->criticalMastery, hero->luckMastery);
         }
         if (ResourceManager* registry = ResourceManager::Instance())
             for (const Handle<HeroActor>& hero : registry->activeVarnHeroList)
-                if (const HeroActor* h = hero.Get()) key += fmt::format("/{}", h->level);
+                if (const HeroActor* h = hero.Get())
+                    key += fmt::format("/{}/{}/{}", h->level, h->starRating, h->shards);
         if (SkillManager* skills = SkillManager::Instance())
             for (int i = 0; i < ULVO_SKILL_COUNT; ++i)
                 key += fmt::format("/{}", skills->Level(static_cast<ULVOSkill>(i)));
@@ -224,6 +267,7 @@ private:
     std::map<std::string, int> boughtThisMinute_;
     std::optional<double> waitingSince_;  // when the boss escaped, while the player waits to call it
     std::vector<std::pair<double, BigInteger>> dealtHistory_;
+    GoodPlayer good_;
 };
 
 }  // namespace

@@ -32,6 +32,12 @@ struct SimSample {
     std::string mostBought;  // per-minute rows: the move made most often during that minute; "" for none
 };
 
+// The stage changed: the player advanced, or a prestige began a new run.
+struct SimStageChange {
+    double time = 0;
+    int32_t stage = 0;
+};
+
 struct SimMove {
     double time = 0;
     std::string move;  // PlayerMove::Text()
@@ -39,10 +45,14 @@ struct SimMove {
 
 struct SimRun {
     SimOptions options;
-    std::vector<SimSample> minutes;  // one row at the end of each game minute
-    std::vector<SimSample> samples;  // every SAMPLE_SECONDS, for the curves
-    std::vector<SimMove> moves;      // every purchase, prestige and skill the player made, in order
+    std::vector<SimSample> minutes;      // one row at the end of each game minute
+    std::vector<SimSample> samples;      // every SAMPLE_SECONDS, for the curves
+    std::vector<SimMove> moves;          // every purchase, prestige and skill the player made, in order
+    std::vector<SimStageChange> stages;  // the stage shown from each time on, from the first frame
     std::optional<double> firstUpgrade, stage25, firstPrestige;  // game seconds, when they happened
+    // Seconds after its shopping rounds during which the player held enough prestige points for
+    // the cheapest thing they buy.
+    double unspentPointSeconds = 0;
     double wallSeconds = 0;
     int exitCode = 0;  // the game's
 

@@ -20,6 +20,7 @@ void BattleLoop::CountDownBoss(GameManager& game, float dt) {
     BattleScreens::ShowBossTime(game.bossTime);
     if (game.bossTime <= 0) {
         game.bossStart = false;
+        BattleScreens::ShowBossEscaped(game.onDungeon);
         CancelBoss(game);
     }
 }
@@ -204,11 +205,24 @@ Task BattleLoop::ie_GetBoss(GameManager& game, int wait) {
         co_await WaitCache::FixedUpdate();
     }
     // A dungeon entered while this boss was on its way has ended the stage's fight.
-    if (game.currentEnemy || game.onDungeon) co_return;
+    if (game.onDungeon || !ClearWayForBoss(game)) co_return;
     BigInteger hp;
     co_await ie_WaitForHealth(game, game.level, true, hp);
-    if (game.currentEnemy || game.onDungeon || game.bossSession != BossSession::ON_FIGHT) co_return;
+    // A spawn still pending, or a dungeon, may have come in while the hit points were worked out.
+    if (game.onDungeon || !ClearWayForBoss(game)) co_return;
     SpawnBoss(game, hp);
+}
+
+bool BattleLoop::ClearWayForBoss(GameManager& game) {
+    if (game.bossSession != BossSession::ON_FIGHT) return false;
+    Enemy* enemy = game.currentEnemy.Get();
+    if (!enemy) return true;
+    if (enemy->isBoss) return false;
+    // An ordinary monster from a spawn still pending when the fight began: left in place, it would
+    // be fought as the boss, and its kill, no boss kill, would leave the fight waiting for ever.
+    DestroyCurrentEnemy(game);
+    ShowKillCount(game);
+    return true;
 }
 
 void BattleLoop::SpawnBoss(GameManager& game, const BigInteger& hp) {

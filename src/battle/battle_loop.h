@@ -49,6 +49,10 @@ public:
     // waitMiliseconds, the stage indicator and the boss button follow.
     static Task ie_DefeatBoss(GameManager& game, int waitMiliseconds);
 
+    // Just before a boss spawns: true when the fight still waits for it. An ordinary monster that
+    // a spawn still pending put on screen meanwhile is removed; a boss already there, or a fight
+    // that ended meanwhile, answers false.
+    static bool ClearWayForBoss(GameManager& game);
     // A boss from the registry becomes current at the boss position with hp hit points, the
     // HUD shows it and its timer starts.
     static void SpawnBoss(GameManager& game, const BigInteger& hp);

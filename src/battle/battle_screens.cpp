@@ -4,6 +4,7 @@
 #include "battle/ulvo_page.h"
 #include "ui/in_game_ui_bottom.h"
 #include "ui/in_game_ui_top.h"
+#include "ui/refusal_notice.h"
 #include "ui/ui_manager.h"
 
 namespace ulvo {
@@ -41,6 +42,13 @@ void BattleScreens::ShowKillCount(int32_t killed, int32_t required) {
 
 void BattleScreens::ShowBossTime(float seconds) {
     if (InGameUI_Top* hud = UIManager::Hud()) hud->UpdateBossTime(seconds);
+}
+
+void BattleScreens::ShowBossEscaped(bool dungeon) {
+    // Longer than a refused press's notice: the player was busy tapping and may look up late.
+    constexpr float SECONDS = 3.0f;
+    RefusalNotice::Show(
+        dungeon ? "Time's up! The dungeon boss escaped" : "Time's up! The boss escaped - tap BOSS to retry", SECONDS);
 }
 
 void BattleScreens::ShowBossButton(BossSession session) {

@@ -24,6 +24,8 @@ public:
     static void ShowKillCount(int32_t killed, int32_t required);
     // The HUD's boss timer, in seconds left.
     static void ShowBossTime(float seconds);
+    // A notice over the battle that the boss timer ran out (in a dungeon, that the dungeon is lost).
+    static void ShowBossEscaped(bool dungeon);
     // The HUD's boss button, drawn for the state of the boss fight.
     static void ShowBossButton(BossSession session);
     // The stage indicator plays its switch to level.

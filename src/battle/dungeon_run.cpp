@@ -31,8 +31,9 @@ Task DungeonRun::ie_GetDungeonBoss(GameManager& game, int wait) {
     game.bossSession = BossSession::ON_FIGHT;
     SceneryAndMusic::PlayMusicUnlessShopping(BGM::DUNGEON);
     BattleLoop::DestroyCurrentEnemy(game);
+    BattleLoop::ShowKillCount(game);  // the last monster's kill, as the stage's boss shows it
     co_await BattleLoop::WaitMilliseconds(wait);
-    if (game.currentEnemy || !game.onDungeon) co_return;
+    if (!game.onDungeon || !BattleLoop::ClearWayForBoss(game)) co_return;
     DungeonManager* dungeons = DungeonManager::Instance();
     const int32_t bossLevel = (dungeons ? dungeons->dungeonLevel : game.level) + game.enemiesRequired / 2;
     BigInteger hp;

@@ -9,6 +9,7 @@
 #include "numbers/game_formulas.h"
 #include "platform/task/wait_cache.h"
 #include "ui/button_courser.h"
+#include "ui/refusal_notice.h"
 #include "ui/ui_manager.h"
 
 namespace ulvo {
@@ -73,6 +74,8 @@ Task Mastery_Ulvo::Init() {
     ButtonCourser::AddFunction(luckUpgrade.Get(), [self] {
         if (Mastery_Ulvo* m = self.Get()) m->UpgradeLuck();
     });
+    RefusalNotice::Attach(criticalUpgrade.Get(), std::string(RefusalNotice::NOT_ENOUGH_GOLD));
+    RefusalNotice::Attach(luckUpgrade.Get(), std::string(RefusalNotice::NOT_ENOUGH_GOLD));
     co_await WaitCache::FixedUpdate();
     if (UIManager* ui = UIManager::Instance()) {
         tokens_.push_back(ui->BuyMultiplierUpdateHandler.Add([self] {
@@ -186,7 +189,7 @@ void Mastery_Ulvo::UpgradeLuck() {
 }
 
 void Mastery_Ulvo::ChangeCriticalDesc() {
-    if (Hero* hero = PlayerHero()) SetText(criticalDesc, fmt::format("+{:.2f}", hero->critDmgMultiplier));
+    if (Hero* hero = PlayerHero()) SetText(criticalDesc, fmt::format("+{:.2f}%", hero->critDmgMultiplier));
 }
 
 void Mastery_Ulvo::ChangeLuckDesc() {

@@ -47,7 +47,7 @@ public:
     // Maximum mode for money; nothing while hidden.
     void ChangeCriticalUpgradeCost(const BigInteger& money);
     void ChangeLuckUpgradeCost(const BigInteger& money);
-    // "+" and the critical damage with two decimals (+102.50); "+", the chance, "%" (+6.00%).
+    // "+", the critical damage with two decimals, "%" (+102.50%); "+", the chance, "%" (+6.00%).
     void ChangeCriticalDesc();
     void ChangeLuckDesc();
     // After a progress reset: prices and levels of the fresh hero, both descriptions.

@@ -24,6 +24,7 @@ void Skill_Button::DescribeFields(FieldList<Skill_Button>& f) {
     f("duration", &Skill_Button::duration);
     f("cooldownText", &Skill_Button::cooldownText);
     f("cooldownBack", &Skill_Button::cooldownBack);
+    f("socket", &Skill_Button::socket);
     f("cooldownDuration", &Skill_Button::cooldownDuration);
 }
 
@@ -60,6 +61,13 @@ void Skill_Button::ShowLabel(bool show) {
     if (GameObject* back = cooldownBack.Get()) back->SetActive(show);
 }
 
+void Skill_Button::ShowSocket(bool shown) {
+    if (CanvasGroup* group = socket.Get()) {
+        group->alpha = shown ? 1.0f : 0.0f;
+        group->blocksRaycasts = shown;
+    }
+}
+
 void Skill_Button::ShowActiveFX(bool on) {
     if (GameObject* fx = activeFX.Get()) fx->SetActive(on);
 }
@@ -83,6 +91,7 @@ void Skill_Button::RefreshLook() {
     SkillManager* skills = SkillManager::Instance();
     const bool learned = skillType != ULVOSkill::NULL_ && skills && skills->Level(skillType) > 0;
     if (GameObject* lock = lockGO.Get()) lock->SetActive(!learned);
+    ShowSocket(learned);
     if (!learned) {
         SetClickable(false);
         ShowLabel(false);
@@ -160,6 +169,7 @@ void Skill_Button::Unlock() {
 }
 
 Task Skill_Button::ie_Unlock() {
+    ShowSocket(true);  // the socket appears with its chain breaking
     if (GameObject* lock = lockGO.Get()) lock->SetActive(true);
     PlayLock(lockAnim.Get(), "ChainFX");
     PlaySound(SFX::SKILL_UNLOCKED);
@@ -180,6 +190,7 @@ void Skill_Button::ResetButton() {
     ShowLabel(false);
     if (GameObject* lock = lockGO.Get()) lock->SetActive(true);
     PlayLock(lockAnim.Get(), "LockedFX");
+    ShowSocket(false);
 }
 
 }  // namespace ulvo

@@ -9,6 +9,7 @@
 #include "platform/core/component_type.h"
 #include "platform/task/task.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -28,6 +29,9 @@ public:
     Handle<Image> duration;       // radial fill: running time left, then cool-down progress
     Handle<Text> cooldownText;
     Handle<GameObject> cooldownBack;  // optional backing shown with the label
+    // The whole socket, invisible and let through by taps until the skill is learned: five locked
+    // sockets would stand on the battlefield from the first second.
+    Handle<CanvasGroup> socket;
     bool onCooldown = false;
     float elapsedTime = 0;        // seconds of cool-down passed, as of the last time it was shown
     float cooldownDuration = 30;  // seconds
@@ -64,6 +68,7 @@ protected:
     void Update() override;
 
 private:
+    void ShowSocket(bool shown);
     // Locked, running, cooling down or ready, from the skill's level, its running time and the
     // cool-down's end: what the button must show after it was hidden.
     void RefreshLook();

@@ -256,8 +256,7 @@ void SkillManager::SuperiorStrike() {
             else game->GetNewEnemy(1000);
         }
     }
-    if (ResourceManager* registry = ResourceManager::Instance())
-        registry->SpawnSuperiorDamageText(BigIntPostfix::ShortForm(r));
+    if (ResourceManager* registry = ResourceManager::Instance()) registry->SpawnSuperiorDamageText(r.ToString());
     Vibration::Peek();
     if (CameraShake* shake = ui ? ui->camShaker.Get() : nullptr) shake->Shake(2);
     PlaySound(SFX::IMPACT_ORGANIC);
@@ -268,8 +267,7 @@ void SkillManager::ShadowStrike() {
     if (!game || !game->currentEnemy || !game->playerHero) return;
     const BigInteger r = ShadowStrikeDamage(game->playerHero->damage);
     game->EnqueueDamage(r);
-    if (ResourceManager* registry = ResourceManager::Instance())
-        registry->SpawnShadowDamageText(BigIntPostfix::ShortForm(r));
+    if (ResourceManager* registry = ResourceManager::Instance()) registry->SpawnShadowDamageText(r.ToString());
 }
 
 void SkillManager::ResetSkills() {

@@ -16,6 +16,7 @@
 #include "ui/in_game_ui_bottom.h"
 #include "ui/main_modal_window.h"
 #include "ui/prestige_modal.h"
+#include "ui/refusal_notice.h"
 #include "ui/ui_manager.h"
 
 namespace ulvo {
@@ -86,6 +87,8 @@ Task UlvoPage::Init() {
     ButtonCourser::AddFunction(prestigeBtn.Get(), [self] {
         if (UlvoPage* p = self.Get()) p->OnPrestige();
     });
+    RefusalNotice::Attach(damageUpgrade.Get(), std::string(RefusalNotice::NOT_ENOUGH_GOLD));
+
     co_await WaitCache::FixedUpdate();
     if (UIManager* ui = UIManager::Instance()) {
         multiplierToken_ = ui->BuyMultiplierUpdateHandler.Add([self] {
@@ -176,7 +179,11 @@ void UlvoPage::ChangeLevelText(int32_t level) {
 
 void UlvoPage::OnPrestige() {
     GameManager* game = Game();
-    if (!game || game->level < PRESTIGE_LEVEL) return;
+    if (!game) return;
+    if (game->level < PRESTIGE_LEVEL) {
+        RefusalNotice::Refuse(prestigeBtn.Get(), "Prestige opens at stage " + std::to_string(PRESTIGE_LEVEL));
+        return;
+    }
     UIManager* ui = UIManager::Instance();
     InGameUI_Bottom* menu = ui ? ui->gameMenu.Get() : nullptr;
     // Without a prestige box the backdrop alone would cover the screen with nothing to close.

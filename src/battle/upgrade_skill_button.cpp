@@ -9,6 +9,7 @@
 #include "platform/task/wait_cache.h"
 #include "ui/button_courser.h"
 #include "ui/in_game_ui_bottom.h"
+#include "ui/refusal_notice.h"
 #include "ui/ui_manager.h"
 
 namespace ulvo {
@@ -36,9 +37,9 @@ std::string UpgradeSkill_Button::Description(ULVOSkill skill, int32_t level) {
             return "Increase gold gain by " + SinglePrecision::ToText(SkillManager::GetMakeItRainMultiplier(level)) +
                    "x for 30 seconds";
         case ULVOSkill::WAR_CRY:
-            return "Increase VARN Heroes attack by " +
+            return "Increase the heroes' attack by " +
                    SinglePrecision::ToText(SkillManager::GetWarCryMultiplier(level)) + "x for 60 seconds";
-        case ULVOSkill::DOPPELGANGER: return "Spawn shadow that slash 20times/sec for 25 seconds";
+        case ULVOSkill::DOPPELGANGER: return "Spawn a shadow that slashes 20 times a second for 25 seconds";
         case ULVOSkill::NULL_: break;
     }
     return "SKILL TYPE IS NULL";
@@ -54,6 +55,7 @@ Task UpgradeSkill_Button::Init() {
     ButtonCourser::AddFunction(upgradeBtn.Get(), [self] {
         if (UpgradeSkill_Button* b = self.Get()) b->UpgradeSkill();
     });
+    RefusalNotice::Attach(upgradeBtn.Get(), std::string(RefusalNotice::NOT_ENOUGH_GOLD));
     co_await WaitCache::FixedUpdate();
     ResetBtn();
 }

@@ -140,7 +140,10 @@ bool BigInteger::FitsInt64() const { return mpz_sizeinbase(value_.get_mpz_t(), 2
 int64_t BigInteger::ToInt64() const {
     uint64_t magnitude = 0;
     if (sgn(value_) != 0) {
+        // Only the magnitude's low 64 bits: mpz_export writes every word of its operand, and a
+        // larger value would run past magnitude.
         mpz_class low = abs(value_);
+        mpz_tdiv_r_2exp(low.get_mpz_t(), low.get_mpz_t(), 64);
         mpz_export(&magnitude, nullptr, -1, sizeof(uint64_t), 0, 0, low.get_mpz_t());
     }
     // Negate in unsigned arithmetic so that INT64_MIN comes out without overflow.

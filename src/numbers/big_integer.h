@@ -50,7 +50,7 @@ public:
     // -1, 0 or 1.
     int Sign() const { return sgn(value_); }
     bool FitsInt64() const;
-    // The value as int64_t; only meaningful when FitsInt64().
+    // The value as int64_t when FitsInt64(); otherwise the low 64 bits of the magnitude, signed.
     int64_t ToInt64() const;
 
     const mpz_class& Value() const { return value_; }

@@ -19,9 +19,11 @@
 #include "protocol/api_names.h"
 #include "protocol/reward_rules.h"
 #include "ui/artifact_card_artifact.h"
+#include "ui/artifact_page.h"
 #include "ui/balance_display.h"
 #include "ui/barrack_card_hero.h"
 #include "ui/currency_game_menu.h"
+#include "ui/in_game_ui_bottom.h"
 #include "ui/star_rating.h"
 #include "ui/ui_manager.h"
 #include "ui/unlocked_card_hero.h"
@@ -141,6 +143,9 @@ void Ledger::SetPrestigePoints(const BigInteger& points) {
     profile->prestigePoints = points.ToString();
     if (Currency_GameMenu* currency = UIManager::MenuCurrency()) currency->ChangePrestigePointText(points);
     ArtifactCard_Artifact::RefreshShownPrices();
+    UIManager* ui = UIManager::Instance();
+    if (InGameUI_Bottom* menu = ui ? ui->gameMenu.Get() : nullptr)
+        if (ArtifactPage* page = menu->artifactPage.Get()) page->ShowAffordable();
 }
 
 void Ledger::Commit() {

@@ -16,8 +16,11 @@ void PreferencesExt::SetBool(std::string_view name, bool value) {
 bool PreferencesExt::GetBool(std::string_view name) { return PreferenceStore::Default().GetInt(name, 0) == 1; }
 
 bool PreferencesExt::GetBool(std::string_view name, bool defaultValue) {
-    // A key that is missing, or holds no 32-bit integer, reads as the default.
-    return PreferenceStore::Default().GetInt(name, defaultValue ? 1 : 0) == 1;
+    // Only a missing key reads as the default; anything stored but the integer 1 is false (a
+    // "Tutorial" written as a text must not bring the booklet back).
+    const PreferenceStore& store = PreferenceStore::Default();
+    if (!store.HasKey(name)) return defaultValue;
+    return store.GetInt(name, 0) == 1;
 }
 
 void PreferencesExt::SetDouble(std::string_view key, double value) {

@@ -6,6 +6,7 @@
 #include "ui/artifact_card_artifact.h"
 #include "ui/barrack_card_hero.h"
 #include "ui/ui_manager.h"
+#include "ui/unlocked_card_hero.h"
 
 namespace ulvo {
 
@@ -22,6 +23,8 @@ void RosterRestore::StarsAndShards(int32_t id, HeroRarity rarity, int32_t star, 
             card->SetStar(star);
             card->ChangeShardText(shards);
         }
+        // A card made before its hero's stars came back showed the one-star damage.
+        if (UnlockedCard_Hero* heroCard = ui->GetVARNHeroCard(id, rarity)) heroCard->ChangeDPSText();
     }
 }
 

@@ -6,11 +6,13 @@
 #include "platform/core/game_object.h"
 #include "platform/core/object_template.h"
 #include "platform/core/random.h"
+#include "platform/core/time.h"
 #include "platform/task/wait_cache.h"
 #include "progression/object_pools.h"
 #include "progression/resource_manager.h"
 #include "ui/auto_destroy.h"
 #include "ui/text_damage.h"
+#include "ui/text_damage_float.h"
 #include "ui/transform_extensions.h"
 #include "ui/ui_manager.h"
 
@@ -31,6 +33,9 @@ void RemoveAfter(GameObject* burst, int ms, std::function<void()> action = nullp
     if (!remover) remover = burst->AddComponent<AutoDestroy>();
     remover->Init(ms, std::move(action));
 }
+
+// World x of the shadow's numbers: left of the monster (which stands at 0), where the shadow fights.
+constexpr float SHADOW_NUMBER_X = -1.7f;
 
 // The world-space canvas of the floating numbers.
 GameObject* GameCanvas() {
@@ -60,16 +65,33 @@ GameObject* SpawnTextUnderGameCanvas(const TemplateRef& tpl, const std::string& 
 }  // namespace
 
 GameObject* EffectSpawner::SpawnDamageText(ResourceManager& registry, bool critical) {
+    NumberMerge& merge = critical ? registry.criticalNumbers : registry.tapNumbers;
+    if (GameObject* joined = merge.Joinable(Time::time())) {
+        if (auto* number = joined->GetComponent<FloatingNumber>()) number->Merge();
+        return joined;
+    }
     GameObject* text = ObjectPools::Spawn(registry, critical ? "TextDamageCritical" : "TextDamage", Vec3{});
     if (!text) return nullptr;
     if (GameObject* canvas = GameCanvas()) text->SetParent(canvas);
     TransformExtensions::SetY(text->transform, 1);
     TransformExtensions::SetX(text->transform, Random::Range(-0.2f, 0.2f));
+    merge.Shown(text, Time::time());
     return text;
 }
 
 void EffectSpawner::SpawnShadowDamageText(ResourceManager& registry, const std::string& amount) {
-    SpawnTextUnderGameCanvas(registry.textDamageShadow, amount, false);
+    const std::optional<BigInteger> value = BigInteger::TryParse(amount);
+    GameObject* joined = value ? registry.shadowNumbers.Joinable(Time::time()) : nullptr;
+    if (TextDamage* number = joined ? joined->GetComponent<TextDamage>() : nullptr) {
+        number->AddAmount(*value);
+        return;
+    }
+    GameObject* shown = SpawnTextUnderGameCanvas(registry.textDamageShadow, amount, false);
+    if (!shown || !value) return;
+    // Beside the monster on the shadow's side, apart from the taps' numbers above it.
+    TransformExtensions::SetX(shown->transform, SHADOW_NUMBER_X);
+    if (TextDamage* number = shown->GetComponent<TextDamage>()) number->ShowAmount(*value);
+    registry.shadowNumbers.Shown(shown, Time::time());
 }
 
 void EffectSpawner::SpawnSuperiorDamageText(ResourceManager& registry, const std::string& amount) {

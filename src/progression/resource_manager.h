@@ -25,6 +25,7 @@
 #include "platform/core/object_template.h"
 #include "platform/core/scene_singleton.h"
 #include "progression/object_pools.h"
+#include "ui/number_merge.h"
 
 namespace ulvo {
 
@@ -124,6 +125,9 @@ public:
     // name does not reduce to a decimal id.
     static std::optional<int32_t> HeroIdFromTemplateName(std::string_view name);
     static std::optional<HeroRarity> HeroRarityFromTemplateName(std::string_view name);
+
+    // The floating numbers that fast hits join (taps, critical taps, the shadow's strikes).
+    NumberMerge tapNumbers, criticalNumbers, shadowNumbers;
 
 protected:
     void Awake() override;

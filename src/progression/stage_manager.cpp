@@ -1,10 +1,12 @@
 #include "progression/stage_manager.h"
 
+#include <algorithm>
+
 #include "battle/game_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_template.h"
-#include "platform/core/random.h"
 #include "platform/task/wait_cache.h"
+#include "progression/dungeon_manager.h"
 #include "progression/stage_dump.h"
 #include "progression/stage_info.h"
 #include "ui/ui_manager.h"
@@ -72,7 +74,10 @@ void StageManager::ChangeDungeonStage() {
     pendingChange_.Stop();
     ResetStages();
     if (dungeonList.empty()) return;
-    const int chosen = Random::Range(0, static_cast<int>(dungeonList.size()));
+    // The dungeon being entered shows its own scenery and plate: scenery k belongs to dungeon id k.
+    const DungeonManager* dungeons = DungeonManager::Instance();
+    const int id = dungeons ? std::max(dungeons->activeDungeonId, 1) : 1;
+    const int chosen = (id - 1) % static_cast<int>(dungeonList.size());
     if (StageInfo* info = dungeonList[static_cast<size_t>(chosen)].Get()) info->gameObject()->SetActive(true);
     if (UIManager* ui = UIManager::Instance()) ui->ActivateDungeonTransition(chosen + 1);
 }
@@ -85,7 +90,7 @@ void StageManager::ResetStages() {
 
 std::optional<std::string> StageManager::GetStageSprite(int at) const {
     if (at < 0 || stageSpriteList.empty()) return std::nullopt;
-    return stageSpriteList[static_cast<size_t>(at) % stageSpriteList.size()];
+    return stageSpriteList[std::min(static_cast<size_t>(at), stageSpriteList.size() - 1)];
 }
 
 StageInfo* StageManager::ShownScene() const {

@@ -39,12 +39,13 @@ public:
     Task ChangeStage(int32_t level, bool onInit);
     // Runs ChangeStage on this manager; a change still pending is dropped for the new one.
     void StartChangeStage(int32_t level, bool onInit);
-    // Shows a random dungeon scenery and plays its transition.
+    // Shows the scenery of the dungeon being entered (scenery k belongs to dungeon id k) and plays
+    // its transition, whose plate names that dungeon.
     void ChangeDungeonStage();
     // Switches every stage and dungeon scenery off.
     void ResetStages();
-    // The area picture at index modulo the number of pictures; nothing for a negative index or
-    // an empty list.
+    // The area picture at index, the last one for an index past the list (the last scenery covers
+    // every stage beyond); nothing for a negative index or an empty list.
     std::optional<std::string> GetStageSprite(int index) const;
 
     // The scenery switched on, or nullptr.

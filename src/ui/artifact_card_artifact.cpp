@@ -9,6 +9,7 @@
 #include "progression/resource_manager.h"
 #include "ui/button_courser.h"
 #include "ui/helpers.h"
+#include "ui/refusal_notice.h"
 #include "ui/ui_manager.h"
 
 namespace ulvo {
@@ -55,6 +56,7 @@ Task ArtifactCard_Artifact::Init(Artifact artifact, int32_t level) {
     ButtonCourser::AddFunction(upgradeBtn.Get(), [self] {
         if (ArtifactCard_Artifact* card = self.Get()) card->UpgradeArtifact();
     });
+    RefusalNotice::Attach(upgradeBtn.Get(), std::string(RefusalNotice::NOT_ENOUGH_POINTS));
     if (UIManager* ui = UIManager::Instance()) {
         multiplierToken_ = ui->BuyMultiplierUpdateHandler.Add([self] {
             if (ArtifactCard_Artifact* card = self.Get()) card->ChangeArtifactUpgradeCost();
@@ -100,7 +102,11 @@ void ArtifactCard_Artifact::RefreshForCurrentAmount() {
     else ChangeArtifactUpgradeCost();
 }
 
-void ArtifactCard_Artifact::ShowPrice() { SetText(artifactUpgradeCostText, BigIntPostfix::ShortForm(upgradeCost)); }
+void ArtifactCard_Artifact::ShowPrice() {
+    SetText(artifactUpgradeCostText, BigIntPostfix::ShortForm(upgradeCost));
+    // The button looks usable only while the points cover the price (they refresh it on change).
+    if (Button* button = upgradeBtn.Get()) button->interactable = Ledger::PrestigePoints() >= upgradeCost;
+}
 
 void ArtifactCard_Artifact::ChangeArtifactUpgradeCost(int32_t level, int32_t multiplier) {
     const Generator* gen = FindGenerator();

@@ -50,6 +50,8 @@ public:
     // Buys the shown price's levels with prestige points; nothing when they fall short.
     void UpgradeArtifact();
 
+    // The name of the artifact the card shows.
+    const std::string& ShownName() const { return shownName_; }
     // One line per effect: "+", base x level, the effect's card text, "\n".
     static std::string Description(const Artifact& artifact, int32_t level);
     // The price and count of every card shown follow the prestige points and the buy amount.

@@ -8,6 +8,7 @@
 #include "progression/gacha_manager.h"
 #include "progression/resource_manager.h"
 #include "ui/button_courser.h"
+#include "ui/refusal_notice.h"
 
 namespace ulvo {
 
@@ -24,16 +25,32 @@ Task ArtifactPage::Init(int32_t artifactCount) {
     ButtonCourser::AddFunction(rollArtifactBtn.Get(), [self] {
         if (ArtifactPage* page = self.Get()) page->RollArtifact();
     });
+    RefusalNotice::Attach(rollArtifactBtn.Get(), [] {
+        const ArtifactManager* manager = ArtifactManager::Instance();
+        return std::string(manager && manager->OwnsEveryArtifact() ? "Every artifact is yours"
+                                                                   : RefusalNotice::NOT_ENOUGH_POINTS);
+    });
     ChangeRollCost(artifactCount);
     co_return;
 }
 
 void ArtifactPage::ChangeRollCost(int32_t count) {
     rollCost = GameFormulas::GetFibonacci(count);
+    const ArtifactManager* manager = ArtifactManager::Instance();
     if (Text* label = rollCostText.Get())
-        label->text = "Use " + BigIntPostfix::ShortForm(rollCost) + " prestige point to get new artifact";
-    ArtifactManager* manager = ArtifactManager::Instance();
-    if (Button* button = rollArtifactBtn.Get()) button->interactable = !manager || !manager->OwnsEveryArtifact();
+        label->text = manager && manager->OwnsEveryArtifact() ? "Every artifact found" : RollText(rollCost);
+    ShowAffordable();
+}
+
+std::string ArtifactPage::RollText(const BigInteger& cost) {
+    return "Use " + BigIntPostfix::ShortForm(cost) + (cost == BigInteger(1) ? " prestige point" : " prestige points") +
+           " to get a new artifact";
+}
+
+void ArtifactPage::ShowAffordable() {
+    const ArtifactManager* manager = ArtifactManager::Instance();
+    const bool all = manager && manager->OwnsEveryArtifact();
+    if (Button* button = rollArtifactBtn.Get()) button->interactable = !all && Ledger::PrestigePoints() >= rollCost;
 }
 
 std::optional<ArtifactClass> ArtifactPage::DrawRank() {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "model/artifact_class.h"
 #include "numbers/big_integer.h"
@@ -32,6 +33,11 @@ public:
     // Spends rollCost on a new artifact at level 1; nothing when every artifact is owned or the
     // points fall short.
     void RollArtifact();
+    // The roll button's text for a price: "Use 2 prestige points to get a new artifact".
+    static std::string RollText(const BigInteger& cost);
+
+    // The roll button looks usable only while the points pay for a roll and an artifact is left.
+    void ShowAffordable();
 
 private:
     // The rank of a roll, drawn from the gacha's artifact table; nothing without one.

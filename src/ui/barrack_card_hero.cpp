@@ -11,6 +11,7 @@
 #include "progression/resource_manager.h"
 #include "ui/button_courser.h"
 #include "ui/rarity_art.h"
+#include "ui/refusal_notice.h"
 #include "ui/ui_manager.h"
 #include "ui/unlocked_card_hero.h"
 
@@ -48,6 +49,12 @@ Task BarrackCard_Hero::Init(const VARNHero& hero, bool unlocked, int32_t starRat
     ButtonCourser::AddFunction(evolveBtn.Get(), [self] {
         if (BarrackCard_Hero* card = self.Get()) card->Evolve();
     });
+    RefusalNotice::Attach(evolveBtn.Get(), [self] {
+        const BarrackCard_Hero* card = self.Get();
+        if (!card) return std::string();
+        const int32_t missing = ShardThreshold(card->GetStar()) - card->shards;
+        return std::to_string(missing) + (missing == 1 ? " more shard to evolve" : " more shards to evolve");
+    });
     Tint(unlocked ? Color{1, 1, 1, 1} : DISABLED_COLOR);
     if (ResourceManager* registry = ResourceManager::Instance())
         if (HeroActor* owned = registry->GetVARNHero(id, rarity)) ChangeShardText(owned->shards);
@@ -73,7 +80,8 @@ void BarrackCard_Hero::ShowEvolveButton() {
     Button* button = evolveBtn.Get();
     if (!button) return;
     const int32_t stars = GetStar();
-    button->gameObject()->SetActive(stars < StarRating::MAX_STARS);
+    // A hero not owned yet collects shards toward unlocking: there is nothing to evolve.
+    button->gameObject()->SetActive(unlocked_ && stars < StarRating::MAX_STARS);
     button->interactable = unlocked_ && stars < StarRating::MAX_STARS && shards >= ShardThreshold(stars);
 }
 

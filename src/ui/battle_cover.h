@@ -13,6 +13,8 @@ public:
     // The loading panel (until a login has succeeded) or the how-to-play booklet.
     static bool IntroShown();
     static bool Covered() { return AdvertShown() || CapsuleShown() || IntroShown(); }
+    // The main modal window (capsule, prestige confirmation, legendary summon) or the gacha result.
+    static bool ModalShown();
 };
 
 }  // namespace ulvo

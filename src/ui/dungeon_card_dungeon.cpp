@@ -9,6 +9,7 @@
 #include "progression/stage_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/button_courser.h"
+#include "ui/refusal_notice.h"
 
 namespace ulvo {
 
@@ -24,6 +25,7 @@ void DungeonCard_Dungeon::DescribeFields(FieldList<DungeonCard_Dungeon>& f) {
     f("dungeonThumbnail", &DungeonCard_Dungeon::dungeonThumbnail);
     f("enterDungeon", &DungeonCard_Dungeon::enterDungeon);
     f("lockCover", &DungeonCard_Dungeon::lockCover);
+    f("enterLabel", &DungeonCard_Dungeon::enterLabel);
 }
 
 namespace {
@@ -54,6 +56,10 @@ Task DungeonCard_Dungeon::Init(const Dungeon& dungeon, int32_t entryAmount) {
     ButtonCourser::AddFunction(enterDungeon.Get(), [self] {
         if (DungeonCard_Dungeon* card = self.Get()) card->EnterDungeon();
     });
+    RefusalNotice::Attach(enterDungeon.Get(), [self] {
+        const DungeonCard_Dungeon* card = self.Get();
+        return card ? card->RefusalReason() : std::string();
+    });
     co_await WaitCache::FixedUpdate();
 }
 
@@ -62,9 +68,22 @@ bool DungeonCard_Dungeon::IsLocked() const {
     return !game || game->level < levelRequired;
 }
 
+std::string DungeonCard_Dungeon::RefusalReason() const {
+    const GameManager* game = GameManager::Instance();
+    if (IsLocked()) return "Opens at stage " + std::to_string(levelRequired);
+    if (dailyEntry <= 0) return "No entries left until the next launch";
+    if (game && game->onDungeon) return "Finish the dungeon under way first";
+    return {};
+}
+
 void DungeonCard_Dungeon::Update() {
+    const bool locked = IsLocked();
     if (GameObject* cover = lockCover.Get())
-        if (cover->activeSelf() != IsLocked()) cover->SetActive(IsLocked());
+        if (cover->activeSelf() != locked) cover->SetActive(locked);
+    const GameManager* game = GameManager::Instance();
+    const char* word = locked ? "LOCKED" : dailyEntry <= 0 ? "NO ENTRIES" : game && game->onDungeon ? "BUSY" : "ENTER";
+    SetText(enterLabel, word);
+    if (Button* enter = enterDungeon.Get()) enter->interactable = RefusalReason().empty();
 }
 
 void DungeonCard_Dungeon::EnterDungeon() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "model/dungeon.h"
 #include "platform/core/component.h"
@@ -22,6 +23,7 @@ public:
     Handle<Image> dungeonThumbnail;
     Handle<Button> enterDungeon;
     Handle<GameObject> lockCover;  // shown while the stage is below the dungeon's level
+    Handle<Text> enterLabel;       // the enter button's word: ENTER, LOCKED, NO ENTRIES or IN A DUNGEON
     int32_t dungeonId = -1;
     int32_t levelRequired = 0;
     int32_t dailyEntry = DAILY_ENTRIES;  // entries left
@@ -36,8 +38,12 @@ public:
     void EnterDungeon();
     // True while the current stage is below the dungeon's level.
     bool IsLocked() const;
+    // Why the enter button does nothing now ("" while it can be entered).
+    std::string RefusalReason() const;
 
 protected:
+    // The lock cover, the enter button's look and its word follow the stage, the entries left and
+    // a dungeon under way.
     void Update() override;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/gacha_result.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/time.h"
 
 namespace ulvo {
 
@@ -14,7 +15,12 @@ void GachaResult::DescribeFields(FieldList<GachaResult>& f) {
 }
 
 void GachaResult::Awake() {
-    if (Button* area = closeArea.Get()) area->onClick.AddListener([this] { gameObject()->SetActive(false); });
+    if (Button* area = closeArea.Get())
+        area->onClick.AddListener([this] {
+            // A tap that follows the one that opened the result too fast to have seen it.
+            if (Time::realtimeSinceStartup() - shownAt_ < TAP_GUARD_SECONDS) return;
+            gameObject()->SetActive(false);
+        });
 }
 
 std::string GachaResult::GetRaritySprite(HeroRarity rarity) const {
@@ -23,6 +29,7 @@ std::string GachaResult::GetRaritySprite(HeroRarity rarity) const {
 }
 
 void GachaResult::ShowPanel(bool single) {
+    shownAt_ = Time::realtimeSinceStartup();
     gameObject()->SetActive(true);
     gameObject()->SetAsLastSibling();
     if (SingleResult_Gacha* plate = singleResult.Get()) plate->gameObject()->SetActive(single);

@@ -31,6 +31,10 @@ public:
     Handle<Button> closeArea;                // a tap on the panel hides it
     std::vector<Entry> lastResult;
 
+    // Seconds after the panel appears during which a tap on it is ignored: at a fast tapping pace
+    // the tap after the one that burst the capsule would close the result unseen.
+    static constexpr double TAP_GUARD_SECONDS = 0.8;
+
     static void DescribeFields(FieldList<GachaResult>& fields);
 
     // The rarity's picture; empty for a value outside the enumeration or a missing picture.
@@ -44,6 +48,8 @@ protected:
 
 private:
     void ShowPanel(bool single);
+
+    double shownAt_ = -TAP_GUARD_SECONDS;  // real time the panel was last shown
 };
 
 }  // namespace ulvo

@@ -33,11 +33,10 @@ void MenuKeys::Update() {
     if (!menu) return;
     // Keys are ignored until the start-up has finished, like taps.
     if (UIManager* ui = UIManager::Instance(); ui && !ui->OnInit()) return;
-    // Behind the advert nothing answers (the card takes Escape itself); behind the capsule only
-    // Escape, which closes it.
-    if (BattleCover::AdvertShown()) return;
+    // Behind the advert nothing answers (the card takes Escape itself); the capsule waits for its
+    // taps, Escape included.
+    if (BattleCover::AdvertShown() || BattleCover::CapsuleShown()) return;
     if (Input::GetKeyDown(Key::Escape)) Close(*menu);
-    if (BattleCover::CapsuleShown()) return;
     constexpr Key kSkillKeys[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5};
     for (int i = 0; i < 5; ++i)
         if (Input::GetKeyDown(kSkillKeys[i])) PressSkill(*menu, i);

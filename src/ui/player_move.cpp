@@ -11,12 +11,20 @@
 #include "battle/skills_ulvo.h"
 #include "battle/ulvo_page.h"
 #include "battle/upgrade_skill_button.h"
+#include "platform/ads/advert_card.h"
 #include "platform/core/debug_commands.h"
+#include "platform/core/scene.h"
 #include "platform/ui/button.h"
+#include "progression/artifact_manager.h"
+#include "ui/artifact_card_artifact.h"
 #include "ui/artifact_page.h"
+#include "ui/barrack_card_hero.h"
+#include "ui/dungeon_card_dungeon.h"
 #include "ui/in_game_ui_bottom.h"
 #include "ui/in_game_ui_top.h"
 #include "ui/prestige_modal.h"
+#include "ui/shop_item_card_shop.h"
+#include "ui/side_pop_up_in_game_top.h"
 #include "ui/ui_manager.h"
 #include "ui/unlocked_card_hero.h"
 
@@ -28,11 +36,21 @@ struct KindName {
     std::string_view name;
 };
 constexpr KindName KIND_NAMES[] = {
-    {PlayerMove::Kind::Slash, "slash"},       {PlayerMove::Kind::Critical, "critical"},
-    {PlayerMove::Kind::Luck, "luck"},         {PlayerMove::Kind::Skill, "skill"},
-    {PlayerMove::Kind::Hero, "hero"},         {PlayerMove::Kind::Artifact, "artifact"},
-    {PlayerMove::Kind::Prestige, "prestige"}, {PlayerMove::Kind::Fire, "fire"},
+    {PlayerMove::Kind::Slash, "slash"},
+    {PlayerMove::Kind::Critical, "critical"},
+    {PlayerMove::Kind::Luck, "luck"},
+    {PlayerMove::Kind::Skill, "skill"},
+    {PlayerMove::Kind::Hero, "hero"},
+    {PlayerMove::Kind::Artifact, "artifact"},
+    {PlayerMove::Kind::Prestige, "prestige"},
+    {PlayerMove::Kind::Fire, "fire"},
     {PlayerMove::Kind::Boss, "boss"},
+    {PlayerMove::Kind::Evolve, "evolve"},
+    {PlayerMove::Kind::ArtifactLevel, "artifact-level"},
+    {PlayerMove::Kind::Dungeon, "dungeon"},
+    {PlayerMove::Kind::Chest, "chest"},
+    {PlayerMove::Kind::Offer, "offer"},
+    {PlayerMove::Kind::CloseAdvert, "close-advert"},
 };
 
 std::vector<std::string_view> Words(std::string_view text) {
@@ -94,15 +112,78 @@ ArtifactPage* Artifacts() {
     return menu ? menu->artifactPage.Get() : nullptr;
 }
 
-// A click on the button, whether its page is shown or not. A purchase button looks disabled only
-// while its page last saw too little gold; a player opens the page first, where the look follows
-// the gold, and the handler itself refuses what the gold does not cover. The skill bar's buttons
-// stay unclickable while a skill is locked or cooling down.
-bool Press(Button* button, bool whenDisabled) {
-    if (!button || (!button->interactable && !whenDisabled)) return false;
-    button->onClick.Invoke();
-    return true;
+// The first card of a list that shows what matches says.
+template <typename Card, typename Matches>
+Card* FindCard(const std::vector<Handle<Card>>& cards, Matches matches) {
+    for (const Handle<Card>& card : cards)
+        if (Card* c = card.Get(); c && matches(*c)) return c;
+    return nullptr;
 }
+
+ArtifactCard_Artifact* ArtifactCard(int32_t id, ArtifactClass rank) {
+    UIManager* ui = UIManager::Instance();
+    ArtifactManager* manager = ArtifactManager::Instance();
+    const ActiveArtifact* owned = manager ? manager->GetActiveArtifact(id, rank) : nullptr;
+    if (!ui || !ui->OnInit() || !owned) return nullptr;
+    return FindCard(ui->artifactCardList,
+                    [&](const ArtifactCard_Artifact& c) { return c.ShownName() == owned->artifactName; });
+}
+
+ShopItemCard_Shop* ShopCard(int32_t id) {
+    UIManager* ui = UIManager::Instance();
+    if (!ui || !ui->OnInit()) return nullptr;
+    return FindCard(ui->itemShopCardList, [&](const ShopItemCard_Shop& c) { return c.id == id; });
+}
+
+Button* ShownOfferButton() {
+    SidePopUp_InGameTop* offers = SidePopUp_InGameTop::OnHud();
+    if (!offers) return nullptr;
+    for (const Handle<Button>& b : {offers->popUpFreeGacha, offers->popUpFreeMoney, offers->popUpFreeDiamond})
+        if (Button* button = b.Get(); button && button->gameObject()->activeInHierarchy()) return button;
+    return nullptr;
+}
+
+// How a move's button must stand for the move to press it.
+enum class Needs {
+    Nothing,       // a purchase: its handler refuses what the currency does not cover
+    Interactable,  // the skill bar: locked or cooling down refuses the click
+    Offered,       // evolve, enter: the card offers it (shown on its card and interactable)
+    OnScreen,      // boss, offer, advert close: shown on the screen and interactable
+};
+
+Needs NeedOf(PlayerMove::Kind kind) {
+    using Kind = PlayerMove::Kind;
+    switch (kind) {
+        case Kind::Fire: return Needs::Interactable;
+        case Kind::Evolve:
+        case Kind::Dungeon: return Needs::Offered;
+        case Kind::Boss:
+        case Kind::Offer:
+        case Kind::CloseAdvert: return Needs::OnScreen;
+        default: return Needs::Nothing;
+    }
+}
+
+bool Takes(const Button& button, Needs needs) {
+    switch (needs) {
+        case Needs::Nothing: return true;
+        case Needs::Interactable: return button.interactable;
+        case Needs::Offered: return button.interactable && button.gameObject()->activeSelf();
+        case Needs::OnScreen: return button.IsInteractable() && button.gameObject()->activeInHierarchy();
+    }
+    return false;
+}
+
+std::optional<int32_t> Number(std::string_view word) {
+    int32_t value = 0;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    return value;
+}
+
+// A move clicks its button whether its page is shown or not. A purchase button looks disabled only
+// while its page last saw too little gold; a player opens the page first, where the look follows
+// the gold, and the handler itself refuses what the gold does not cover.
 
 std::string RunMove(const DebugCommands::Args& args) {
     std::string text;
@@ -123,7 +204,11 @@ std::string PlayerMove::Text() const {
     switch (kind) {
         case Kind::Skill:
         case Kind::Fire: return fmt::format("{} {}", name, ToString(skill));
-        case Kind::Hero: return fmt::format("{} {} {}", name, heroId, ToString(rarity));
+        case Kind::Hero:
+        case Kind::Evolve: return fmt::format("{} {} {}", name, id, ToString(rarity));
+        case Kind::ArtifactLevel: return fmt::format("{} {} {}", name, id, ToString(rank));
+        case Kind::Dungeon:
+        case Kind::Chest: return fmt::format("{} {}", name, id);
         default: return std::string(name);
     }
 }
@@ -144,12 +229,26 @@ std::optional<PlayerMove> PlayerMove::Parse(std::string_view text) {
             move.skill = *skill;
             return move;
         }
-        case Kind::Hero: {
-            if (words.size() != 3) return std::nullopt;
-            const auto [end, ec] = std::from_chars(words[1].data(), words[1].data() + words[1].size(), move.heroId);
-            const std::optional<HeroRarity> rarity = ParseEnum<HeroRarity>(words[2]);
-            if (ec != std::errc() || end != words[1].data() + words[1].size() || !rarity) return std::nullopt;
-            move.rarity = *rarity;
+        case Kind::Hero:
+        case Kind::Evolve: {
+            const std::optional<int32_t> id = words.size() == 3 ? Number(words[1]) : std::nullopt;
+            const std::optional<HeroRarity> rarity = id ? ParseEnum<HeroRarity>(words[2]) : std::nullopt;
+            if (!rarity) return std::nullopt;
+            move.id = *id, move.rarity = *rarity;
+            return move;
+        }
+        case Kind::ArtifactLevel: {
+            const std::optional<int32_t> id = words.size() == 3 ? Number(words[1]) : std::nullopt;
+            const std::optional<ArtifactClass> rank = id ? ParseEnum<ArtifactClass>(words[2]) : std::nullopt;
+            if (!rank) return std::nullopt;
+            move.id = *id, move.rank = *rank;
+            return move;
+        }
+        case Kind::Dungeon:
+        case Kind::Chest: {
+            const std::optional<int32_t> id = words.size() == 2 ? Number(words[1]) : std::nullopt;
+            if (!id) return std::nullopt;
+            move.id = *id;
             return move;
         }
         default: return words.size() == 1 ? std::optional(move) : std::nullopt;
@@ -173,8 +272,34 @@ Button* PlayerMove::FindButton() const {
             return row ? row->upgradeBtn.Get() : nullptr;
         }
         case Kind::Hero: {
-            UnlockedCard_Hero* card = HeroCard(heroId, rarity);
+            UnlockedCard_Hero* card = HeroCard(id, rarity);
             return card ? card->upgradeBtn.Get() : nullptr;
+        }
+        case Kind::Evolve: {
+            UIManager* ui = UIManager::Instance();
+            BarrackCard_Hero* card = ui && ui->OnInit() ? ui->GetBarrackHeroCard(id, rarity) : nullptr;
+            return card ? card->evolveBtn.Get() : nullptr;
+        }
+        case Kind::ArtifactLevel: {
+            ArtifactCard_Artifact* card = ArtifactCard(id, rank);
+            return card ? card->upgradeBtn.Get() : nullptr;
+        }
+        case Kind::Dungeon: {
+            UIManager* ui = UIManager::Instance();
+            if (!ui || !ui->OnInit()) return nullptr;
+            DungeonCard_Dungeon* card =
+                FindCard(ui->dungeonCardList, [&](const DungeonCard_Dungeon& c) { return c.dungeonId == id; });
+            return card ? card->enterDungeon.Get() : nullptr;
+        }
+        case Kind::Chest: {
+            ShopItemCard_Shop* card = ShopCard(id);
+            return card ? card->purchaseBtn.Get() : nullptr;
+        }
+        case Kind::Offer: return ShownOfferButton();
+        case Kind::CloseAdvert: {
+            Scene* scene = Scene::Active();
+            AdvertCard* card = scene ? scene->FindComponent<AdvertCard>() : nullptr;
+            return card && card->CloseIsLive() ? card->closeButton.Get() : nullptr;
         }
         case Kind::Artifact: {
             ArtifactPage* page = Artifacts();
@@ -210,10 +335,16 @@ std::optional<BigInteger> PlayerMove::Price() const {
             if (UpgradeSkill_Button* row = SkillRow(skill)) return row->upgradeCost;
             break;
         case Kind::Hero:
-            if (UnlockedCard_Hero* card = HeroCard(heroId, rarity)) return card->upgradeCost;
+            if (UnlockedCard_Hero* card = HeroCard(id, rarity)) return card->upgradeCost;
             break;
         case Kind::Artifact:
             if (ArtifactPage* page = Artifacts()) return page->rollCost;
+            break;
+        case Kind::ArtifactLevel:
+            if (ArtifactCard_Artifact* card = ArtifactCard(id, rank)) return card->upgradeCost;
+            break;
+        case Kind::Chest:
+            if (const ShopItemCard_Shop* card = ShopCard(id)) return BigInteger(card->cost);
             break;
         default: break;
     }
@@ -222,21 +353,23 @@ std::optional<BigInteger> PlayerMove::Price() const {
 
 bool PlayerMove::Make() const {
     Button* button = FindButton();
-    // The boss button takes a click only while the HUD shows it, as its key does.
-    if (kind == Kind::Boss && !(button && button->gameObject()->activeInHierarchy() && button->IsInteractable()))
-        return false;
-    if (!Press(button, kind != Kind::Fire && kind != Kind::Boss)) return false;
+    if (!button || !Takes(*button, NeedOf(kind))) return false;
+    button->onClick.Invoke();
     if (kind != Kind::Prestige) return true;
     // The prestige button only opens the confirmation; the player then confirms it.
     InGameUI_Bottom* menu = Menu();
     Prestige_Modal* box = menu ? menu->prestigeBox.Get() : nullptr;
-    return box && box->gameObject()->activeInHierarchy() && Press(box->confirmBtn.Get(), false);
+    Button* confirm = box && box->gameObject()->activeInHierarchy() ? box->confirmBtn.Get() : nullptr;
+    if (!confirm || !confirm->interactable) return false;
+    confirm->onClick.Invoke();
+    return true;
 }
 
 void RegisterPlayerMoveDebugCommand() {
     DebugCommands::Register("move",
                             "move MOVE: presses the button of a player's move (slash, critical, luck, skill SKILL, "
-                            "hero ID RARITY, artifact, prestige, fire SKILL, boss)",
+                            "hero ID RARITY, artifact, prestige, fire SKILL, boss, evolve ID RARITY, "
+                            "artifact-level ID RANK, dungeon ID, chest ID, offer, close-advert)",
                             RunMove);
 }
 

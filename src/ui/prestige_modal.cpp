@@ -7,9 +7,11 @@
 #include "persistence/ledger.h"
 #include "platform/core/game_object.h"
 #include "progression/resource_manager.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/button_courser.h"
 #include "ui/in_game_ui_bottom.h"
 #include "ui/main_modal_window.h"
+#include "ui/refusal_notice.h"
 #include "ui/ui_manager.h"
 
 namespace ulvo {
@@ -47,8 +49,17 @@ void Prestige_Modal::OnEnable() {
         bound_ = true;
         ButtonCourser::AddMethod(confirmBtn.Get(), this, &Prestige_Modal::ConfirmPrestige);
         ButtonCourser::AddMethod(closeBtn.Get(), this, &Prestige_Modal::CloseWindow);
+        RefusalNotice::Attach(confirmBtn.Get(), "Finish the dungeon first");
     }
+    if (AudioManager* audio = AudioManager::Instance(); audio && audio->alreadyInit)
+        audio->PlaySFX(SFX::OPEN_POPUPWINDOW);
     Init();
+}
+
+void Prestige_Modal::Update() {
+    // Inside a dungeon a confirmation does nothing: the button says so by its look.
+    const GameManager* game = GameManager::Instance();
+    if (Button* confirm = confirmBtn.Get()) confirm->interactable = !game || !game->onDungeon;
 }
 
 void Prestige_Modal::Init() {
@@ -88,6 +99,7 @@ void Prestige_Modal::ConfirmPrestige() {
     if (!isActiveAndEnabled() || game->level < UlvoPage::PRESTIGE_LEVEL) return;
     const int32_t stage = game->level;
     if (ResourceManager* registry = ResourceManager::Instance()) registry->ShowPrestigeParticle();
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayFanfare(FANFARE::PRESTIGE);
     game->playerData->highestLevel = stage;
     // Credited before the reset, which writes the save (or sends the reset run after it).
     Ledger::Prestige(stage);

@@ -45,6 +45,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void Update() override;
 
 private:
     bool bound_ = false;

@@ -7,6 +7,11 @@ ULVO_REGISTER_COMPONENT(Shard_Gacha)
 void Shard_Gacha::DescribeFields(FieldList<Shard_Gacha>& f) {
     f("shardImage", &Shard_Gacha::shardImage);
     f("shardAnim", &Shard_Gacha::shardAnim);
+    f("nameText", &Shard_Gacha::nameText);
+}
+
+void Shard_Gacha::ChangeName(const std::string& name) {
+    if (Text* label = nameText.Get()) label->text = name;
 }
 
 void Shard_Gacha::ChangeSprite(const std::string& sprite) {

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "battle/game_manager.h"
 #include "platform/core/game_object.h"
 #include "progression/shop_manager.h"
 #include "ui/button_courser.h"
 #include "ui/helpers.h"
+#include "ui/refusal_notice.h"
 
 namespace ulvo {
 
@@ -35,7 +37,15 @@ Task ShopItemCard_Shop::Init(ShopItem item) {
         ButtonCourser::AddFunction(buy, [this] {
             if (ShopManager* shop = ShopManager::Instance()) shop->PurchaseChest(item_);
         });
+    RefusalNotice::Attach(purchaseBtn.Get(), "Not enough diamonds");
     co_await Helpers::WaitForFixedUpdate();
+}
+
+void ShopItemCard_Shop::Update() {
+    const GameManager* game = GameManager::Instance();
+    const std::optional<BigInteger> diamonds =
+        game && game->playerData ? BigInteger::TryParse(game->playerData->diamond) : std::nullopt;
+    if (Button* buy = purchaseBtn.Get()) buy->interactable = diamonds && *diamonds >= BigInteger(cost);
 }
 
 }  // namespace ulvo

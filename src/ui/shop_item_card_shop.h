@@ -32,6 +32,10 @@ public:
     Task Init(ShopItem item);
     const ShopItem& item() const { return item_; }
 
+protected:
+    // The price button looks usable only while the diamonds cover the chest.
+    void Update() override;
+
 private:
     ShopItem item_;
 };

@@ -1,6 +1,7 @@
 #include "ui/stage_transition_overlay.h"
 
 #include "platform/core/game_object.h"
+#include "ui/battle_cover.h"
 #include "ui/helpers.h"
 
 namespace ulvo {
@@ -34,6 +35,10 @@ void StageTransitionOverlay::ShowPlate(const std::vector<Handle<GameObject>>& pl
 }
 
 void StageTransitionOverlay::OnEnable() { StartTask(HideAfterShowing()); }
+
+void StageTransitionOverlay::LateUpdate() {
+    if (BattleCover::ModalShown()) gameObject()->SetActive(false);
+}
 
 Task StageTransitionOverlay::HideAfterShowing() {
     co_await Helpers::WaitForSeconds(SHOW_SECONDS);

@@ -28,6 +28,9 @@ public:
 protected:
     // Each activation starts the timer that hides the overlay; a re-activation while shown starts none.
     void OnEnable() override;
+    // A modal (the prestige confirmation, the capsule, the gacha result) ends the plate: the plate
+    // is drawn over the menu's layouts and would cover it.
+    void LateUpdate() override;
 
 private:
     Task HideAfterShowing();

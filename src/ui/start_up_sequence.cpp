@@ -24,6 +24,7 @@
 #include "progression/shop_manager.h"
 #include "progression/stage_manager.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/balance_display.h"
 #include "ui/camera_shake.h"
 #include "ui/currency_game_menu.h"
 #include "ui/gacha_result.h"
@@ -173,6 +174,8 @@ Task StartUpSequence::FillBattleScreen() {
         currency->Init();
         if (game && game->playerData) currency->ChangePrestigePointText(Ledger::PrestigePoints());
     }
+    // The HUD's counter shows the saved diamonds, not the layout's placeholder.
+    if (game && game->playerData) BalanceDisplay::ShowDiamonds(BigInteger(Ledger::Diamonds()));
     if (UlvoPage* page = menu->ulvoPage.Get()) page->IsPrestigeAvailable();
     co_await Helpers::WaitForFixedUpdate();
 }

@@ -2,6 +2,7 @@
 
 #include "battle/ulvo_page.h"
 #include "platform/core/game_object.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/tab_button.h"
 #include "ui/ui_manager.h"
 
@@ -29,6 +30,10 @@ void TabGroup::OnTabSelected(TabButton* button) {
     for (size_t i = 0; i < objectsToSwap.size(); ++i)
         if (GameObject* page = objectsToSwap[i].Get()) page->SetActive(static_cast<int>(i) == index);
     UIManager::RefreshPricesForGold(UlvoPage::CurrentMoney());
+    // A page opening sounds so, once the game is running (start-up selects the first tab too).
+    if (UIManager* ui = UIManager::Instance(); ui && ui->OnInit())
+        if (AudioManager* audio = AudioManager::Instance(); audio && audio->alreadyInit)
+            audio->PlaySFX(SFX::OPEN_PANEL);
 }
 
 void TabGroup::ResetTabs() {

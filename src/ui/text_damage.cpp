@@ -1,5 +1,6 @@
 #include "ui/text_damage.h"
 
+#include "numbers/big_int_postfix.h"
 #include "platform/core/game_object.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/text.h"
@@ -24,6 +25,13 @@ Text* TextDamage::Label() {
 
 void TextDamage::ChangeText(const std::string& text) { Show(text, 3, 1.25f); }
 void TextDamage::ChangeSuperiorText(const std::string& text) { Show(text, 6, 8); }
+
+void TextDamage::ShowAmount(const BigInteger& amount) {
+    amount_ = amount;
+    if (Text* label = Label()) label->text = BigIntPostfix::ShortForm(amount_);
+}
+
+void TextDamage::AddAmount(const BigInteger& amount) { ShowAmount(amount_ + amount); }
 
 void TextDamage::Show(const std::string& text, float height, float seconds) {
     if (Text* label = Label()) label->text = text;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "numbers/big_integer.h"
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
 
@@ -21,6 +22,9 @@ public:
     void ChangeText(const std::string& text);
     // The superior strike's number: rises to height 6 in 8 s.
     void ChangeSuperiorText(const std::string& text);
+    // The amount the number shows, in the short form; AddAmount adds a strike that joins it.
+    void ShowAmount(const BigInteger& amount);
+    void AddAmount(const BigInteger& amount);
 
 protected:
     void Start() override;
@@ -28,6 +32,8 @@ protected:
 private:
     void Show(const std::string& text, float height, float seconds);
     Text* Label();
+
+    BigInteger amount_ = 0;
 };
 
 }  // namespace ulvo

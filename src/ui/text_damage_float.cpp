@@ -35,7 +35,8 @@ void FloatingNumber::OnStart() {
         self->SetActive(true);
         Tween::Kill(self);
     }
-    if (Text* label = dmgText.Get()) label->text = Amount().ToString();
+    shown_ = Amount();
+    if (Text* label = dmgText.Get()) label->text = shown_.ToString();
     Handle<FloatingNumber> handle = this;
     Tween::MoveY(self, RiseTo(), RiseSeconds()).OnComplete([handle] {
         if (FloatingNumber* n = handle.Get()) {
@@ -45,6 +46,11 @@ void FloatingNumber::OnStart() {
     });
     StartTask(FadeText(dmgText, FadeSpeed()));
     onSpawn = true;
+}
+
+void FloatingNumber::Merge() {
+    shown_ += Amount();
+    if (Text* label = dmgText.Get()) label->text = shown_.ToString();
 }
 
 BigInteger TextDamageFloat::Amount() const {

@@ -17,12 +17,17 @@ public:
     bool onSpawn = false;
 
     void OnStart() override;
+    // Another hit of the same kind while this number rises: its amount joins the shown one.
+    void Merge();
 
 protected:
     virtual BigInteger Amount() const = 0;
     virtual float RiseTo() const = 0;
     virtual float RiseSeconds() const = 0;
     virtual float FadeSpeed() const = 0;
+
+private:
+    BigInteger shown_ = 0;
 };
 
 class TextDamageFloat : public FloatingNumber {

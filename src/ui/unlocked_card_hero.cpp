@@ -14,6 +14,7 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/button_courser.h"
 #include "ui/rarity_art.h"
+#include "ui/refusal_notice.h"
 #include "ui/ui_manager.h"
 #include "util/chronos.h"
 
@@ -53,6 +54,12 @@ Task UnlockedCard_Hero::Init(const VARNHero& hero, int32_t level) {
     Handle<UnlockedCard_Hero> self = this;
     ButtonCourser::AddFunction(upgradeBtn.Get(), [self] {
         if (UnlockedCard_Hero* card = self.Get()) card->Upgrade();
+    });
+    RefusalNotice::Attach(upgradeBtn.Get(), [self] {
+        const UnlockedCard_Hero* card = self.Get();
+        const HeroActor* hero = card ? card->Hero() : nullptr;
+        return std::string(hero && hero->level >= HeroActor::MAX_LEVEL ? "The highest level is reached"
+                                                                       : RefusalNotice::NOT_ENOUGH_GOLD);
     });
     // The task is hosted by the UI manager: after each wait the card may be gone.
     co_await WaitCache::FixedUpdate();
@@ -114,13 +121,16 @@ void UnlockedCard_Hero::RefreshForCurrentAmount() {
 
 void UnlockedCard_Hero::ShowPrice(BigInteger price) {
     upgradeCost = std::move(price);
-    SetText(heroUpgradeCost, BigIntPostfix::ShortForm(upgradeCost));
     const HeroActor* hero = Hero();
+    // A hero unlocked and not summoned yet joins the battle for nothing.
+    SetText(heroUpgradeCost, hero && hero->level == 0 ? "FREE" : BigIntPostfix::ShortForm(upgradeCost));
     const bool roomToGrow = hero && hero->level < HeroActor::MAX_LEVEL;
     if (Button* button = upgradeBtn.Get()) button->interactable = roomToGrow && UlvoPage::CurrentMoney() >= upgradeCost;
 }
 
-void UnlockedCard_Hero::ShowLevel(int32_t level) { SetText(heroLevel, "Lv " + std::to_string(level)); }
+void UnlockedCard_Hero::ShowLevel(int32_t level) {
+    SetText(heroLevel, level == 0 ? std::string("New hero") : "Lv " + std::to_string(level));
+}
 
 void UnlockedCard_Hero::ChangeHeroUpgradeCost(int32_t level, int32_t multiplier) {
     const Generator* gen = HeroGenerator();

@@ -90,5 +90,14 @@ TEST(BigIntegerTest, RememberedConversionsGiveTheSameResultsAsFreshOnes) {
     EXPECT_EQ(there, digits);
 }
 
+// A value past 64 bits gives its low 64 bits; the conversion once wrote every word of the value
+// into one (a stack overrun that a simulated two-hour run hit on a large critical multiplier).
+TEST(BigIntegerTest, ToInt64OfALargerValueKeepsItsLow64Bits) {
+    const BigInteger huge = BigInteger::Pow(BigInteger(2), 1000) + BigInteger(5);
+    EXPECT_FALSE(huge.FitsInt64());
+    EXPECT_EQ(huge.ToInt64(), 5);
+    EXPECT_EQ((BigInteger(0) - huge).ToInt64(), -5);
+}
+
 }  // namespace
 }  // namespace ulvo

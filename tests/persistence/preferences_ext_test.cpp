@@ -53,6 +53,11 @@ TEST_F(PreferencesExtTest, BoolIsTheIntegerOne) {
         EXPECT_EQ(PreferencesExt::GetBool("flag"), expected) << stored;
         EXPECT_EQ(PreferencesExt::GetBool("flag", true), expected) << stored;
     }
+    // Stored, but not as an integer: false whatever the default.
+    for (const char* text : {"0", "yes", ""}) {
+        store->SetString("flag", text);
+        EXPECT_FALSE(PreferencesExt::GetBool("flag", true)) << text;
+    }
 }
 
 TEST_F(PreferencesExtTest, DoubleToStringRoundTripsExactly) {

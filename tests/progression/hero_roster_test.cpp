@@ -97,8 +97,10 @@ TEST_F(HeroRosterTest, TheFreeFirstLevelSummonsANormalHeroAtOnceAndALegendaryAft
     for (HeroRarity rarity : {HeroRarity::Normal, HeroRarity::Legendary}) {
         SCOPED_TRACE(ToString(rarity));
         UnlockedCard_Hero& card = Unlock(2, rarity);
-        EXPECT_EQ(Shown(card.heroUpgradeCost), "0");
-        EXPECT_EQ(Shown(card.heroLevel), "Lv 0");
+        // Not summoned yet: the card says so, and that the summons is free.
+        EXPECT_EQ(card.upgradeCost, BigInteger(0));
+        EXPECT_EQ(Shown(card.heroUpgradeCost), "FREE");
+        EXPECT_EQ(Shown(card.heroLevel), "New hero");
         Click(card.upgradeBtn.Get());
         HeroActor& hero = *Owned(2, rarity);
         EXPECT_EQ(hero.level, 1);

@@ -81,11 +81,14 @@ TEST_F(StageManagerTest, EnteringADungeonDropsAStageChangeStillBehindItsPlate) {
     EXPECT_TRUE(stages->DungeonSceneShown());
 }
 
-TEST_F(StageManagerTest, AreaPicturesWrapAroundAndNegativeAreasHaveNone) {
+// Past the last area the stages stay in the last scenery, and so does the indicator's picture
+// (it once wrapped around to the first area's art at stage 66).
+TEST_F(StageManagerTest, AreasPastTheLastKeepTheLastPictureAndNegativeAreasHaveNone) {
     EXPECT_FALSE(stages->GetStageSprite(0)) << "no pictures";
     stages->stageSpriteList = {"A", "B", "C"};
     EXPECT_EQ(stages->GetStageSprite(1), "B");
-    EXPECT_EQ(stages->GetStageSprite(4), "B");
+    EXPECT_EQ(stages->GetStageSprite(3), "C");
+    EXPECT_EQ(stages->GetStageSprite(100), "C");
     EXPECT_FALSE(stages->GetStageSprite(-1));
 }
 

@@ -170,3 +170,32 @@ TEST_F(BattleFlowTest, KillAndTimeoutInEveryOrderEndInTheNextStageOrWithTheBossB
 
 }  // namespace
 }  // namespace ulvo
+
+namespace ulvo {
+namespace {
+
+// A spawn still pending when the boss was called puts an ordinary monster on screen during the
+// boss's wait: the boss comes all the same (left alone, that monster was fought as the boss and
+// its kill, no boss kill, left the fight waiting for ever). The same on a stage and in a dungeon.
+TEST_F(BattleFlowTest, AMonsterThatTurnsUpWhileTheBossIsOnItsWayGivesWayToTheBoss) {
+    StartGame();
+    for (const bool dungeon : {false, true}) {
+        SCOPED_TRACE(dungeon ? "dungeon" : "stage");
+        if (dungeon) Game().StartDungeon(25);
+        ASSERT_TRUE(Until([&] { return Current() && !Current()->isBoss; }, 2));
+        Game().enemiesKilled = Game().enemiesRequired;
+        Game().GetBoss(700);
+        Game().GetEnemy(100, false, false);  // the pending spawn
+        ASSERT_TRUE(Until([&] { return Current() && Current()->isBoss; }, 2)) << Log();
+        EXPECT_TRUE(Game().bossStart);
+        EXPECT_EQ(Registry().monsterParent->childCount(), 1u) << "the monster made way";
+        Game().DamageEnemy(Current()->health);
+        ASSERT_TRUE(Until([&] { return Game().bossSession == BossSession::AUTO && !Game().onDungeon; }, 3));
+        EXPECT_TRUE(Until([&] { return Current() && !Current()->isBoss && Current()->health.Sign() > 0; }, 2))
+            << "the fight goes on";
+    }
+    EXPECT_EQ(Game().level, 2) << "the stage boss's kill advanced the stage";
+}
+
+}  // namespace
+}  // namespace ulvo

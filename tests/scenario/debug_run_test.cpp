@@ -73,7 +73,7 @@ TEST(DebugRunTest, TheDeveloperPanelsFreeLevelsRefreshTheMainHeroPage) {
     EXPECT_NE(run.output.find("[L >> DEBUG]"), std::string::npos);
     const nlohmann::json& texts = run.dumps["ulvo.json"]["texts"];
     const std::string rows = MENU + "Pages/UlvoPage/Viewport/Content/";
-    EXPECT_EQ(texts[rows + "CriticalRow/Desc"], "+102.75") << texts.dump(1);
+    EXPECT_EQ(texts[rows + "CriticalRow/Desc"], "+102.75%") << texts.dump(1);
     EXPECT_NE(texts[rows + "LuckRow/Desc"], "+6.00%") << texts.dump(1);
 }
 

@@ -65,7 +65,7 @@ TEST(JourneyRunTest, FromStageOneToThirtyThroughThreeAreasAndADungeon) {
         "at 52.20 dump stage_30.json\n"
         "at 52.70 click Game/MasterCanvas/GameMenu_20DecNEW/Menu/TabBar/TabDungeons\n"
         "at 53.20 dump before_dungeon.json\n"
-        "at 53.50 click Game/MasterCanvas/GameMenu_20DecNEW/Menu/Pages/DungeonPage/Content/Dungeon1/Enter\n"
+        "at 53.50 click Game/MasterCanvas/GameMenu_20DecNEW/Menu/Pages/DungeonPage/Viewport/Content/Dungeon1/Enter\n"
         "at 54.50 dump in_dungeon.json\n"
         "at 55.80 debug kill\n"
         "at 57.10 debug kill\n"
@@ -120,7 +120,13 @@ TEST(JourneyRunTest, FromStageOneToThirtyThroughThreeAreasAndADungeon) {
     EXPECT_TRUE(inside["stage"]["isDungeon"]);
     EXPECT_EQ(inside["dungeon"]["killsLeft"], 25);
     EXPECT_EQ(inside["dungeon"]["entriesLeft"], 2);
-    EXPECT_TRUE(run.dumps["dungeon_boss.json"]["enemy"]["isBoss"]);
+    // The entered dungeon's own scenery and name on the plate, not another dungeon's.
+    EXPECT_EQ(inside["stage"]["name"], "Mossy Burrows");
+    const std::string plate = "Game/MasterCanvas/StageTransition_16Dec/DungeonPlates/Dungeon1/Banner/Name";
+    EXPECT_EQ(inside["texts"][plate], "Mossy Burrows");
+    const nlohmann::json& boss = run.dumps["dungeon_boss.json"];
+    EXPECT_TRUE(boss["enemy"]["isBoss"]);
+    EXPECT_EQ(boss["texts"]["Game/MasterCanvas/IngameUI_17Dec/KillCount/Left"], "25") << "the last monster counts";
     const nlohmann::json& after = run.dumps["after_dungeon.json"];
     EXPECT_FALSE(after["onDungeon"]);
     EXPECT_EQ(after["stage"]["name"], "Salt Dunes");

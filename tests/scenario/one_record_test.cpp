@@ -147,7 +147,7 @@ TEST_P(ServerRecordTest, FiftySecondsOfHeroesBarracksAndQuestComeBackAtTheNextSt
     for (int i = 0; i < 7; ++i) script += fmt::format("at {:.1f} debug kill\n", 9.0 + 1.5 * i);
     for (int i = 0; i < 6; ++i) script += fmt::format("at {:.1f} ", 21.2 + 0.3 * i) + capsule;
     script +=
-        "at 23.5 click Game/MasterCanvas/Gacha_Result\n"
+        "at 23.8 click Game/MasterCanvas/Gacha_Result\n"  // past the result's tap guard
         "at 24 debug shards 3 Normal 45\n"
         "at 24 debug shards 5 Normal 4\n"
         "at 24 debug gold 100000\n"

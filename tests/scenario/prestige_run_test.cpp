@@ -28,7 +28,7 @@ TEST(PrestigeRunTest, StageTwentyFivePrestigesRollsTwoArtifactsAndTheProfileRest
     for (int i = 0; i < 6; ++i)
         script += fmt::format("at {:.1f} click {}/MainModalWindow/GachaAnimation\n", 21.2 + 0.3 * i, kMenu);
     script += fmt::format(
-        "at 23.5 click Game/MasterCanvas/Gacha_Result\n"
+        "at 23.8 click Game/MasterCanvas/Gacha_Result\n"  // past the result's tap guard
         "at 24 key p\n"
         "at 24.5 dump modal.json\n"
         "at 25 click {0}/MainModalWindow/PrestigeModal/Confirm\n"
@@ -56,7 +56,7 @@ TEST(PrestigeRunTest, StageTwentyFivePrestigesRollsTwoArtifactsAndTheProfileRest
     EXPECT_NE(after["artifacts"][0]["name"], after["artifacts"][1]["name"]);
     for (const nlohmann::json& a : after["artifacts"]) EXPECT_EQ(a["level"], 1);
     EXPECT_EQ(after["rollCost"], "3");
-    EXPECT_EQ(Label(after, "Menu/Pages/ArtifactPage/Roll/Cost"), "Use 3 prestige point to get new artifact");
+    EXPECT_EQ(Label(after, "Menu/Pages/ArtifactPage/Roll/Cost"), "Use 3 prestige points to get a new artifact");
     bool strengthened = false;
     for (const auto& [name, factor] : after["artifactFactors"].items())
         strengthened |= factor.get<float>() > (name == "criticalChance" ? 0.0f : 1.0f);

@@ -40,5 +40,45 @@ TEST(SaveAndRestartTest, TheSecondStartContinuesWhereTheFirstClosed) {
     std::filesystem::remove_all(data);
 }
 
+TEST(SaveAndRestartTest, TheScreensShowTheSavedDiamondsAndEachHerosDamageAtItsStars) {
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("ulvo-restart-shown-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    // Four heroes summoned and evolved twice each (three stars), and a diamond balance no layout
+    // shows by chance.
+    const std::string menu = "Game/MasterCanvas/GameMenu_20DecNEW/Menu/";
+    const std::string barracks = menu + "Pages/HeroPage/BarracksView/Viewport/Content/";
+    const char* names[] = {"Vorel", "Zemrik", "Kessa", "Dorran"};
+    std::string first = "at 8.4 debug diamonds 123456\nat 8.4 debug gold 1000000\n";
+    for (int id = 1; id <= 4; ++id)
+        first += fmt::format(
+            "at 8.5 debug shards {0} Normal 10\nat 8.6 debug shards {0} Normal 200\n"
+            "at 9.{0} debug move hero {0} Normal\n",
+            id);
+    first += "at 10 click " + menu + "TabBar/TabHeroes\nat 10.4 click " + menu + "Header/Expander\nat 10.8 click " +
+             menu + "Pages/HeroPage/BarracksButton\n";
+    double t = 11.5;
+    for (int round = 0; round < 2; ++round)
+        for (const char* name : names) first += fmt::format("at {:.1f} click {}{}/Evolve\n", t += 0.7, barracks, name);
+    first += fmt::format("at {:.1f} quit\n", t + 1);
+    const testing::ScriptedRun played = testing::RunScript("restart-shown-1", first, "--debug", data);
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+
+    const testing::ScriptedRun again = testing::RunScript(
+        "restart-shown-2", "at 9 click " + menu + "TabBar/TabHeroes\nat 9.5 dump opening.json\nat 9.6 quit\n",
+        "--debug", data);
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    const nlohmann::json& opening = again.dumps.at("opening.json");
+    EXPECT_EQ(opening["texts"]["Game/MasterCanvas/IngameUI_17Dec/Diamonds/Amount"], "123456");
+    ASSERT_EQ(opening["heroes"].size(), 4U) << opening["heroes"].dump();
+    for (const nlohmann::json& hero : opening["heroes"]) {
+        EXPECT_EQ(hero["starRating"], 3) << hero.dump();
+        const std::string card =
+            menu + "Pages/HeroPage/HeroesView/Viewport/Content/" + hero["name"].get<std::string>() + "/Damage";
+        EXPECT_EQ(opening["texts"][card], hero["damage"]) << card;
+    }
+    std::filesystem::remove_all(data);
+}
+
 }  // namespace
 }  // namespace ulvo

@@ -45,6 +45,25 @@ TEST(ScriptedBattleTest, ATapOnAButtonNeverReachesTheBattlefield) {
     EXPECT_EQ(run.dumps["after.json"]["bossSession"], "ON_FIGHT") << "the button itself worked";
 }
 
+TEST(ScriptedBattleTest, ARefusedPressAndAnEscapedBossSaySoOverTheBattle) {
+    // No gold for a critical level at first; then stage 10's boss is left to run out of time.
+    std::string script =
+        "at 8.5 click Game/MasterCanvas/GameMenu_20DecNEW/Menu/Pages/UlvoPage/Viewport/Content/CriticalRow/Price\n"
+        "at 8.7 dump refused.json\n"
+        "at 9 debug level 10\n";
+    for (int i = 0; i < 6; ++i) script += fmt::format("at {}.5 debug kill\n", 12 + 2 * i);
+    script += "at 40 dump fight.json\nat 55 dump escaped.json\nat 55.1 quit\n";
+    const testing::ScriptedRun run = testing::RunScript("notices", script, "--debug");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(testing::VisibleTextStartingWith(run.dumps.at("refused.json"), "Not enough"), "Not enough gold");
+    EXPECT_EQ(run.dumps.at("fight.json")["bossSession"], "ON_FIGHT");
+    EXPECT_EQ(testing::VisibleTextStartingWith(run.dumps.at("fight.json"), "Time's up"), "");
+    const nlohmann::json& escaped = run.dumps.at("escaped.json");
+    EXPECT_EQ(escaped["bossSession"], "WAIT");
+    EXPECT_EQ(testing::VisibleTextStartingWith(escaped, "Time's up"),
+              "Time's up! The boss escaped - tap BOSS to retry");
+}
+
 TEST(ScriptedBattleTest, SpaceAndEnterTapTheBattlefieldAndBPressesTheBossButton) {
     std::string keys;
     for (double t = 8; t <= 20.5; t += 0.1) keys += fmt::format("at {:.2f} key {}\n", t, t < 14 ? "space" : "enter");

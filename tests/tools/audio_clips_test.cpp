@@ -67,7 +67,7 @@ struct Limits {
 
 Limits LimitsOf(ClipKind kind) {
     switch (kind) {
-        case ClipKind::Music: return {15.0, 60.0, -9.0};
+        case ClipKind::Music: return {60.0, 120.0, -9.0};  // a loop of a minute or more
         case ClipKind::Effect: return {0.05, 4.0, -3.0};
         case ClipKind::Fanfare: return {0.5, 6.0, -3.0};
     }
@@ -96,7 +96,8 @@ TEST(AudioClips, EverySoundSlotHasAnAudibleUnclippedClipOfPlausibleLength) {
         SCOPED_TRACE(expected.path);
         auto clip = test::ReadWav(AssetPath(expected));
         ASSERT_TRUE(clip) << "missing or not 16-bit PCM: " << AssetPath(expected);
-        EXPECT_EQ(clip->sampleRate, 44100);
+        // Music loops are stored at half the rate, which keeps a minute-long loop small.
+        EXPECT_EQ(clip->sampleRate, expected.kind == ClipKind::Music ? 22050 : 44100);
         Limits limits = LimitsOf(expected.kind);
         EXPECT_GE(clip->Seconds(), limits.minSeconds);
         EXPECT_LE(clip->Seconds(), limits.maxSeconds);

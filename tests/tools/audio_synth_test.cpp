@@ -136,9 +136,11 @@ TEST_F(AudioSynthTest, ALoopingScoreWrapsItsRingingTailOntoTheStart) {
     auto clip = test::ReadWav(Output().string());
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->channels, 2);
-    EXPECT_EQ(clip->Frames(), 88200u);
+    // Two seconds of loop, stored at half the rate as every loop is.
+    EXPECT_EQ(clip->sampleRate, 22050);
+    EXPECT_EQ(clip->Frames(), 44100u);
     int startLevel = 0;
-    for (size_t i = 0; i < 4410; ++i) startLevel = std::max(startLevel, std::abs(static_cast<int>(clip->At(i, 0))));
+    for (size_t i = 0; i < 2205; ++i) startLevel = std::max(startLevel, std::abs(static_cast<int>(clip->At(i, 0))));
     EXPECT_GT(startLevel, 1000) << "the tail of the last note is missing from the start";
     int across = std::abs(clip->At(0, 0) - clip->At(clip->Frames() - 1, 0));
     EXPECT_LT(across, 400);

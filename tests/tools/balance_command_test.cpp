@@ -43,7 +43,7 @@ TEST(BalanceCommandTest, PrintsWholeNumbersInFullDecimal) {
         {"balance gold 606", "24\n"},
         {"balance gold 606 --rain 1.3", "31\n"},
         {"balance cost --initial-cost 5 --coefficient 1.07 50 --multiple 25", "3441\n"},
-        {"balance cost Hero 1", "10\n"},
+        {"balance cost Hero 1", "5\n"},  // the shipped slash's first level
         {"balance crit-chance 1", "6.02999973\n"},
         {"balance crit-damage 1", "102.75\n"},
         {"balance tap-damage 10", "20\n"},
@@ -53,8 +53,8 @@ TEST(BalanceCommandTest, PrintsWholeNumbersInFullDecimal) {
         {"balance fib 6", "21\n"},
         // Levels the formulas take although the game's stages start at 1: masteries start at 0,
         // and prices and hero damage never go below the curve's first value.
-        {"balance cost Hero 0", "10\n"},
-        {"balance cost Hero -5", "10\n"},
+        {"balance cost Hero 0", "5\n"},
+        {"balance cost Hero -5", "5\n"},
         {"balance cost --initial-cost 5 --coefficient 1.07 -3", "5\n"},
         {"balance crit-chance 0", "6\n"},
         {"balance crit-damage 0", "102.5\n"},
@@ -121,7 +121,7 @@ TEST(BalanceCommandTest, ContentWithAProblemIsRefusedWithItsFileAndField) {
     // A copy of the assets whose Hero curve has a bad initialCost.
     const std::string dir = std::string(ULVO_BIN_DIR) + "/../balance_command_test_assets";
     const std::string setup = "rm -rf " + dir + " && cp -r " + ULVO_TEST_ASSETS + " " + dir +
-                              " && sed -i 's/\"initialCost\": \"10\"/\"initialCost\": \"ten\"/' " + dir +
+                              " && sed -i 's/\"initialCost\": \"5\"/\"initialCost\": \"ten\"/' " + dir +
                               "/Generators/001_Hero.json";
     ASSERT_EQ(std::system(setup.c_str()), 0);
     const std::string command = std::string(ULVO_BIN_DIR) + "/ulvo-tool --assets " + dir + " balance cost Hero 3 2>&1";
@@ -147,7 +147,7 @@ TEST(BalanceCommandTest, RangesOfGoldAndCostAsTables) {
               "level,gold\n1," +
                   ulvo::GameFormulas::GetEnemyGold(ulvo::GameFormulas::GetEnemyHealth(1, false)).ToString() + "\n2," +
                   ulvo::GameFormulas::GetEnemyGold(ulvo::GameFormulas::GetEnemyHealth(2, false)).ToString() + "\n");
-    EXPECT_EQ(Tool("balance cost Hero --from 1 --to 3").out, "1 10\n2 10\n3 11\n");
+    EXPECT_EQ(Tool("balance cost Hero --from 1 --to 3").out, "1 5\n2 5\n3 5\n");
     const struct {
         const char* args;
         const char* message;

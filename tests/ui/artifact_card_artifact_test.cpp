@@ -61,8 +61,9 @@ TEST_F(ArtifactCardPurchaseTest, MaxBuyWithAHundredPointsBuysTheOneLevelItShows)
     Click(card.upgradeBtn.Get());
     EXPECT_EQ(Artifacts().GetActiveArtifact("Crown of Ulvo")->level, 2);
     EXPECT_EQ(card.artifactLevelText->text, "2");
-    EXPECT_EQ(card.artifactDesc->text, "+20% All damage\n");
-    EXPECT_FLOAT_EQ(Artifacts().allDmgMultiplier, 1.2f);
+    // The shipped Crown of Ulvo adds 150 % all damage a level.
+    EXPECT_EQ(card.artifactDesc->text, "+300% All damage\n");
+    EXPECT_FLOAT_EQ(Artifacts().allDmgMultiplier, 4.0f);
 }
 
 TEST_F(ArtifactCardPurchaseTest, PointsGainedLaterRaiseTheMaxBuyCount) {

@@ -13,7 +13,7 @@ using ArtifactPageTest = testing::ArtifactFixture;
 TEST_F(ArtifactPageTest, RollsCostOneTwoThreeFiveEightAndBringNewArtifacts) {
     SelectTab("TabArtifacts");
     SetPoints(100);
-    EXPECT_EQ(ArtifactsPage().rollCostText->text, "Use 1 prestige point to get new artifact");
+    EXPECT_EQ(ArtifactsPage().rollCostText->text, "Use 1 prestige point to get a new artifact");
     int64_t spent = 0;
     for (int64_t price : {1, 2, 3, 5, 8}) {
         EXPECT_EQ(ArtifactsPage().rollCost, BigInteger(price));
@@ -21,7 +21,7 @@ TEST_F(ArtifactPageTest, RollsCostOneTwoThreeFiveEightAndBringNewArtifacts) {
         spent += price;
         EXPECT_EQ(Points(), BigInteger(100 - spent));
     }
-    EXPECT_EQ(ArtifactsPage().rollCostText->text, "Use 13 prestige point to get new artifact");
+    EXPECT_EQ(ArtifactsPage().rollCostText->text, "Use 13 prestige points to get a new artifact");
     std::set<std::string> names;
     for (const ActiveArtifact& a : Artifacts().activeArtifacts) {
         names.insert(a.artifactName);

@@ -37,11 +37,17 @@ TEST_F(BattleCoverTest, TapKeysDoNothingBehindTheAdvertOrTheCapsule) {
     WatchToTheEnd();
     EXPECT_FALSE(BattleCover::Covered());
 
-    Capsule().Open(HeroRarity::Normal, [] {});
+    int granted = 0;
+    Capsule().Open(HeroRarity::Normal, [&granted] { ++granted; });
     Frame();
     ASSERT_TRUE(BattleCover::CapsuleShown());
     EXPECT_FALSE(TapKeysHit());
-    PressKey(Key::Escape);  // the capsule's own way out still works
+    // Escape neither closes the capsule nor grants its draw: it waits for its taps.
+    PressKey(Key::Escape);
+    EXPECT_TRUE(BattleCover::CapsuleShown()) << Capsule().State();
+    EXPECT_EQ(granted, 0);
+    for (int i = 0; i <= Capsule().tapLimit; ++i) Capsule().Tap();  // the last one skips the burst
+    EXPECT_EQ(granted, 1);
     EXPECT_FALSE(BattleCover::Covered()) << Capsule().State();
     EXPECT_TRUE(TapKeysHit());
 }

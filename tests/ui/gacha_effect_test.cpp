@@ -62,9 +62,10 @@ TEST_F(GachaEffectTest, AnUninterruptedBurstEndsAfterItsRaritysLength) {
 }
 
 TEST_F(GachaEffectTest, ClosingTheCapsuleEarlyOrOpeningTheNextDrawEndsTheWaitingDrawOnce) {
+    // Closed by another flow, it still pays (the draw is already bought).
     Open(HeroRarity::Normal);
     TapCapsule();
-    ASSERT_TRUE(MenuKeys::Close(Menu()));  // Escape
+    ASSERT_TRUE(MenuKeys::Close(Menu()));
     EXPECT_EQ(ended, 1);
     Frame();
     EXPECT_EQ(ended, 1);

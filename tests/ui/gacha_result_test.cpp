@@ -67,6 +67,10 @@ TEST_F(GachaResultTest, TenHeroesFillTheTenSlotsFewerHideTheRestAndATapHidesTheP
     Frame();
     EXPECT_FALSE(Multi().gachaShardList[9]->gameObject()->activeSelf());
 
+    // A tap right after the result appeared is taken for the tap that opened it; a later one closes it.
+    Result().closeArea->onClick.Invoke();
+    EXPECT_TRUE(Result().gameObject()->activeSelf());
+    Seconds(GachaResult::TAP_GUARD_SECONDS);
     Result().closeArea->onClick.Invoke();
     EXPECT_FALSE(Result().gameObject()->activeSelf());
 }

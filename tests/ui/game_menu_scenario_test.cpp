@@ -97,7 +97,8 @@ TEST_F(GameMenuScenario, TabsShowTheirPageAndAHiddenPageCatchesUpWithTheAmount) 
     SelectTab("TabHeroes");
     EXPECT_TRUE(Menu().heroPage->gameObject()->activeSelf());
     EXPECT_FALSE(Page().gameObject()->activeSelf());
-    EXPECT_TRUE(Menu().currencySide->diamondCurrency->activeSelf());
+    // The diamonds are the battle HUD's alone.
+    EXPECT_FALSE(Menu().currencySide->diamondCurrency->activeSelf());
     EXPECT_FALSE(Menu().currencySide->keyCurrency->activeSelf());
 
     Choose(MultiBuy::TWENTY_FIVE);  // while the main-hero page is hidden

@@ -64,6 +64,31 @@ void PutLE(std::ofstream& out, uint32_t value, int bytes) {
 
 }  // namespace
 
+void HalveRate(AudioClip& clip, bool looping) {
+    const size_t frames = clip.Frames();
+    const auto channels = static_cast<size_t>(clip.channels);
+    if (frames < 2) return;
+    // Taps 1 2 1 over neighbouring frames: nothing left at the new Nyquist frequency.
+    const auto at = [&](size_t frame, int offset, size_t channel) -> double {
+        const auto f = static_cast<long long>(frame) + offset;
+        if (looping)
+            return clip
+                .samples[(static_cast<size_t>((f + static_cast<long long>(frames)) % static_cast<long long>(frames))) *
+                             channels +
+                         channel];
+        return clip
+            .samples[static_cast<size_t>(std::clamp<long long>(f, 0, static_cast<long long>(frames) - 1)) * channels +
+                     channel];
+    };
+    std::vector<float> halved;
+    halved.reserve((frames / 2 + 1) * channels);
+    for (size_t frame = 0; frame < frames; frame += 2)
+        for (size_t c = 0; c < channels; ++c)
+            halved.push_back(static_cast<float>((at(frame, -1, c) + 2 * at(frame, 0, c) + at(frame, 1, c)) / 4));
+    clip.samples = std::move(halved);
+    clip.sampleRate /= 2;
+}
+
 bool WriteWav(const std::string& path, const AudioClip& clip, std::string& error) {
     std::error_code ec;
     std::filesystem::path target(path);
@@ -76,7 +101,7 @@ bool WriteWav(const std::string& path, const AudioClip& clip, std::string& error
         return false;
     }
     uint32_t dataBytes = static_cast<uint32_t>(clip.samples.size() * 2);
-    uint32_t rate = static_cast<uint32_t>(SAMPLE_RATE);
+    const auto rate = static_cast<uint32_t>(clip.sampleRate);
     out.write("RIFF", 4);
     PutLE(out, 36 + dataBytes, 4);
     out.write("WAVEfmt ", 8);

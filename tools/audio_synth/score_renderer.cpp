@@ -57,6 +57,7 @@ AudioClip RenderScore(const MusicScore& score) {
     if (score.loop) {
         // Everything that rings past the loop point belongs to the start of the next pass.
         FoldIntoLoop(clip, static_cast<size_t>(std::llround(written * SAMPLE_RATE)));
+        HalveRate(clip, true);
     } else {
         TrimTrailingSilence(clip, SILENCE_DB, static_cast<size_t>(written * SAMPLE_RATE));
         FadeOutEnd(clip, END_FADE_SECONDS);

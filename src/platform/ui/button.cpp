@@ -32,8 +32,9 @@ void Button::OnPointerUp(PointerEventData&) { pressed_ = false; }
 void Button::OnPointerExit(PointerEventData&) { pressed_ = false; }
 
 void Button::OnPointerClick(PointerEventData& event) {
-    if (event.button != 0 || !isActiveAndEnabled() || !IsInteractable()) return;
-    onClick.Invoke();
+    if (event.button != 0 || !isActiveAndEnabled()) return;
+    if (IsInteractable()) onClick.Invoke();
+    else onRefusedClick.Invoke();
 }
 
 void Button::LateUpdate() {

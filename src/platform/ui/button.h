@@ -26,6 +26,7 @@ public:
     Color disabledColor{0.6f, 0.6f, 0.6f, 0.6f};
     std::string disabledSprite;  // shown by an Image target while not interactable
     UiEvent onClick;             // runs on a click while interactable
+    UiEvent onRefusedClick;      // runs on a click while not interactable (a press on a disabled look)
 
     static void DescribeFields(FieldList<Button>& f);
 

@@ -77,23 +77,28 @@ TEST_F(EventSystemTest, RotatedTargetIsHitInsideItsTurnedShape) {
     EXPECT_EQ(HitNames(Ref(540 + 135, 960)), (std::vector<std::string>{"Diamond"}));
 }
 
+// A click while not interactable runs the refused-click listeners instead (the game's feedback).
 TEST_F(EventSystemTest, ButtonClickRunsListenersOnlyWhenInteractable) {
     GameObject* go = Box("Button", nullptr, {0.5f, 0.5f}, {0, 0}, {300, 120});
     Box("Label", go, {0.5f, 0.5f}, {0, 0}, {200, 60});  // a child over the button passes the click up
     auto* button = go->AddComponent<Button>();
-    int clicks = 0;
+    int clicks = 0, refused = 0;
     button->onClick.AddListener([&] { ++clicks; });
+    button->onRefusedClick.AddListener([&] { ++refused; });
     Frame();
     Tap(Ref(540, 960));
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(refused, 0);
 
     button->interactable = false;
     Tap(Ref(540, 960));
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(refused, 1);
     button->interactable = true;
     go->AddComponent<CanvasGroup>()->interactable = false;
     Tap(Ref(540, 960));
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(refused, 2);
 }
 
 TEST_F(EventSystemTest, ClickNeedsPressAndReleaseOverTheSameButton) {
