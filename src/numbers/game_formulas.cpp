@@ -149,7 +149,7 @@ Fraction EnemyHPProduct(int32_t index, int32_t dest) {
     const mpq_class step = Exact(0.001f);
     const mpq_class base = Exact(1.145f);
     for (const StepGroup& group : StepGroups(index, n)) {
-        mpq_class factor = step * mpq_class(mpz_class(group.k)) + base;
+        mpq_class factor = step * mpq_class(BigInteger(group.k).Value()) + base;
         factor.canonicalize();
         product.MultiplyPower(factor, group.count);
     }
