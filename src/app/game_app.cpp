@@ -3,17 +3,20 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
 
 #include <fmt/format.h>
 
 #include "app/app_settings.h"
 #include "app/demo_registry.h"
+#include "app/embedded_api.h"
 #include "app/game_scene.h"
 #include "battle/battle_debug_commands.h"
 #include "battle/game_manager.h"
 #include "platform/ads/advert_settings.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/application.h"
+#include "platform/core/backend.h"
 #include "platform/core/debug_commands.h"
 #include "platform/core/frame_loop.h"
 #include "platform/core/object_template.h"
@@ -33,7 +36,6 @@
 #include "progression/artifact_debug_commands.h"
 #include "progression/roster_debug_commands.h"
 #include "progression/shop_debug_commands.h"
-#include "server/embedded_server.h"
 #include "ui/player_move.h"
 #include "util/l_logger.h"
 
@@ -80,81 +82,129 @@ uint64_t Seed(const AppSettings& s) {
     return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-}  // namespace
+// Everything one run holds, built in member order by Open and taken down in the reverse order.
+// It lives on the heap, so that a backend whose platform drives the frames (the browser) can keep
+// playing it after Run has returned.
+class Session {
+public:
+    Session(const AppSettings& settings, HeadlessPlayer* player)
+        : settings_(settings), player_(player), store_(settings.assetRoots), templates_(store_) {}
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
-int GameApp::Run(const AppSettings& settings, HeadlessPlayer* player) {
-    ResourceStore store(settings.assetRoots);
-    if (!store.RootExists()) {
-        std::cerr << "ulvo: the assets folder " << store.Root().string() << " does not exist; pass --assets DIR\n";
-        return 2;
-    }
-    DemoRegistry::Builder demo = DemoRegistry::Find(settings.demo);
-    if (!demo) {
-        std::cerr << "ulvo: there is no demo \"" << settings.demo
-                  << "\" (demos: " << fmt::format("{}", fmt::join(DemoRegistry::Names(), ", ")) << ")\n";
-        return 2;
-    }
-    const ScopedInstall<ResourceStore> storeInstalled(ResourceStore::Install, &store);
-    TemplateLibrary templates(store);
-    const ScopedInstall<TemplateLibrary> templatesInstalled(TemplateLibrary::Install, &templates);
-    Random::InitState(Seed(settings));
-    AdvertSettings::Install(settings.adverts);
-    Application::ResetQuit();
-    // Debug lines, the developer panel and debug commands only in a run that asks for them.
-    LLogger::debugActive = settings.debug;
-    DebugCommands::enabled = settings.debug;
-    RegisterDebugCommands();
+    // Builds the platform and the scene; an exit code when the run cannot start.
+    std::optional<int> Open() {
+        if (!store_.RootExists()) {
+            std::cerr << "ulvo: the assets folder " << store_.Root().string() << " does not exist; pass --assets DIR\n";
+            return 2;
+        }
+        DemoRegistry::Builder demo = DemoRegistry::Find(settings_.demo);
+        if (!demo) {
+            std::cerr << "ulvo: there is no demo \"" << settings_.demo
+                      << "\" (demos: " << fmt::format("{}", fmt::join(DemoRegistry::Names(), ", ")) << ")\n";
+            return 2;
+        }
+        storeInstalled_.emplace(ResourceStore::Install, &store_);
+        templatesInstalled_.emplace(TemplateLibrary::Install, &templates_);
+        Random::InitState(Seed(settings_));
+        AdvertSettings::Install(settings_.adverts);
+        Application::ResetQuit();
+        // Debug lines, the developer panel and debug commands only in a run that asks for them.
+        LLogger::debugActive = settings_.debug;
+        DebugCommands::enabled = settings_.debug;
+        RegisterDebugCommands();
 
-    std::unique_ptr<Backend> backend = MakeBackend(settings, player);
-    std::string error;
-    if (!backend->Open(error)) {
-        std::cerr << "ulvo: " << error << "\n";
-        return 2;
-    }
-    const ScopedInstall<AudioOutput> audioInstalled(AudioOutput::Install, backend->Audio());
-    const ScopedInstall<VibrationDevice> hapticsInstalled(Vibration::Install, backend->Haptics());
+        backend_ = MakeBackend(settings_, player_);
+        std::string error;
+        if (!backend_->Open(error)) {
+            std::cerr << "ulvo: " << error << "\n";
+            return 2;
+        }
+        audioInstalled_.emplace(AudioOutput::Install, backend_->Audio());
+        hapticsInstalled_.emplace(Vibration::Install, backend_->Haptics());
 
-    // The game API: the embedded server on loopback unless the settings name another.
-    std::unique_ptr<server::EmbeddedServer> embedded;
-    GameScene::apiBase = settings.apiBase;
-    GameScene::apiBaseSetting = settings.apiBase;
-    if (settings.apiBase == AppSettings::EMBEDDED_API) {
-        embedded = server::EmbeddedServer::Start(AppPaths::PersistentDataPath() / EMBEDDED_DATABASE, &error);
-        if (embedded) GameScene::apiBase = embedded->BaseUrl();
-        else PlatformLog::Write(LogSeverity::Error, "the embedded game server cannot start: " + error);
+        // The game API: the embedded server unless the settings name another.
+        GameScene::apiBase = settings_.apiBase;
+        GameScene::apiBaseSetting = settings_.apiBase;
+        if (settings_.apiBase == AppSettings::EMBEDDED_API) {
+            embedded_ = EmbeddedApi::Start(http_, AppPaths::PersistentDataPath() / EMBEDDED_DATABASE, &error);
+            if (embedded_) GameScene::apiBase = embedded_->BaseUrl();
+            else PlatformLog::Write(LogSeverity::Error, "the embedded game server cannot start: " + error);
+        }
+        // A headless run waits for its requests within the frame that sent them, so that it
+        // stays repeatable.
+        http_.waitForTransfers = settings_.headless;
+        httpInstalled_.emplace(HttpClient::Install, &http_);
+
+        sceneActive_.emplace(Scene::SetActive, &scene_);
+        tweensInstalled_.emplace(TweenManager::Install, &tweens_);
+        loop_.AddSystem(&physics_);
+        loop_.AddSystem(&tweens_);
+        loop_.AddSystem(&http_);
+        GameScene::localSaveEnabled = settings_.localSaveEnabled;
+        GameScene::debug = settings_.debug;
+        GameScene::rosterPassphrase = settings_.rosterPassphrase;
+        GameScene::tutorialDone = settings_.tutorialDone;
+        GameScene::autoGuestLogin = settings_.autoGuestLogin;
+        demo_ = demo;
+        return std::nullopt;
     }
-    HttpClient http;
-    // A headless run waits for its requests within the frame that sent them, so that it stays
-    // repeatable.
-    http.waitForTransfers = settings.headless;
-    const ScopedInstall<HttpClient> httpInstalled(HttpClient::Install, &http);
-    int exitCode = 0;
-    {
-        Scene scene;
-        const ScopedInstall<Scene> sceneActive(Scene::SetActive, &scene);
-        FrameLoop loop(scene);
-        TweenManager tweens;
-        const ScopedInstall<TweenManager> tweensInstalled(TweenManager::Install, &tweens);
-        PhysicsWorld2D physics;
-        loop.AddSystem(&physics);
-        loop.AddSystem(&tweens);
-        loop.AddSystem(&http);
-        GameScene::localSaveEnabled = settings.localSaveEnabled;
-        GameScene::debug = settings.debug;
-        GameScene::rosterPassphrase = settings.rosterPassphrase;
-        GameScene::tutorialDone = settings.tutorialDone;
-        GameScene::autoGuestLogin = settings.autoGuestLogin;
-        if (demo(scene)) exitCode = backend->Run(loop);
-        else exitCode = 2;
-        // Progress since the last periodic save is not lost when the player closes the game; when
-        // it could not be saved, the exit code says so.
+
+    // Builds the game scene (or the demo); false when it cannot be built.
+    bool BuildScene() { return demo_(scene_); }
+
+    // Plays; the backend's exit code, or Backend::kPlaysOn when the platform plays on by itself.
+    int Play() { return backend_->Run(loop_); }
+
+    // Saves and takes the scene down after the last frame; the run's exit code.
+    int Close(int exitCode) {
+        // Progress since the last periodic save is not lost when the player closes the game;
+        // when it could not be saved, the exit code says so.
         if (GameManager* game = GameManager::Instance())
             if (!game->SaveBeforeQuit() && exitCode == 0) exitCode = EXIT_SAVE_FAILED;
         // The scene's objects leave before the systems they use.
-        for (size_t i = scene.Root()->childCount(); i > 0; --i) Destroy(scene.Root()->GetChild(i - 1));
-        scene.EndOfFrame(Time::time());
+        for (size_t i = scene_.Root()->childCount(); i > 0; --i) Destroy(scene_.Root()->GetChild(i - 1));
+        scene_.EndOfFrame(Time::time());
+        return exitCode;
     }
-    return exitCode;
+
+private:
+    AppSettings settings_;
+    HeadlessPlayer* player_;
+    DemoRegistry::Builder demo_;
+    ResourceStore store_;
+    TemplateLibrary templates_;
+    std::optional<ScopedInstall<ResourceStore>> storeInstalled_;
+    std::optional<ScopedInstall<TemplateLibrary>> templatesInstalled_;
+    std::unique_ptr<Backend> backend_;
+    std::optional<ScopedInstall<AudioOutput>> audioInstalled_;
+    std::optional<ScopedInstall<VibrationDevice>> hapticsInstalled_;
+    HttpClient http_;
+    std::unique_ptr<EmbeddedApi> embedded_;
+    std::optional<ScopedInstall<HttpClient>> httpInstalled_;
+    Scene scene_;
+    std::optional<ScopedInstall<Scene>> sceneActive_;
+    FrameLoop loop_{scene_};
+    TweenManager tweens_;
+    std::optional<ScopedInstall<TweenManager>> tweensInstalled_;
+    PhysicsWorld2D physics_;
+};
+
+// The session the browser plays after Run has returned; it lives as long as the page.
+std::unique_ptr<Session> g_playsOn;
+
+}  // namespace
+
+int GameApp::Run(const AppSettings& settings, HeadlessPlayer* player) {
+    auto session = std::make_unique<Session>(settings, player);
+    if (std::optional<int> failed = session->Open()) return *failed;
+    if (!session->BuildScene()) return session->Close(2);
+    const int exitCode = session->Play();
+    if (exitCode == Backend::kPlaysOn) {
+        g_playsOn = std::move(session);
+        return 0;
+    }
+    return session->Close(exitCode);
 }
 
 }  // namespace ulvo

@@ -1,26 +1,16 @@
 // Secret Service through libsecret (every call bounded by a timeout), or a mode-0600 JSON file.
 #include "persistence/credential_store.h"
 
-#include "platform/store/atomic_file.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <optional>
 #include <thread>
 
 #include <libsecret/secret.h>
-#include <nlohmann/json.hpp>
 
-#include "platform/store/app_paths.h"
+#include "persistence/credential_file.h"
 #include "util/l_logger.h"
 
 namespace ulvo {
@@ -150,39 +140,6 @@ bool KeyringClear(const std::string& key) {
     return true;
 }
 
-// ---- Private file -----------------------------------------------------------------------------------
-
-nlohmann::json ReadFileSecrets() {
-    const std::filesystem::path file = CredentialStore::FallbackFile();
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nlohmann::json::object();
-    // Someone widened the file's mode: take it back before reading.
-    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0) ::chmod(file.c_str(), S_IRUSR | S_IWUSR);
-    std::ifstream in(file, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    return parsed.is_object() ? parsed : nlohmann::json::object();
-}
-
-bool WriteFileSecrets(const nlohmann::json& secrets) {
-    if (WriteFileAtomically(CredentialStore::FallbackFile(), secrets.dump())) return true;
-    LLogger::E("Cannot write the credentials file " + CredentialStore::FallbackFile().string());
-    return false;
-}
-
-bool FileStore(const std::string& key, std::string_view secret) {
-    nlohmann::json secrets = ReadFileSecrets();
-    secrets[key] = std::string(secret);
-    return WriteFileSecrets(secrets);
-}
-
-bool FileErase(const std::string& key) {
-    nlohmann::json secrets = ReadFileSecrets();
-    if (!secrets.contains(key)) return true;
-    secrets.erase(key);
-    return WriteFileSecrets(secrets);
-}
-
 }  // namespace
 
 CredentialBackend CredentialStore::ActiveBackend() {
@@ -196,16 +153,16 @@ void CredentialStore::UseBackend(CredentialBackend backend) {
     g_resolved.reset();
 }
 
-std::filesystem::path CredentialStore::FallbackFile() { return AppPaths::PersistentDataPath() / "credentials.json"; }
+std::filesystem::path CredentialStore::FallbackFile() { return CredentialFile::Path(); }
 
 bool CredentialStore::SetString(std::string_view key, std::string_view secret) {
     const std::string name(key);
     if (ActiveBackend() == CredentialBackend::SecretService) {
         // A copy left in the file by an earlier run without a keyring must not outlive this one.
-        if (KeyringStore(name, std::string(secret))) return FileErase(name);
+        if (KeyringStore(name, std::string(secret))) return CredentialFile::Erase(name);
         LLogger::W("Keeping credential \"" + name + "\" in " + FallbackFile().string());
     }
-    return FileStore(name, secret);
+    return CredentialFile::Store(name, secret);
 }
 
 std::string CredentialStore::GetString(std::string_view key) {
@@ -213,16 +170,14 @@ std::string CredentialStore::GetString(std::string_view key) {
     if (ActiveBackend() == CredentialBackend::SecretService) {
         if (std::optional<std::string> secret = KeyringLookup(name)) return *secret;
     }
-    const nlohmann::json secrets = ReadFileSecrets();
-    auto it = secrets.find(name);
-    return it != secrets.end() && it->is_string() ? it->get<std::string>() : std::string();
+    return CredentialFile::Get(name);
 }
 
 bool CredentialStore::DeleteKey(std::string_view key) {
     const std::string name(key);
     bool ok = true;
     if (ActiveBackend() == CredentialBackend::SecretService) ok = KeyringClear(name);
-    return FileErase(name) && ok;
+    return CredentialFile::Erase(name) && ok;
 }
 
 }  // namespace ulvo

@@ -1,6 +1,9 @@
 // The program's own lifetime: any code may ask the running backend to stop with an exit code.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 namespace ulvo {
 
 class Application {
@@ -18,7 +21,16 @@ public:
         exitCode_ = 0;
     }
 
+    // What the game does when the platform may stop it without another word (a browser page
+    // hidden or closed): the app sets it to save the progress; a backend whose platform does that
+    // calls Suspend. Main thread only.
+    static void SetSuspendHandler(std::function<void()> handler) { suspend_ = std::move(handler); }
+    static void Suspend() {
+        if (suspend_) suspend_();
+    }
+
 private:
+    static inline std::function<void()> suspend_;
     static inline bool quitRequested_ = false;
     static inline int exitCode_ = 0;
 };

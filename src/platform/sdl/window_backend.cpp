@@ -104,6 +104,7 @@ public:
             while (SDL_PollEvent(&e))
                 if (input_.Handle(e)) running = false;
             if (!running) break;
+            input_.EndEvents();
             EventSystem::current().Process();
             const Uint64 now = SDL_GetPerformanceCounter();
             loop.RunFrame(static_cast<double>(now - last) / freq);

@@ -1,0 +1,28 @@
+// The game API inside the game's own process (api_base = "embedded"), so that a fresh install plays
+// with no server to set up: on the desktop the server library serves on loopback; in the browser,
+// which cannot listen, the game's HTTP client hands each request to the server library directly.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace ulvo {
+
+class HttpClient;
+
+class EmbeddedApi {
+public:
+    virtual ~EmbeddedApi() = default;
+
+    // Starts the server library with its SQLite database at dbFile (created and migrated),
+    // reachable through http while the returned object lives. Nothing, with the reason in *error
+    // when given, when it cannot start.
+    static std::unique_ptr<EmbeddedApi> Start(HttpClient& http, const std::filesystem::path& dbFile,
+                                              std::string* error);
+
+    // The base address the game's client puts "api/v1/" and the path after (ends with "/").
+    virtual std::string BaseUrl() const = 0;
+};
+
+}  // namespace ulvo
