@@ -146,6 +146,10 @@ public:
         GameScene::rosterPassphrase = settings_.rosterPassphrase;
         GameScene::tutorialDone = settings_.tutorialDone;
         GameScene::autoGuestLogin = settings_.autoGuestLogin;
+        // A page that is hidden may be closed without another word: the progress is saved then.
+        Application::SetSuspendHandler([] {
+            if (GameManager* game = GameManager::Instance()) game->SaveBeforeQuit();
+        });
         demo_ = demo;
         return std::nullopt;
     }
@@ -155,6 +159,8 @@ public:
 
     // Plays; the backend's exit code, or Backend::kPlaysOn when the platform plays on by itself.
     int Play() { return backend_->Run(loop_); }
+
+    ~Session() { Application::SetSuspendHandler({}); }
 
     // Saves and takes the scene down after the last frame; the run's exit code.
     int Close(int exitCode) {

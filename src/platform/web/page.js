@@ -44,12 +44,13 @@ Module.preRun = (Module.preRun || []).concat(function () {
 Module.ulvoSyncStorage = (function () {
   var running = false, again = false;
   function run() {
-    running = true;
+    running = Module.ulvoStorageBusy = true;
     again = false;
     FS.syncfs(false, function (error) {
       if (error) console.error('ulvo: the browser storage could not be written: ' + error);
       running = false;
       if (again) run();
+      else Module.ulvoStorageBusy = false;
     });
   }
   return function () {
@@ -96,4 +97,9 @@ window.ulvoBalanceTable = function (first, last) {
   var table = UTF8ToString(text);
   Module._free(text);
   return table;
+};
+
+// True while no write of the data folder to IndexedDB is running or waiting.
+window.ulvoStorageIdle = function () {
+  return !Module.ulvoStorageBusy;
 };

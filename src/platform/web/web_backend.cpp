@@ -39,9 +39,11 @@
 namespace ulvo {
 namespace {
 
-// The page's vibration motor (phones): navigator.vibrate, where the browser has it.
+// The page's vibration motor (phones): navigator.vibrate, where the browser has it and allows it
+// (after the player's first tap).
 EM_JS(void, VibrateFor, (int milliseconds), {
-    if (navigator.vibrate) navigator.vibrate(milliseconds);
+    var active = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+    if (navigator.vibrate && active) navigator.vibrate(milliseconds);
 });
 
 // Writes the data folder through to IndexedDB (page.js).
