@@ -2,6 +2,7 @@
 # CMAKE_ARGS go to the configure step (CI: CMAKE_ARGS=-DULVO_WERROR=ON).
 PRESET ?= default
 CMAKE_ARGS ?=
+WEB_CMAKE_ARGS ?=
 .PHONY: deps deps-web build run test asan bench format clean web serve-web
 
 deps:
@@ -29,7 +30,7 @@ bench: build
 # The game for the browser in build/web/ (docs/web.md); its libraries are built once into a cache
 # outside the clone.
 web: deps-web
-	@CMAKE_ARGS="$(CMAKE_ARGS)" bash scripts/build-web.sh
+	@CMAKE_ARGS="$(CMAKE_ARGS)" WEB_CMAKE_ARGS="$(WEB_CMAKE_ARGS)" bash scripts/build-web.sh
 
 # Serves build/web on http://127.0.0.1:8080/ (PORT=N for another port).
 serve-web:
