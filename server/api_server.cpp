@@ -17,6 +17,7 @@
 #include "server/account_service.h"
 #include "server/api_error.h"
 #include "server/bearer_token.h"
+#include "server/cors_policy.h"
 #include "server/game_content.h"
 #include "server/open_database.h"
 #include "server/rate_limiter.h"
@@ -97,7 +98,8 @@ public:
           service_(*db_, content_, settings_),
           http_(MakeHttpServer(settings_)),
           perAddress_(settings_.perAddress),
-          perToken_(settings_.perToken) {
+          perToken_(settings_.perToken),
+          cors_(settings_.corsOrigins) {
         const auto [host, port] = settings_.HostAndPort();
         if (!settings_.UsesTls() && !settings_.insecure && !IsLoopback(host)) {
             throw std::runtime_error("plain HTTP is served on loopback only: give --cert and --key, or --insecure");
@@ -130,9 +132,22 @@ private:
         http_->set_write_timeout(10);
         http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
             requestStart = std::chrono::steady_clock::now();
+            if (req.method == "OPTIONS") {
+                if (std::optional<ApiAnswer> preflight = cors_.Preflight(req.get_header_value("Origin"))) {
+                    res.status = preflight->status;
+                    for (const auto& [name, value] : preflight->headers) res.set_header(name, value);
+                    return httplib::Server::HandlerResponse::Handled;
+                }
+            }
             if (perAddress_.Allow(req.remote_addr)) return httplib::Server::HandlerResponse::Unhandled;
             Answer(res, 429, "Too many requests from this address");
             return httplib::Server::HandlerResponse::Handled;
+        });
+        // A page of an allowed origin may read every answer, refusals included.
+        http_->set_post_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+            // A preflight's answer has them already.
+            for (const auto& [name, value] : cors_.AnswerHeaders(req.get_header_value("Origin")))
+                if (!res.has_header(name)) res.set_header(name, value);
         });
         http_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
             if (!res.body.empty()) return;
@@ -235,6 +250,7 @@ private:
     std::unique_ptr<httplib::Server> http_;
     RateLimiter perAddress_;
     RateLimiter perToken_;
+    CorsPolicy cors_;
 };
 
 ApiServer::ApiServer(ServerSettings settings) : impl_(std::make_unique<Impl>(std::move(settings))) {}

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace ulvo::server {
 
@@ -28,6 +29,9 @@ struct ServerSettings {
     RateLimit perToken{20, 100};
     int keepAliveSeconds = 5;  // an idle connection is closed after this
     bool logRequests = true;
+    // Origins whose pages (the browser build served elsewhere) may call the API (cors_policy.h);
+    // empty: none, cross-origin requests stay refused by the browser.
+    std::vector<std::string> corsOrigins;
 
     // Overrides the fields a TOML file sets; throws std::runtime_error naming a bad key or value.
     void ReadToml(const std::filesystem::path& file);

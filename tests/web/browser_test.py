@@ -9,16 +9,18 @@ One run, in one browser profile:
      gold and the stage are still there;
   4. the battle's frame rate over 10 s of requestAnimationFrame is printed;
   5. the balance table of levels 1..5000 computed in the page equals the desktop's
-     (ulvo-tool balance table).
+     (ulvo-tool balance table);
+  6. with api=URL the page plays against a separate ulvo-server that allows its origin (CORS).
 Exits 77 (ctest: skipped), with the reason, when the web build is not made or the browser is missing.
 
-usage: browser_test.py WEB_DIR ULVO_TOOL [--out DIR] [--visible]
+usage: browser_test.py WEB_DIR BIN_DIR [--out DIR] [--visible]   (BIN_DIR: ulvo-tool, ulvo-server)
 """
 import argparse
 import hashlib
 import json
 import os
 import shutil
+import socket
 import struct
 import subprocess
 import sys
@@ -113,7 +115,7 @@ class Page:
         return json.loads(self.js('return ulvoDump()'))
 
     def log(self):
-        return [entry['message'][:200] for entry in self.driver.get_log('browser')][-15:]
+        return [entry['message'][:400] for entry in self.driver.get_log('browser') if 'ScriptProcessorNode' not in entry['message']][-8:]
 
 
 def start_browser(profile, visible):
@@ -171,6 +173,31 @@ def balance_digest(page, first, last):
         });''', first, last)
 
 
+def free_port():
+    with socket.socket() as s:
+        s.bind(('127.0.0.1', 0))
+        return s.getsockname()[1]
+
+
+def remote_login(page, bin_dir, page_origin, folder):
+    """The page logs in as a guest on a ulvo-server of its own that allows the page's origin."""
+    port = free_port()
+    remote = subprocess.Popen([os.path.join(bin_dir, 'ulvo-server'), 'serve', '--listen', f'127.0.0.1:{port}',
+                               '--db', os.path.join(folder, 'remote.db'), '--cors-origin', page_origin],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    try:
+        base = f'http://127.0.0.1:{port}/'
+        page.open('login=guest&tutorial=done&api=' + base)
+        page.wait('JSON.parse(ulvoDump()).login.onLogin === true', 60, 'the guest login on the remote server')
+        shown = page.dump()['login']['apiBase']
+        if shown != base:
+            fail(f'the page used {shown}, not the remote server {base}')
+        print(f'remote server: a guest logged in across origins at {base}')
+    finally:
+        remote.terminate()
+        remote.wait(timeout=20)
+
+
 def tap(page, times, every=0.15):
     lines = '\n'.join(f'at {i * every:.2f} tap {MONSTER[0]} {MONSTER[1]}' for i in range(times))
     page.js('ulvoScript(arguments[0])', lines)
@@ -180,7 +207,7 @@ def tap(page, times, every=0.15):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('web_dir')
-    parser.add_argument('ulvo_tool')
+    parser.add_argument('bin_dir')
     parser.add_argument('--out', help='folder for the screenshots')
     parser.add_argument('--visible', action='store_true', help='a real window (under Xvfb, say)')
     args = parser.parse_args()
@@ -253,7 +280,7 @@ def main():
         page.open('login=guest&tutorial=done')
 
         # 5. The balance table against the desktop's.
-        desktop = subprocess.run([args.ulvo_tool, 'balance', 'table', '--from', '1', '--to', str(BALANCE_LEVELS)],
+        desktop = subprocess.run([os.path.join(args.bin_dir, 'ulvo-tool'), 'balance', 'table', '--from', '1', '--to', str(BALANCE_LEVELS)],
                                  check=True, capture_output=True, text=True).stdout
         digest = hashlib.sha256(desktop.encode()).hexdigest()
         if balance_digest(page, 1, BALANCE_LEVELS) != digest:
@@ -264,8 +291,9 @@ def main():
                  f'browser {page.js("return ulvoBalanceTable(arguments[0], arguments[0])", level)[:300]}')
         print(f'balance table of levels 1..{BALANCE_LEVELS}: equal to the desktop\'s '
               f'({len(desktop.splitlines())} lines, {len(desktop) / 1e6:.0f} MB, sha256 {digest[:16]})')
-        errors = [entry for entry in driver.get_log('browser') if entry['level'] == 'SEVERE'
-                  and 'favicon' not in entry['message']]
+        # 6. A remote server, reached across origins.
+        remote_login(page, args.bin_dir, f'http://127.0.0.1:{server.server_address[1]}', profile)
+        errors = [entry for entry in driver.get_log('browser') if entry['level'] == 'SEVERE']
         if errors:
             fail(f'the page logged errors: {[e["message"][:200] for e in errors]}')
     finally:
