@@ -63,6 +63,12 @@ Module.onRuntimeInitialized = function () {
   Module.setStatus('');
 };
 
+// main has returned: the game either runs on the page's frames now or could not start (a bad URL
+// parameter, say); the reason is in the browser's console.
+Module.postRun = (Module.postRun || []).concat(function () {
+  if (!Module.ulvoRunning) Module.setStatus('The game could not start; the browser console says why.');
+});
+
 window.ulvoReady = function () {
   return !!Module.ulvoRunning;
 };
