@@ -11,8 +11,10 @@ set(ULVO_DESKTOP_ONLY_SOURCES
     src/platform/ads/advert_worker.cpp
     # libsecret; the web keeps credentials in the browser's storage (credential_store_web.cpp)
     src/persistence/credential_store.cpp
+    # flock(2) on a file; the web's lock is the page's Web Lock (data_folder_lock_web.cpp)
+    src/app/data_folder_lock.cpp
     # the server's HTTP front, its loopback host inside the game and its program; the web game
-    # reaches the server library in-process (server/in_process_server.cpp)
+    # reaches the server library in-process (app/embedded_api_web.cpp)
     src/app/embedded_api.cpp server/api_server.cpp server/embedded_server.cpp server/main.cpp
     # PostgreSQL; the web server keeps its records in SQLite (open_database_web.cpp)
     server/postgres_database.cpp server/open_database.cpp)

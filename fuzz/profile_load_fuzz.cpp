@@ -1,5 +1,6 @@
 // libFuzzer target: a save file as the game takes it at start-up. SerializationManager::Load reads
-// it into a live profile or keeps it aside as damaged; from a loaded profile, what start-up and
+// it into a live profile (its damaged fields reset) or keeps it aside as unreadable, and keeps
+// every damaged file aside whole; from a loaded profile, what start-up and
 // the first minutes of play compute must come back normally and soon: the monster's and the
 // boss's hit points and gold, the main hero's tap damage and critical values, and the prices of
 // the next levels of every mastery and skill, single and in the largest purchase the gold allows.
@@ -110,13 +111,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     DamagedSave damaged;
     const std::optional<PlayerProfile> profile = SerializationManager::Load(path, &damaged);
-    // A profile and a damage report never come together, and a damaged save is kept whole.
-    if (profile.has_value() == !damaged.reason.empty()) std::abort();
-    if (!profile) {
+    // A damaged save is kept whole; a profile comes with a report only when fields were reset.
+    if (!damaged.reason.empty()) {
         if (damaged.keptAs.empty() || ReadFile(damaged.keptAs) != bytes) std::abort();
+        if (profile.has_value() == damaged.resetFields.empty()) std::abort();
         std::filesystem::remove(damaged.keptAs);
-        return 0;
+    } else if (!profile) {
+        std::abort();  // a file that is there gives a profile or a report
     }
-    Play(*profile);
+    if (profile) Play(*profile);
     return 0;
 }

@@ -1,6 +1,6 @@
 // Fuzz target of the roster-code decoder: any bytes as a plain roster text of each kind, and as a
 // Base64 code with its IV, must be read or refused without a crash; what is read rebuilds to a
-// text that reads back the same entries.
+// text that reads back the same entries, and a code that decodes whole decodes as its text does.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -28,7 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t split = input.find(' ');
     const std::string_view code = input.substr(0, split);
     const std::string_view iv = split == std::string_view::npos ? std::string_view{} : input.substr(split + 1);
-    const auto decrypted = ulvo::AESEncryption_Base::Decrypt(code, iv, PASSPHRASE);
-    if (decrypted) CheckPlain(*decrypted.text, ulvo::RosterKind::Hero);
+    const auto decrypted = ulvo::AESEncryption_Base::DecryptBytes(code, iv, PASSPHRASE);
+    const ulvo::RosterCode::Decoded decoded = ulvo::RosterCode::Decode(code, iv, PASSPHRASE, ulvo::RosterKind::Hero);
+    if (decrypted.text.has_value() == !decoded.error.empty()) std::abort();
+    if (decrypted) {
+        CheckPlain(*decrypted.text, ulvo::RosterKind::Hero);
+        if (decoded.entries != ulvo::RosterCode::Parse(*decrypted.text, ulvo::RosterKind::Hero).entries) std::abort();
+    }
     return 0;
 }

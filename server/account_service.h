@@ -34,13 +34,30 @@ public:
     // Rotates a token that has not passed its refresh window (expired or not).
     D_LoginData Refresh(const BearerValue& token);
 
+    // The save's updates. The stage, wave, gold, upgrades and hero levels are taken as sent
+    // (within their bounds); a hero or artifact the account does not own is refused.
     void UpdateCoin(const BearerValue& token, const B_UpdateCoin& body);
     void UpdateSkill(const BearerValue& token, const B_UpdateSkill& body);
     void UpdateHero(const BearerValue& token, const B_UpdateHero& body);
+    // An evolution to star = the stored one + 1, paid with the hero's shards; a star already held
+    // changes nothing (a request sent twice).
     void UpdateBarrack(const BearerValue& token, const B_UpdateBarrack& body);
-    void UpdateArtifact(const BearerValue& token, int64_t artifactId, const B_UpdateArtifact& body);
+    // Levels bought for an owned artifact, paid from the account's points at the card's prices;
+    // a level already held changes nothing. The body's point is not read.
+    D_BalanceData UpdateArtifact(const BearerValue& token, int64_t artifactId, const B_UpdateArtifact& body);
+    // Credits the points of the claimed stage when the stored stage is at least that and at least
+    // 25, then starts the run over: a prestige sent twice earns once.
     D_PrestigeData Prestige(const BearerValue& token, const B_UpdatePrestige& body);
     D_GachaData Gacha(const BearerValue& token, const B_StoreGacha& body);
+    // An artifact not owned, at the roll's price (the Fibonacci number of the artifacts owned).
+    D_BalanceData RollArtifact(const BearerValue& token, const B_RollArtifact& body);
+    // A quest (once per run, from its stage), a dungeon win (DUNGEON_ENTRIES per start of the
+    // game, from its stage), an advert (ADVERTS_PER_START per start) or, with debugRewards on, a
+    // developer's credit.
+    D_BalanceData ClaimReward(const BearerValue& token, const B_ClaimReward& body);
+    // With acceptImports on, a local save's balances, heroes and artifacts taken over when the
+    // save is further along than the account (highest stage reached, then prestige points).
+    D_BalanceData ImportAccount(const BearerValue& token, const B_ImportAccount& body);
 
     // For `ulvo-server user add`: false when the e-mail has an account already.
     bool AddEmailAccount(const std::string& email, const std::string& password);
@@ -57,6 +74,10 @@ private:
     // Issues a token for the account and answers D_LoginData.
     D_LoginData IssueAndDescribe(SqlSession& s, int64_t accountId);
     AccountView ViewOf(SqlSession& s, int64_t accountId);
+    AccountRow RowOf(SqlSession& s, int64_t accountId);
+    // The shards of slugs credited (each worth shards) and listed as granted.
+    static void Grant(SqlSession& s, int64_t accountId, const std::vector<std::string>& slugs, int32_t shards,
+                      std::vector<D_HeroShard>& granted);
     TokenTimes FreshTokenTimes() const;
 
     Database& db_;

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "protocol/request_bodies.h"
 #include "server/common_upgrades.h"
 #include "server/database.h"
 
@@ -24,6 +26,9 @@ struct AccountRow {
     std::array<int32_t, COMMON_UPGRADES.size()> commons{};  // stored levels
     int64_t diamonds = 0;
     int64_t prestige = 0;
+    int32_t highestStage = 0;  // the stage of the last prestige
+    int64_t prestigeRun = 0;   // prestiges so far
+    int64_t gameStart = 0;     // starts of the game (logins and profile fetches) so far
 };
 
 struct HeroRow {
@@ -31,6 +36,7 @@ struct HeroRow {
     int32_t level = 0;
     int32_t star = 0;
     int32_t shard = 0;
+    bool owned = true;  // false: the shards are held toward unlocking it
 };
 
 struct ArtifactRow {
@@ -64,8 +70,14 @@ public:
     // (id, password hash) of the account with that e-mail.
     static std::optional<std::pair<int64_t, std::string>> FindByEmail(SqlSession& s, const std::string& email);
     static std::optional<AccountRow> Find(SqlSession& s, int64_t id);
+    // Every hero row, owned or held toward unlocking.
     static std::vector<HeroRow> Heroes(SqlSession& s, int64_t id);
+    static std::optional<HeroRow> Hero(SqlSession& s, int64_t id, const std::string& slug);
     static std::vector<ArtifactRow> Artifacts(SqlSession& s, int64_t id);
+    static std::optional<int32_t> ArtifactLevel(SqlSession& s, int64_t id, int32_t artifactId);
+    // Takes the account's row lock for the rest of the transaction, so that transactions that
+    // read a balance and then change it take turns (PostgreSQL reads committed data).
+    static void Lock(SqlSession& s, int64_t id);
 
     static void InsertToken(SqlSession& s, int64_t accountId, const std::string& hash, TokenTimes times);
     // The account of a token that has not expired.
@@ -77,16 +89,37 @@ public:
 
     static void SetProgress(SqlSession& s, int64_t id, int32_t stage, int32_t wave, int64_t coin);
     static void SetCommon(SqlSession& s, int64_t id, size_t index, int32_t storedLevel);
-    static void SetHeroLevel(SqlSession& s, int64_t id, const std::string& slug, int32_t level);
-    static void SetHeroStar(SqlSession& s, int64_t id, const std::string& slug, int32_t star);
-    static void AddHeroShard(SqlSession& s, int64_t id, const std::string& slug);
+    // The level of an owned hero; false (nothing changed) when the account does not own it.
+    static bool SetHeroLevel(SqlSession& s, int64_t id, const std::string& slug, int32_t level);
+    static void SetHeroStarAndShards(SqlSession& s, int64_t id, const std::string& slug, int32_t star, int32_t shard);
+    // Adds shards to a hero; one not owned that then holds UNLOCK_SHARDS is unlocked with them
+    // spent, at UNLOCKED_STARS (reward_rules.h). Counts stop at 2^31-1.
+    static void CreditShards(SqlSession& s, int64_t id, const std::string& slug, int32_t shards);
+    static void AddArtifact(SqlSession& s, int64_t id, int32_t artifactId, int32_t level);
     static void SetArtifactLevel(SqlSession& s, int64_t id, int32_t artifactId, int32_t level);
-    // Lowers the prestige balance to point when that is less (spending); never raises it.
-    static void SpendPrestigeTo(SqlSession& s, int64_t id, int64_t point);
     // Adds points (up to MAX_BALANCE) and returns the new balance.
     static int64_t AddPrestige(SqlSession& s, int64_t id, int64_t points);
+    // Takes cost points when the balance holds them; returns the new balance, or nothing.
+    static std::optional<int64_t> SpendPrestige(SqlSession& s, int64_t id, int64_t cost);
     // Takes cost diamonds when the balance holds them; returns the new balance, or nothing.
     static std::optional<int64_t> SpendDiamonds(SqlSession& s, int64_t id, int64_t cost);
+    // Adds diamonds (up to MAX_BALANCE).
+    static void AddDiamonds(SqlSession& s, int64_t id, int64_t diamonds);
+    // A developer's credit: the balance set as given.
+    static void SetBalances(SqlSession& s, int64_t id, std::optional<int64_t> diamonds, std::optional<int64_t> points);
+    // A local save's record taken over: the stages and balances set as given; the heroes owned at
+    // their levels, stars and shards; the heroes held toward unlocking with their shards (an owned
+    // one is left as it is); the artifacts at their levels.
+    static void Import(SqlSession& s, int64_t id, const B_ImportAccount& record);
+    // A prestige: the run starts over (stage 1, no gold or kills, the upgrades at their start
+    // levels, every hero above level 0 at level 1), the stage of it kept and the run counted.
+    static void StartNewRun(SqlSession& s, int64_t id, int32_t prestigeStage);
+    // Counts a start of the game: the dungeon entries and advert offers of the last start refill.
+    static void CountGameStart(SqlSession& s, int64_t id);
+    // Counts one credit of (kind, key) within epoch; false (nothing counted) when limit of them
+    // were counted in that epoch already. A credit of a new epoch counts from 1.
+    static bool Claim(SqlSession& s, int64_t id, std::string_view kind, const std::string& key, int64_t epoch,
+                      int32_t limit);
 };
 
 }  // namespace ulvo::server

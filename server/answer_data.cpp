@@ -33,13 +33,20 @@ std::vector<D_Common> Commons(const AccountRow& account) {
     return commons;
 }
 
-// Heroes in the content's order; rows of heroes the content no longer has are left out.
+// The row of a hero the content has, or nothing; rows of heroes the content no longer has are
+// left out of the answers.
+const HeroRow* RowOf(const AccountView& view, const HeroEntry& hero) {
+    const auto row =
+        std::find_if(view.heroes.begin(), view.heroes.end(), [&](const HeroRow& h) { return h.slug == hero.slug; });
+    return row == view.heroes.end() ? nullptr : &*row;
+}
+
+// Owned heroes in the content's order.
 std::vector<D_Hero> Heroes(const AccountView& view, const GameContent& content) {
     std::vector<D_Hero> heroes;
     for (const HeroEntry& hero : content.Heroes()) {
-        const auto row =
-            std::find_if(view.heroes.begin(), view.heroes.end(), [&](const HeroRow& h) { return h.slug == hero.slug; });
-        if (row == view.heroes.end()) continue;
+        const HeroRow* row = RowOf(view, hero);
+        if (!row || !row->owned) continue;
         heroes.push_back({hero.serverId,
                           hero.name,
                           hero.slug,
@@ -47,6 +54,15 @@ std::vector<D_Hero> Heroes(const AccountView& view, const GameContent& content) 
                           {Int32(view.account.id), hero.serverId, row->level, row->star, row->shard}});
     }
     return heroes;
+}
+
+// Heroes not owned that hold shards, in the content's order.
+std::vector<D_HeroShard> Barracks(const AccountView& view, const GameContent& content) {
+    std::vector<D_HeroShard> barracks;
+    for (const HeroEntry& hero : content.Heroes())
+        if (const HeroRow* row = RowOf(view, hero); row && !row->owned && row->shard > 0)
+            barracks.push_back({hero.slug, row->shard});
+    return barracks;
 }
 
 std::vector<D_Artifact> Artifacts(const AccountView& view, const GameContent& content) {
@@ -73,15 +89,26 @@ D_AccountData<Profile> AnswerData::Account(const AccountView& view, const GameCo
     const AccountRow& a = view.account;
     D_AccountData<Profile> data;
     D_ProfileFields& profile = data.profile;
-    profile = {Int32(a.id), a.name, a.email, a.uuid, a.stage, a.wave, Int32(a.coin)};
+    profile = {Int32(a.id), a.name, a.email, a.uuid, a.stage, a.wave, Int32(a.coin), a.highestStage};
     data.commons = Commons(a);
     data.heroes = Heroes(view, content);
     data.artifacts = Artifacts(view, content);
-    for (const CertificateKind& kind : CERTIFICATES) {
-        const int64_t amount = kind.id == DIAMONDS.id ? a.diamonds : a.prestige;
-        data.certificates.push_back(Certificate(a.id, kind.id, amount));
-    }
+    data.certificates = Certificates(a);
+    data.barracks = Barracks(view, content);
     return data;
+}
+
+std::vector<D_Certificate> AnswerData::Certificates(const AccountRow& account) {
+    std::vector<D_Certificate> certificates;
+    for (const CertificateKind& kind : CERTIFICATES) {
+        const int64_t amount = kind.id == DIAMONDS.id ? account.diamonds : account.prestige;
+        certificates.push_back(Certificate(account.id, kind.id, amount));
+    }
+    return certificates;
+}
+
+D_BalanceData AnswerData::Balances(const AccountRow& account, std::vector<D_HeroShard> granted) {
+    return {Certificates(account), std::move(granted)};
 }
 
 D_LoginData AnswerData::Login(const AccountView& view, const GameContent& content, const std::string& token) {

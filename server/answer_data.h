@@ -26,12 +26,15 @@ public:
     static D_ProfileData Profile(const AccountView& view, const GameContent& content);
     static D_PrestigeData Prestige(int64_t accountId, int64_t amount);
     static D_GachaData Gacha(int64_t accountId, int64_t diamonds, const std::vector<std::string>& slugs);
+    // The account's two balances and the shards a transaction granted.
+    static D_BalanceData Balances(const AccountRow& account, std::vector<D_HeroShard> granted);
 
 private:
     // The profile fields, commons, heroes, artifacts and certificates that both account answers carry.
     template <typename Profile>
     static D_AccountData<Profile> Account(const AccountView& view, const GameContent& content);
     static D_Certificate Certificate(int64_t accountId, int id, int64_t amount);
+    static std::vector<D_Certificate> Certificates(const AccountRow& account);
 };
 
 }  // namespace ulvo::server

@@ -89,8 +89,7 @@ public:
             if (const std::optional<int64_t> id = ArtifactBuyId(path))
                 return Run(
                     [this, id = *id](const ApiRequest& r) {
-                        service_.UpdateArtifact(TokenOf(r), id, BodyOf<B_UpdateArtifact>(r));
-                        return Json(nullptr);
+                        return Json(service_.UpdateArtifact(TokenOf(r), id, BodyOf<B_UpdateArtifact>(r)));
                     },
                     req);
         return NoSuchEndpoint();
@@ -177,6 +176,18 @@ private:
          }},
         {"POST", api_path::GACHA,
          [this](const ApiRequest& req) { return Json(service_.Gacha(TokenOf(req), BodyOf<B_StoreGacha>(req))); }},
+        {"POST", api_path::ARTIFACT_ROLL,
+         [this](const ApiRequest& req) {
+             return Json(service_.RollArtifact(TokenOf(req), BodyOf<B_RollArtifact>(req)));
+         }},
+        {"POST", api_path::REWARDS,
+         [this](const ApiRequest& req) {
+             return Json(service_.ClaimReward(TokenOf(req), BodyOf<B_ClaimReward>(req)));
+         }},
+        {"POST", api_path::ACCOUNT_IMPORT,
+         [this](const ApiRequest& req) {
+             return Json(service_.ImportAccount(TokenOf(req), BodyOf<B_ImportAccount>(req)));
+         }},
     };
 };
 

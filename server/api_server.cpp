@@ -232,14 +232,22 @@ private:
                         const std::string id = req.matches[1];
                         int64_t artifactId = 0;
                         std::from_chars(id.data(), id.data() + id.size(), artifactId);
-                        service_.UpdateArtifact(TokenOf(req), artifactId, BodyOf<B_UpdateArtifact>(req));
-                        return Json(nullptr);
+                        return Json(service_.UpdateArtifact(TokenOf(req), artifactId, BodyOf<B_UpdateArtifact>(req)));
                     }));
         http_->Post(Route(api_path::PRESTIGE), Handle([this](const httplib::Request& req) {
                         return Json(service_.Prestige(TokenOf(req), BodyOf<B_UpdatePrestige>(req)));
                     }));
         http_->Post(Route(api_path::GACHA), Handle([this](const httplib::Request& req) {
                         return Json(service_.Gacha(TokenOf(req), BodyOf<B_StoreGacha>(req)));
+                    }));
+        http_->Post(Route(api_path::ARTIFACT_ROLL), Handle([this](const httplib::Request& req) {
+                        return Json(service_.RollArtifact(TokenOf(req), BodyOf<B_RollArtifact>(req)));
+                    }));
+        http_->Post(Route(api_path::REWARDS), Handle([this](const httplib::Request& req) {
+                        return Json(service_.ClaimReward(TokenOf(req), BodyOf<B_ClaimReward>(req)));
+                    }));
+        http_->Post(Route(api_path::ACCOUNT_IMPORT), Handle([this](const httplib::Request& req) {
+                        return Json(service_.ImportAccount(TokenOf(req), BodyOf<B_ImportAccount>(req)));
                     }));
     }
 

@@ -1,8 +1,9 @@
+// The embedded server: the server library on loopback, and the thread that keeps its database copied.
 #include "server/embedded_server.h"
 
-#include <algorithm>
-#include <chrono>
-#include <fstream>
+#include <sqlite3.h>
+
+#include <cstdint>
 #include <stdexcept>
 
 #include "server/api_server.h"
@@ -10,58 +11,73 @@
 namespace ulvo::server {
 namespace {
 
-ServerSettings EmbeddedSettings(const std::filesystem::path& dbFile) {
-    ServerSettings settings;
+// How often the copier looks whether the database changed.
+constexpr std::chrono::seconds LOOK_EVERY{1};
+
+ServerSettings EmbeddedSettings(const std::filesystem::path& dbFile, bool debugRewards) {
+    ServerSettings settings = EmbeddedDatabase::Settings(dbFile, debugRewards);
     settings.listen = "127.0.0.1:0";
-    settings.db = dbFile.string();
-    // One player: a few threads, no request log on the game's terminal, idle connections closed
-    // soon so that stopping does not wait on them.
+    // One player: a few threads, idle connections closed soon so that stopping does not wait on them.
     settings.threads = 4;
-    settings.logRequests = false;
     settings.keepAliveSeconds = 1;
     return settings;
 }
 
-// A file that is there but is no SQLite database at all (damaged, or something else saved under
-// its name) would keep the game from ever logging in: it is kept aside as ".bad" and the server
-// starts on a fresh one. A real database is never moved, whatever else fails with it.
-void KeepAsideWhenNotADatabase(const std::filesystem::path& dbFile) {
-    static constexpr char HEADER[] = "SQLite format 3";  // the 16-byte header, its NUL included
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(dbFile, ec) || std::filesystem::file_size(dbFile, ec) == 0) return;
-    char header[sizeof HEADER] = {};
-    std::ifstream(dbFile, std::ios::binary).read(header, sizeof header);
-    if (std::equal(header, header + sizeof header, HEADER)) return;
-    std::filesystem::path bad = dbFile;
-    bad += ".bad";
-    std::filesystem::rename(dbFile, bad, ec);
-    for (const char* companion : {"-wal", "-shm"}) {
-        std::filesystem::path side = dbFile;
-        side += companion;
-        std::filesystem::remove(side, ec);
+// The database's change counter as one connection sees it: it moves whenever another commits.
+class ChangeCounter {
+public:
+    explicit ChangeCounter(const std::filesystem::path& dbFile) {
+        if (sqlite3_open_v2(dbFile.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(db_);
+            db_ = nullptr;
+        }
     }
-}
+    ~ChangeCounter() { sqlite3_close(db_); }
+    ChangeCounter(const ChangeCounter&) = delete;
+    ChangeCounter& operator=(const ChangeCounter&) = delete;
+
+    // The current value; -1 when it cannot be read.
+    int64_t Read() const {
+        sqlite3_stmt* statement = nullptr;
+        if (!db_ || sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &statement, nullptr) != SQLITE_OK) return -1;
+        const int64_t value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+        sqlite3_finalize(statement);
+        return value;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
 
 }  // namespace
 
-std::unique_ptr<EmbeddedServer> EmbeddedServer::Start(const std::filesystem::path& dbFile, std::string* error) {
+std::unique_ptr<EmbeddedServer> EmbeddedServer::Start(const std::filesystem::path& dbFile, std::string* error,
+                                                      bool debugRewards) {
     try {
         if (dbFile.has_parent_path()) std::filesystem::create_directories(dbFile.parent_path());
-        KeepAsideWhenNotADatabase(dbFile);
-        auto server = std::make_unique<ApiServer>(EmbeddedSettings(dbFile));
+        DatabaseRepair repair = EmbeddedDatabase::CheckAndRepair(dbFile);
+        auto server = std::make_unique<ApiServer>(EmbeddedSettings(dbFile, debugRewards));
         const int port = server->Bind();
-        return std::unique_ptr<EmbeddedServer>(new EmbeddedServer(std::move(server), port));
+        return std::unique_ptr<EmbeddedServer>(new EmbeddedServer(std::move(server), port, dbFile, std::move(repair)));
     } catch (const std::exception& failure) {
         if (error != nullptr) *error = failure.what();
         return nullptr;
     }
 }
 
-EmbeddedServer::EmbeddedServer(std::unique_ptr<ApiServer> server, int port)
-    : server_(std::move(server)), port_(port), serving_([this] {
-          server_->Serve();
-          finished_ = true;
-      }) {
+EmbeddedServer::EmbeddedServer(std::unique_ptr<ApiServer> server, int port, std::filesystem::path dbFile,
+                               DatabaseRepair repair)
+    : server_(std::move(server)), port_(port), dbFile_(std::move(dbFile)), repair_(std::move(repair)) {
+    // The copier learns where the database stands before the first request can change it.
+    copying_ = std::thread([this] { KeepCopies(); });
+    {
+        std::unique_lock lock(copyMutex_);
+        copyWake_.wait(lock, [this] { return copierReady_; });
+    }
+    serving_ = std::thread([this] {
+        server_->Serve();
+        finished_ = true;
+    });
     // The port is bound already, so connections queue meanwhile; waiting here only makes sure
     // that the destructor's stop reaches a running server.
     while (!server_->Serving() && !finished_) std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -70,6 +86,34 @@ EmbeddedServer::EmbeddedServer(std::unique_ptr<ApiServer> server, int port)
 EmbeddedServer::~EmbeddedServer() {
     server_->Stop();
     serving_.join();
+    {
+        const std::lock_guard lock(copyMutex_);
+        stopping_ = true;
+    }
+    copyWake_.notify_all();
+    copying_.join();
+}
+
+void EmbeddedServer::KeepCopies() {
+    const ChangeCounter changes(dbFile_);
+    int64_t copied = changes.Read();
+    std::chrono::steady_clock::time_point lastCopy{};
+    bool copiedThisRun = false;
+    const auto copy = [&](int64_t version) {
+        if (EmbeddedDatabase::Copy(dbFile_)) copied = version;
+        lastCopy = std::chrono::steady_clock::now();
+        copiedThisRun = true;
+    };
+    std::unique_lock lock(copyMutex_);
+    copierReady_ = true;
+    copyWake_.notify_all();
+    while (!copyWake_.wait_for(lock, LOOK_EVERY, [this] { return stopping_; })) {
+        const int64_t version = changes.Read();
+        const bool due = !copiedThisRun || std::chrono::steady_clock::now() - lastCopy >= BACKUP_INTERVAL;
+        if (version != copied && version >= 0 && due) copy(version);
+    }
+    // The last writes of the run are in the copy too.
+    if (const int64_t version = changes.Read(); version != copied && version >= 0) copy(version);
 }
 
 std::string EmbeddedServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }

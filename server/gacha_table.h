@@ -1,4 +1,5 @@
-// The server's chest draws: how many heroes a chest names and how likely each rarity is.
+// The server's draws of heroes: a capsule table of the content fixes each draw's rarity, then a
+// hero of that rarity is drawn evenly, as the game's own draws do.
 #pragma once
 
 #include <random>
@@ -11,22 +12,21 @@ namespace ulvo::server {
 
 class GachaTable {
 public:
-    // The chests rank by price: the cheapest names one hero, every dearer one ten, and the
-    // dearer the chest the heavier its rare and legendary weights.
+    // The content must outlive the table.
     explicit GachaTable(const GameContent& content);
 
-    // The hero slugs one purchase of the chest names.
+    // The hero slugs one purchase of the chest names: its draws, each from its capsule table.
     std::vector<std::string> Draw(const ChestEntry& chest, std::mt19937_64& random) const;
+    // count heroes, each rarity from table.
+    std::vector<std::string> Draw(const CapsuleTable& table, int count, std::mt19937_64& random) const;
+    // count heroes drawn evenly from every hero, whatever its rarity (a dungeon's reward).
+    std::vector<std::string> DrawAnyHero(int count, std::mt19937_64& random) const;
 
-    // Weights of Normal, Rare and Legendary for a chest.
-    std::vector<double> WeightsOf(const ChestEntry& chest) const;
-    int DrawsOf(const ChestEntry& chest) const;
+    // The summed weights of Normal, Rare and Legendary in a table.
+    static std::vector<double> WeightsOf(const CapsuleTable& table);
 
 private:
-    size_t RankOf(const ChestEntry& chest) const;
-
     const GameContent& content_;
-    std::vector<int32_t> costsAscending_;
 };
 
 }  // namespace ulvo::server

@@ -36,20 +36,35 @@ GameContent GameContent::Load(const std::vector<std::filesystem::path>& roots) {
     const ResourceStore store(roots);
     ContentLoader loader(store);
     GameContent content;
+    const std::string where = roots.empty() ? std::string("?") : roots.front().string();
     int32_t position = 0;
     for (const VARNHero& hero : loader.LoadVARNHeroes()) {
         content.heroes_.push_back({++position, hero.slug, hero.heroName, hero.rarity});
     }
+    const std::vector<Generator> generators = loader.LoadGenerators();
     for (const Artifact& artifact : loader.LoadArtifacts()) {
-        content.artifacts_.push_back({artifact.slugId, artifact.artifactName, CodeOf(artifact.artifactName)});
+        const Generator* generator =
+            FindFirst(generators, [&](const Generator& g) { return g.generatorName == artifact.artifactName; });
+        content.artifacts_.push_back({artifact.slugId, artifact.artifactName, CodeOf(artifact.artifactName),
+                                      generator ? *generator : Generator{}});
     }
+    const std::vector<CapsuleTable> tables = loader.LoadCapsuleTables();
+    const auto tableNamed = [&](std::string_view name) {
+        const CapsuleTable* table = ContentLoader::FindCapsuleTable(tables, name);
+        if (!table) throw std::runtime_error("no capsule table \"" + std::string(name) + "\" under " + where);
+        return *table;
+    };
     for (const ShopItem& item : loader.LoadShopItems()) {
-        if (item.withDiamond) content.chests_.push_back({item.itemId, item.itemName, item.cost});
+        if (item.withDiamond)
+            content.chests_.push_back(
+                {item.itemId, item.itemName, item.cost, item.draws, tableNamed(item.capsuleTable)});
     }
-    if (content.heroes_.empty()) {
-        throw std::runtime_error("no hero definitions under " +
-                                 (roots.empty() ? std::string("?") : roots.front().string()));
-    }
+    for (const QuestStage& quest : loader.LoadQuests())
+        content.quests_.push_back({quest.id, quest.requiredLevel, quest.rewardHero});
+    for (const Dungeon& dungeon : loader.LoadDungeons())
+        content.dungeons_.push_back({dungeon.id, dungeon.startingLevels, dungeon.baseRewards});
+    if (content.heroes_.empty()) throw std::runtime_error("no hero definitions under " + where);
+    content.advertTable_ = tableNamed(ADVERT_TABLE);
     return content;
 }
 
@@ -67,6 +82,14 @@ const ArtifactEntry* GameContent::FindArtifact(int64_t serverId) const {
 
 const ChestEntry* GameContent::FindChest(int64_t id) const {
     return FindFirst(chests_, [&](const ChestEntry& c) { return c.id == id; });
+}
+
+const QuestEntry* GameContent::FindQuest(std::string_view id) const {
+    return FindFirst(quests_, [&](const QuestEntry& q) { return q.id == id; });
+}
+
+const DungeonEntry* GameContent::FindDungeon(int64_t id) const {
+    return FindFirst(dungeons_, [&](const DungeonEntry& d) { return d.id == id; });
 }
 
 }  // namespace ulvo::server

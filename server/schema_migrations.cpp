@@ -1,5 +1,6 @@
 #include "server/schema_migrations.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,24 @@ const std::vector<std::vector<std::string_view>>& Versions() {
             " refresh_until BIGINT NOT NULL)",
             "CREATE INDEX tokens_by_account ON tokens (account_id)",
         },
+        // Heroes held toward unlocking are kept apart from owned ones (every row of version 1 was
+        // answered as owned, and stays so, at one star at least); the stage of the last prestige,
+        // the count of prestiges (a quest pays once in each run) and of starts of the game (the
+        // dungeon entries and advert offers of one start); the credits counted against them.
+        {
+            "ALTER TABLE heroes ADD COLUMN owned INTEGER NOT NULL DEFAULT 1",
+            "UPDATE heroes SET star = 1 WHERE star < 1",
+            "ALTER TABLE accounts ADD COLUMN highest_stage INTEGER NOT NULL DEFAULT 0",
+            "ALTER TABLE accounts ADD COLUMN prestige_run BIGINT NOT NULL DEFAULT 0",
+            "ALTER TABLE accounts ADD COLUMN game_start BIGINT NOT NULL DEFAULT 0",
+            "CREATE TABLE claims ("
+            " account_id BIGINT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,"
+            " kind TEXT NOT NULL,"
+            " claim_key TEXT NOT NULL,"
+            " epoch BIGINT NOT NULL,"
+            " times INTEGER NOT NULL,"
+            " PRIMARY KEY (account_id, kind, claim_key))",
+        },
     };
     return versions;
 }
@@ -72,9 +91,9 @@ int SchemaMigrations::Current(Database& db) {
     return version;
 }
 
-int SchemaMigrations::Apply(Database& db) {
+int SchemaMigrations::Apply(Database& db, int upTo) {
     int applied = 0;
-    for (int next = Current(db) + 1; next <= Latest(); ++next) {
+    for (int next = Current(db) + 1; next <= std::min(upTo, Latest()); ++next) {
         bool appliedThis = false;
         db.Transact(TransactionKind::Write, [&](SqlSession& session) {
             appliedThis = false;

@@ -11,8 +11,9 @@ public:
     static int Latest();
     // The version the database holds (0 for an empty one).
     static int Current(Database& db);
-    // Applies every missing version, each in its own transaction; returns how many it applied.
-    static int Apply(Database& db);
+    // Applies every missing version up to upTo, each in its own transaction; returns how many it
+    // applied. An older upTo is for tests that upgrade a database of an earlier version.
+    static int Apply(Database& db, int upTo = Latest());
 };
 
 }  // namespace ulvo::server

@@ -56,6 +56,8 @@ void ServerSettings::ReadToml(const std::filesystem::path& file) {
     Read(table, "refresh_window_seconds", refreshWindowSeconds);
     Read(table, "start_diamonds", startDiamonds);
     Read(table, "log_requests", logRequests);
+    Read(table, "debug_rewards", debugRewards);
+    Read(table, "accept_imports", acceptImports);
     int64_t keepAlive = keepAliveSeconds;
     Read(table, "keep_alive_seconds", keepAlive);
     keepAliveSeconds = static_cast<int>(std::clamp<int64_t>(keepAlive, 1, 3600));

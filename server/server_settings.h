@@ -32,6 +32,13 @@ struct ServerSettings {
     // Origins whose pages (the browser build served elsewhere) may call the API (cors_policy.h);
     // empty: none, cross-origin requests stay refused by the browser.
     std::vector<std::string> corsOrigins;
+    // Grant the developer's credits of POST rewards (debug commands of a --debug game); off, they
+    // are refused, so that no client can set its own balances.
+    bool debugRewards = false;
+    // Take over a local save's record (POST account/import) when it is further along than the
+    // account: what the player's own save file says is trusted, which suits a server for one
+    // player (the embedded one) and not one that many share.
+    bool acceptImports = false;
 
     // Overrides the fields a TOML file sets; throws std::runtime_error naming a bad key or value.
     void ReadToml(const std::filesystem::path& file);

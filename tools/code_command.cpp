@@ -24,17 +24,18 @@ RosterKind KindOf(const CodeOptions& options) {
     return *kind;
 }
 
-// Prints {"plain": the decrypted text, "roster": its entries, "problems": entries it skipped}.
+// Prints {"plain": the decrypted text, "roster": its entries, "problems": entries it skipped}, as
+// the game reads the code (bytes of a garbled block that are not UTF-8 show as U+FFFD).
 void Decode(const CodeOptions& options, const std::string& code, const std::string& iv) {
     const RosterKind kind = KindOf(options);
-    const auto plain = AESEncryption_Base::Decrypt(code, iv, options.passphrase);
+    const auto plain = AESEncryption_Base::DecryptBytes(code, iv, options.passphrase);
     if (!plain) throw ToolError("cannot decode: " + plain.error);
     const RosterCode::Parsed parsed = RosterCode::Parse(*plain.text, kind);
     nlohmann::json out;
     out["plain"] = *plain.text;
     out["roster"] = RosterJson::ToJson(kind, parsed.entries);
     out["problems"] = parsed.problems;
-    std::cout << out.dump(2) << "\n";
+    std::cout << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     if (!parsed.problems.empty())
         throw ToolError(std::to_string(parsed.problems.size()) + " entries could not be read");
 }

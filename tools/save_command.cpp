@@ -38,17 +38,22 @@ std::string ReadWholeFile(const std::string& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Prints the profile in a save file: the 20 members by name, null records as null and empty
-// string records as "", then the rosters its codes hold ("heroes", "barracks", "artifacts")
-// when they decode with the passphrase; those that do not are named on standard error.
-void Dump(const std::string& file, const std::string& passphrase) {
+// Prints the profile in a save file as it stands: the 20 members by name, null records as null and
+// empty string records as "" (bytes that are not UTF-8 as U+FFFD), then the rosters its codes hold
+// ("heroes", "barracks", "artifacts"). Every problem the game would find when it loads the save
+// (a field it resets, a roster entry it skips, a code that does not decode with the passphrase)
+// is named on standard error, and then the exit code is EXIT_PROBLEMS_FOUND.
+void Dump(const std::string& file, const std::string& passphrase, ToolContext& context) {
     const NrbfReadResult result = NrbfReader::Read(ReadWholeFile(file));
     if (!result) throw ToolError(file + ": " + result.error);
     nlohmann::ordered_json json = ProfileJson::ToJson(*result.profile, result.info.emptyStrings);
     std::vector<std::string> problems;
+    for (const ProfileCheck::FieldProblem& problem : ProfileCheck::Problems(*result.profile))
+        problems.push_back(problem.problem + "; the game starts " + problem.field + " afresh");
     RosterJson::AddDecodedRosters(*result.profile, passphrase, json, problems);
-    std::cout << json.dump(2) << "\n";
+    std::cout << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
     for (const std::string& problem : problems) std::cerr << "ulvo-tool: " << file << ": " << problem << "\n";
+    if (!problems.empty()) context.exitCode = EXIT_PROBLEMS_FOUND;
 }
 
 // Writes a save file from a JSON profile; members it leaves out keep the fresh-profile defaults.
@@ -69,7 +74,7 @@ void Write(const std::string& jsonFile, const std::string& outFile, const std::s
     if (!WriteFileAtomically(outFile, NrbfWriter::Write(*profile, options), &error)) throw ToolError(error);
 }
 
-void AddSaveCommand(CLI::App& app, ToolContext&) {
+void AddSaveCommand(CLI::App& app, ToolContext& context) {
     CLI::App* save = app.add_subcommand("save", "Inspect and convert save files");
     save->require_subcommand(1);
 
@@ -78,7 +83,7 @@ void AddSaveCommand(CLI::App& app, ToolContext&) {
     auto dumpFile = std::make_shared<std::string>();
     dump->add_option("FILE", *dumpFile, "the save file")->required();
     dump->add_option("--passphrase", *passphrase, "the roster passphrase (default: the shipped one)");
-    dump->callback([dumpFile, passphrase] { Dump(*dumpFile, *passphrase); });
+    dump->callback([dumpFile, passphrase, &context] { Dump(*dumpFile, *passphrase, context); });
 
     CLI::App* write = save->add_subcommand("write", "Write a save file from a JSON profile");
     auto jsonFile = std::make_shared<std::string>();

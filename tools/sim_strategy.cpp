@@ -12,7 +12,7 @@
 #include "log_scale.h"
 #include "numbers/game_formulas.h"
 #include "numbers/single_precision.h"
-#include "progression/prestige_points.h"
+#include "persistence/ledger.h"
 #include "progression/resource_manager.h"
 #include "tool_command.h"
 
@@ -145,7 +145,7 @@ std::optional<PlayerMove> ArtifactRoll() {
     const PlayerMove roll{PlayerMove::Kind::Artifact};
     const std::optional<BigInteger> price = roll.Price();
     Button* button = roll.FindButton();
-    if (!price || !button || !button->interactable || *price > PrestigePoints::Get()) return std::nullopt;
+    if (!price || !button || !button->interactable || *price > Ledger::PrestigePoints()) return std::nullopt;
     return roll;
 }
 

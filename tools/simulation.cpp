@@ -15,10 +15,10 @@
 #include "battle/hero_actor.h"
 #include "battle/skill_manager.h"
 #include "battle/ulvo_page.h"
+#include "persistence/ledger.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/store/app_paths.h"
 #include "platform/ui/button.h"
-#include "progression/prestige_points.h"
 #include "progression/resource_manager.h"
 #include "ui/ui_manager.h"
 
@@ -130,7 +130,7 @@ private:
         s.stage = game.level;
         s.gold = UlvoPage::CurrentMoney();
         s.tapDamage = game.playerHero->damage;
-        s.prestigePoints = PrestigePoints::Get();
+        s.prestigePoints = Ledger::PrestigePoints();
         // Damage per second over the last minute of samples (fewer at the start).
         const BigInteger dealt = HeroDamageDealt();
         dealtHistory_.push_back({time, dealt});
@@ -199,7 +199,7 @@ private:
     }
 
     static std::string Fingerprint() {
-        std::string key = UlvoPage::CurrentMoney().ToString() + "/" + PrestigePoints::Get().ToString();
+        std::string key = UlvoPage::CurrentMoney().ToString() + "/" + Ledger::PrestigePoints().ToString();
         if (GameManager* game = GameManager::Instance()) {
             key += fmt::format("/{}", game->level);
             if (const auto& hero = game->playerHero)

@@ -15,7 +15,8 @@
 // main() (ulvo_tool.cpp) builds the app with the shared options, adds every registered command in
 // name order, parses and lets CLI11 run the chosen callback. A callback that meets bad input
 // throws ToolError; main prints "ulvo-tool: " and the message to standard error and exits with
-// 2, as it does for a command line that CLI11 refuses and for every other exception. Normal
+// 2, as it does for a command line that CLI11 refuses and for every other exception. A callback
+// that printed its output but found problems in what it read sets context.exitCode. Normal
 // output goes to standard output; whole numbers are printed in full decimal. Output that cannot
 // be written (a full disk) makes the exit code 1.
 #pragma once
@@ -35,6 +36,9 @@ namespace ulvo::tool {
 inline constexpr int EXIT_BAD_INPUT = 2;
 // Exit code when standard output could not be written.
 inline constexpr int EXIT_OUTPUT_FAILED = 1;
+// Exit code of a command that printed its output and found problems in it, named on standard
+// error (a save the game would not take whole).
+inline constexpr int EXIT_PROBLEMS_FOUND = 3;
 
 // Bad input found by a command: printed with the tool's prefix, exit code 2.
 class ToolError : public std::runtime_error {
@@ -46,6 +50,7 @@ public:
 struct ToolContext {
     std::string argv0;   // how the tool was started, which tells where its assets are
     std::string assets;  // --assets DIR; empty for the default
+    int exitCode = 0;    // set by a callback that succeeded with a finding (EXIT_PROBLEMS_FOUND)
 
     // The folders to read, as the game reads them (AssetRoots::For); the first is the content.
     std::vector<std::filesystem::path> Roots() const { return AssetRoots::For(argv0.c_str(), assets); }

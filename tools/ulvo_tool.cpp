@@ -36,5 +36,5 @@ int main(int argc, char** argv) {
         std::cerr << "ulvo-tool: cannot write the output\n";
         return EXIT_OUTPUT_FAILED;
     }
-    return 0;
+    return context.exitCode;
 }

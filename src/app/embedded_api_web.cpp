@@ -2,9 +2,11 @@
 // page cannot listen for connections, so the game's HTTP client hands each request of the
 // embedded base address to the server's request entry point and takes its answer back, with the
 // same records, checks and answers as over HTTP. Its SQLite database lives in the data folder,
-// on the browser's storage.
+// on the browser's storage; it is checked at start and copied after writes, as the desktop's is,
+// with no thread: the copy is made in the frame of a write once it is due.
 #include "app/embedded_api.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include "platform/net/http_client.h"
@@ -19,15 +21,20 @@ constexpr const char* IN_PROCESS_BASE = "embedded://ulvo/";
 
 class InProcessApi final : public EmbeddedApi {
 public:
-    InProcessApi(HttpClient& http, std::unique_ptr<server::ApiRouter> router)
-        : http_(http), router_(std::move(router)) {
+    InProcessApi(HttpClient& http, std::unique_ptr<server::ApiRouter> router, std::filesystem::path dbFile,
+                 server::DatabaseRepair repair)
+        : http_(http), router_(std::move(router)), dbFile_(std::move(dbFile)), repair_(std::move(repair)) {
         http_.RouteInProcess(IN_PROCESS_BASE, [this](const HttpRequest& request) { return Answer(request); });
     }
-    ~InProcessApi() override { http_.RouteInProcess({}, {}); }
+    ~InProcessApi() override {
+        http_.RouteInProcess({}, {});
+        if (uncopied_) CopyDatabase();
+    }
     InProcessApi(const InProcessApi&) = delete;
     InProcessApi& operator=(const InProcessApi&) = delete;
 
     std::string BaseUrl() const override { return IN_PROCESS_BASE; }
+    const server::DatabaseRepair& Repair() const override { return repair_; }
 
 private:
     HttpResult Answer(const HttpRequest& request) {
@@ -37,8 +44,14 @@ private:
         call.headers = request.headers;
         call.body = request.body.value_or("");
         const server::ApiAnswer answer = router_->Handle(call);
-        // What the request wrote goes to the browser's storage now, as a save does.
-        if (request.method != "GET") StorageSync::FilesChanged();
+        if (request.method != "GET") {
+            uncopied_ = true;
+            // The first write of the run is copied at once, later ones at most every interval.
+            if (!copied_ || std::chrono::steady_clock::now() - lastCopy_ >= server::EmbeddedDatabase::BACKUP_INTERVAL)
+                CopyDatabase();
+            // What the request wrote goes to the browser's storage now, as a save does.
+            StorageSync::FilesChanged();
+        }
         HttpResult result;
         result.status = answer.status;
         result.body = answer.body;
@@ -47,21 +60,33 @@ private:
         return result;
     }
 
+    void CopyDatabase() {
+        if (server::EmbeddedDatabase::Copy(dbFile_)) uncopied_ = false;
+        copied_ = true;
+        lastCopy_ = std::chrono::steady_clock::now();
+    }
+
     HttpClient& http_;
     std::unique_ptr<server::ApiRouter> router_;
+    std::filesystem::path dbFile_;
+    server::DatabaseRepair repair_;
+    bool copied_ = false;    // a copy was tried in this run
+    bool uncopied_ = false;  // writes since the last copy
+    std::chrono::steady_clock::time_point lastCopy_;
 };
 
 }  // namespace
 
 std::unique_ptr<EmbeddedApi> EmbeddedApi::Start(HttpClient& http, const std::filesystem::path& dbFile,
-                                                std::string* error) {
+                                                std::string* error, bool debugRewards) {
     try {
         if (dbFile.has_parent_path()) std::filesystem::create_directories(dbFile.parent_path());
-        server::ServerSettings settings;
-        settings.db = dbFile.string();
+        server::DatabaseRepair repair = server::EmbeddedDatabase::CheckAndRepair(dbFile);
+        server::ServerSettings settings = server::EmbeddedDatabase::Settings(dbFile, debugRewards);
+        // The page's one thread: one connection.
         settings.threads = 1;
-        settings.logRequests = false;
-        return std::make_unique<InProcessApi>(http, std::make_unique<server::ApiRouter>(settings));
+        return std::make_unique<InProcessApi>(http, std::make_unique<server::ApiRouter>(settings), dbFile,
+                                              std::move(repair));
     } catch (const std::exception& failure) {
         if (error != nullptr) *error = failure.what();
         return nullptr;

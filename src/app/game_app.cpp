@@ -8,11 +8,13 @@
 #include <fmt/format.h>
 
 #include "app/app_settings.h"
+#include "app/data_folder_lock.h"
 #include "app/demo_registry.h"
 #include "app/embedded_api.h"
 #include "app/game_scene.h"
 #include "battle/battle_debug_commands.h"
 #include "battle/game_manager.h"
+#include "persistence/serialization_manager.h"
 #include "platform/ads/advert_settings.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/application.h"
@@ -47,6 +49,8 @@ constexpr const char* EMBEDDED_DATABASE = "ulvo-server.db";
 
 // The program's exit code when the progress of the run could not be saved on quit.
 constexpr int EXIT_SAVE_FAILED = 1;
+// The program's exit code when another game holds the data folder.
+constexpr int EXIT_FOLDER_IN_USE = 1;
 
 std::unique_ptr<Backend> MakeBackend(const AppSettings& s, HeadlessPlayer* player) {
     if (s.headless) {
@@ -73,6 +77,16 @@ void RegisterDebugCommands() {
     ArtifactDebugCommands::Register();
     PushMessaging::RegisterDebugCommand();
     RegisterPlayerMoveDebugCommand();
+}
+
+// What the player is told of the embedded server's database; empty when it was sound.
+std::string RepairNotice(const server::DatabaseRepair& repair) {
+    using Outcome = server::DatabaseRepair::Outcome;
+    if (repair.outcome == Outcome::Sound) return {};
+    const std::string kept = "it was kept as " + repair.keptAs.filename().string();
+    return repair.outcome == Outcome::Restored
+               ? "The game server's data was damaged: " + kept + " and the server's last copy was restored."
+               : "The game server's data was damaged and had no sound copy: " + kept + " and the server starts afresh.";
 }
 
 uint64_t Seed(const AppSettings& s) {
@@ -104,6 +118,16 @@ public:
                       << "\" (demos: " << fmt::format("{}", fmt::join(DemoRegistry::Names(), ", ")) << ")\n";
             return 2;
         }
+        // Before anything of the folder is read or written: a second game on it would make its own
+        // guest account and write over this one's saves.
+        const DataFolderLock::State folder = folderLock_.emplace(AppPaths::PersistentDataPath()).state();
+        if (folder == DataFolderLock::State::InUse) {
+            std::cerr << "ulvo: the data folder " << AppPaths::PersistentDataPath().string()
+                      << " is in use by another ulvo; close it first, or pass another --data-dir\n";
+            return EXIT_FOLDER_IN_USE;
+        }
+        // What killed writers of earlier runs left is debris only while no other game holds the folder.
+        if (folder == DataFolderLock::State::Held) SerializationManager::SweepDebris();
         storeInstalled_.emplace(ResourceStore::Install, &store_);
         templatesInstalled_.emplace(TemplateLibrary::Install, &templates_);
         Random::InitState(Seed(settings_));
@@ -126,10 +150,21 @@ public:
         // The game API: the embedded server unless the settings name another.
         GameScene::apiBase = settings_.apiBase;
         GameScene::apiBaseSetting = settings_.apiBase;
+        GameScene::serverDown = false;
+        GameScene::serverNotice.clear();
         if (settings_.apiBase == AppSettings::EMBEDDED_API) {
-            embedded_ = EmbeddedApi::Start(http_, AppPaths::PersistentDataPath() / EMBEDDED_DATABASE, &error);
-            if (embedded_) GameScene::apiBase = embedded_->BaseUrl();
-            else PlatformLog::Write(LogSeverity::Error, "the embedded game server cannot start: " + error);
+            // A developer's run lets its debug commands credit through the server as rewards do.
+            embedded_ =
+                EmbeddedApi::Start(http_, AppPaths::PersistentDataPath() / EMBEDDED_DATABASE, &error, settings_.debug);
+            if (embedded_) {
+                GameScene::apiBase = embedded_->BaseUrl();
+                GameScene::serverNotice = RepairNotice(embedded_->Repair());
+            } else {
+                // "embedded" is no address: without a server no request is sent at all.
+                GameScene::apiBase.clear();
+                GameScene::serverDown = true;
+                PlatformLog::Write(LogSeverity::Error, "the embedded game server cannot start: " + error);
+            }
         }
         // A headless run waits for its requests within the frame that sent them, so that it
         // stays repeatable.
@@ -146,6 +181,11 @@ public:
         GameScene::rosterPassphrase = settings_.rosterPassphrase;
         GameScene::tutorialDone = settings_.tutorialDone;
         GameScene::autoGuestLogin = settings_.autoGuestLogin;
+        // Closing, the game's progress still on its way to the server is waited for, a few seconds.
+        Application::SetClosingWork([] {
+            GameManager* game = GameManager::Instance();
+            return game && game->Closing();
+        });
         // A page that is hidden may be closed without another word: the progress is saved then.
         Application::SetSuspendHandler([] {
             if (GameManager* game = GameManager::Instance()) game->SaveBeforeQuit();
@@ -160,10 +200,14 @@ public:
     // Plays; the backend's exit code, or Backend::kPlaysOn when the platform plays on by itself.
     int Play() { return backend_->Run(loop_); }
 
-    ~Session() { Application::SetSuspendHandler({}); }
+    ~Session() {
+        Application::SetClosingWork({});
+        Application::SetSuspendHandler({});
+    }
 
     // Saves and takes the scene down after the last frame; the run's exit code.
     int Close(int exitCode) {
+        Application::SetClosingWork({});
         // Progress since the last periodic save is not lost when the player closes the game;
         // when it could not be saved, the exit code says so.
         if (GameManager* game = GameManager::Instance())
@@ -177,6 +221,7 @@ public:
 private:
     AppSettings settings_;
     HeadlessPlayer* player_;
+    std::optional<DataFolderLock> folderLock_;  // held until everything else of the run is gone
     DemoRegistry::Builder demo_;
     ResourceStore store_;
     TemplateLibrary templates_;

@@ -10,7 +10,8 @@ class GameApp {
 public:
     // Plays until the game quits; returns the process exit code (2 when the assets folder, the
     // display or the demo is missing, or the script does not parse; 1 when the save on quit
-    // failed). A headless run with a player plays it instead of the script (ulvo-tool simulate).
+    // failed, or at once when another game holds the data folder). A headless run with a player
+    // plays it instead of the script (ulvo-tool simulate).
     static int Run(const AppSettings& settings, HeadlessPlayer* player = nullptr);
 };
 

@@ -7,6 +7,7 @@
 #include "platform/core/scene.h"
 #include "ui/debug_console.h"
 #include "ui/loading_screen.h"
+#include "ui/save_notice.h"
 #include "ui/ui_manager.h"
 
 namespace ulvo {
@@ -29,11 +30,14 @@ bool GameScene::Build(Scene& scene) {
         if (LoadingScreen* screen = ui->loading.Get()) {
             screen->autoGuestLogin = autoGuestLogin;
             screen->apiBaseSetting = apiBaseSetting;
+            screen->serverDown = serverDown;
         }
     }
+    if (!serverNotice.empty()) SaveNotice::Show(serverNotice);
     if (RestManager* rest = root->GetComponentInChildren<RestManager>(true)) {
         rest->rosterPassphrase = rosterPassphrase;
         rest->apiBase = apiBase;
+        rest->apiBaseSetting = apiBaseSetting;
     }
     return true;
 }

@@ -22,6 +22,11 @@ public:
     static inline std::string apiBase;
     // The api_base setting as given: "embedded" or the URL.
     static inline std::string apiBaseSetting;
+    // The embedded game server could not start: the login screen says so.
+    static inline bool serverDown = false;
+    // What the player is told over the battle once start-up is over (the embedded server's
+    // database was damaged); empty for nothing.
+    static inline std::string serverNotice;
     static inline bool autoGuestLogin = false;
 };
 

@@ -1,12 +1,12 @@
-// The battle's developer commands. Each sets what it names and refreshes the labels that show it.
+// The battle's developer commands. Each sets what it names and refreshes the labels that show it;
+// the balances go through the Ledger, as the game's rewards do.
 #include "battle/battle_debug_commands.h"
 
 #include <fmt/format.h>
 
 #include "battle/game_manager.h"
+#include "persistence/ledger.h"
 #include "platform/core/debug_commands.h"
-#include "progression/prestige_points.h"
-#include "ui/balance_display.h"
 #include "ui/ui_manager.h"
 
 namespace ulvo {
@@ -38,8 +38,7 @@ std::string SetGold(const DebugCommands::Args& args) {
     if (!gold) return "gold needs one whole number, 0 or more";
     GameManager* game = StartedGame();
     if (!game) return NOT_STARTED;
-    game->playerData->money = gold->ToString();
-    BalanceDisplay::ShowGold(*gold);
+    Ledger::SetGold(*gold);
     UIManager::RefreshPricesForGold(*gold);
     return {};
 }
@@ -49,8 +48,7 @@ std::string SetDiamonds(const DebugCommands::Args& args) {
     if (!diamonds) return "diamonds needs one whole number from 0 to 2147483647";
     GameManager* game = StartedGame();
     if (!game) return NOT_STARTED;
-    game->playerData->diamond = diamonds->ToString();
-    BalanceDisplay::ShowDiamonds(*diamonds);
+    Ledger::DebugSetDiamonds(static_cast<int32_t>(diamonds->ToInt64()));
     return {};
 }
 
@@ -59,7 +57,7 @@ std::string SetPrestigePoints(const DebugCommands::Args& args) {
     if (!points) return "prestige-points needs one whole number, 0 or more";
     GameManager* game = StartedGame();
     if (!game) return NOT_STARTED;
-    PrestigePoints::Set(*points);
+    Ledger::DebugSetPrestigePoints(*points);
     return {};
 }
 

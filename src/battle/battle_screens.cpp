@@ -47,10 +47,6 @@ void BattleScreens::ShowBossButton(BossSession session) {
     if (InGameUI_Top* hud = UIManager::Hud()) hud->ChangeBossButton(session);
 }
 
-void BattleScreens::ShowMoney(const BigInteger& gold) {
-    if (InGameUI_Top* hud = UIManager::Hud()) hud->ChangeMoneyText(gold);
-}
-
 void BattleScreens::SwitchStage(int32_t level) {
     if (StageIndicator* indicator = Indicator()) indicator->SwitchStage(level);
 }

@@ -26,8 +26,6 @@ public:
     static void ShowBossTime(float seconds);
     // The HUD's boss button, drawn for the state of the boss fight.
     static void ShowBossButton(BossSession session);
-    // The HUD's gold counter shows gold.
-    static void ShowMoney(const BigInteger& gold);
     // The stage indicator plays its switch to level.
     static void SwitchStage(int32_t level);
     // The stage indicator starts over at level, with no journey.

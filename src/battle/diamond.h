@@ -21,9 +21,8 @@ public:
     static constexpr Vec3 TARGET{-6, 8.2f, 11};
 
     static void DescribeFields(FieldList<Diamond>& fields);
-    // Flies to the counter; on arrival the profile gains one diamond (never past the 32-bit
-    // maximum) and both diamond counters are redrawn.
-    void AddDiamond();
+    // Flies to the counter; on arrival, when it pays, the profile gains one diamond (Ledger).
+    void AddDiamond(bool pays = true);
 
     // The profile's diamond text as a 32-bit count: 0 when it is not a decimal integer, the
     // nearest 32-bit end when it lies beyond one.

@@ -18,7 +18,9 @@ public:
     Handle<AutoDestroy> autoDestroy;
 
     static void DescribeFields(FieldList<DiamondCluster>& fields);
-    void Init();
+    // Sends every diamond to the counter; each adds one diamond on arrival when pays (false: the
+    // server's answer credited them already, the burst only shows them).
+    void Init(bool pays = true);
 };
 
 }  // namespace ulvo

@@ -7,6 +7,7 @@
 #include "battle/dungeon_run.h"
 #include "battle/scenery_and_music.h"
 #include "battle/skill_manager.h"
+#include "persistence/ledger.h"
 #include "persistence/serialization_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
@@ -97,8 +98,7 @@ void GameManager::ResetProgress() {
     enemiesRequired = 6;
     bossSession = BossSession::AUTO;
     bossStart = false;
-    if (playerData) playerData->money = "0";
-    BattleScreens::ShowMoney(BigInteger(0));
+    Ledger::SetGold(BigInteger(0));
     RemoveUnpaidCoins();
     BattleLoop::DestroyCurrentEnemy(*this);
     if (ResourceManager* registry = ResourceManager::Instance()) registry->ResetHero();
@@ -126,6 +126,8 @@ void GameManager::RemoveUnpaidCoins() {
 
 void GameManager::SaveProfile() { StartTask(ie_SaveProfile()); }
 bool GameManager::SaveBeforeQuit() { return saves_.SaveBeforeQuit(*this); }
+bool GameManager::SaveNow() { return saves_.SaveNow(*this); }
+bool GameManager::Closing() { return saves_.Closing(*this); }
 Task GameManager::ie_SaveProfile() { return saves_.ie_SaveProfile(*this); }
 std::string GameManager::SaveFilePath() { return SerializationManager::SavePath().string(); }
 

@@ -29,6 +29,8 @@ public:
     static constexpr int32_t SCENERY_STEP = 11;
     // Seconds a dungeon's boss gives the player.
     static constexpr float DUNGEON_BOSS_TIME = 60;
+    // The longest the game waits for the server when it closes, in seconds of real time.
+    static constexpr double CLOSING_SECONDS = 5;
 
     bool localSaveEnabled = true;  // true: the local save file; false: the server
     bool onDebugBuild = false;     // debug lines and the developer panel; copied into the logger's switch at start-up
@@ -74,6 +76,12 @@ public:
     // Writes the profile now, as the periodic save does, when local saving is on and start-up
     // has loaded it; the program calls it when it closes. False when that save failed.
     bool SaveBeforeQuit();
+    // Writes the save now, as after a transaction, when local saving is on and start-up has
+    // restored the rosters. False when that save failed.
+    bool SaveNow();
+    // Called every frame while the program closes: true while the progress is still on its way to
+    // the server (local saving off), with a notice on screen, for at most CLOSING_SECONDS.
+    bool Closing();
 
     // Staged start-up, run by the UI manager after the resource registry's.
     Task Init();

@@ -9,12 +9,12 @@
 #include "battle/diamond.h"
 #include "battle/diamond_cluster.h"
 #include "battle/game_manager.h"
+#include "persistence/ledger.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
 #include "platform/task/wait_cache.h"
 #include "platform/tween/tween.h"
 #include "ui/audio/audio_manager.h"
-#include "ui/balance_display.h"
 #include "ui/helpers.h"
 #include "ui/in_game_ui_top.h"
 #include "ui/ui_manager.h"
@@ -118,11 +118,7 @@ void Coin::FlyAndPay(Vec2 target, BigInteger amount) {
     Tween::Kill(gameObject());
     Tween::Move(gameObject(), {target.x, target.y, z}, FLIGHT_SECONDS).OnComplete([self, amount] {
         if (Coin* coin = self.Get()) coin->SetInFlight(false);
-        if (PlayerProfile* profile = Profile()) {
-            const BigInteger gold = BigInteger::Parse(profile->money) + amount;
-            profile->money = gold.ToString();
-            BalanceDisplay::ShowGold(gold);
-        }
+        Ledger::AddGold(amount);
         if (Coin* coin = self.Get()) coin->gameObject()->SetActive(false);
     });
 }
@@ -151,18 +147,13 @@ void CoinCluster::Init(Vec2 explosionBase, const BigInteger& money) {
 // ---------------------------------------------------------------------------------------------
 // Diamonds
 
-void Diamond::AddDiamond() {
+void Diamond::AddDiamond(bool pays) {
     tapped = true;
     if (Rigidbody2D* body = rb.Get()) Destroy(body);
     if (Collider2D* collider = col.Get()) Destroy(collider);
     Handle<Diamond> self = this;
-    Tween::Move(gameObject(), TARGET, Coin::FLIGHT_SECONDS).OnComplete([self] {
-        if (PlayerProfile* profile = Profile()) {
-            const int32_t held = Count(profile->diamond);
-            const int32_t diamonds = held == INT32_MAX ? held : held + 1;
-            profile->diamond = std::to_string(diamonds);
-            BalanceDisplay::ShowDiamonds(diamonds);
-        }
+    Tween::Move(gameObject(), TARGET, Coin::FLIGHT_SECONDS).OnComplete([self, pays] {
+        if (pays) Ledger::AddDiamond();
         if (Diamond* d = self.Get()) d->gameObject()->SetActive(false);
     });
 }
@@ -173,9 +164,9 @@ int32_t Diamond::Count(std::string_view text) {
     return static_cast<int32_t>(std::clamp(*parsed, BigInteger(INT32_MIN), BigInteger(INT32_MAX)).ToInt64());
 }
 
-void DiamondCluster::Init() {
+void DiamondCluster::Init(bool pays) {
     for (const Handle<Diamond>& handle : diamondList)
-        if (Diamond* d = handle.Get()) d->AddDiamond();
+        if (Diamond* d = handle.Get()) d->AddDiamond(pays);
     AutoDestroy* remover = autoDestroy.Get();
     if (!remover) remover = gameObject()->AddComponent<AutoDestroy>();
     remover->Init(3000, nullptr);

@@ -1,5 +1,5 @@
-// What the log and the player are told when the progress cannot be saved, and the refusal to
-// write over a save that could be neither read nor kept aside.
+// What the log and the player are told when the progress cannot be saved or the save was damaged,
+// and the refusal to write over a save that could be neither used whole nor kept aside.
 #pragma once
 
 #include <string>
@@ -14,16 +14,14 @@ public:
     const std::string& Refusal() const { return refusal_; }
     // Warns in the log (always) that the save cannot be written, and why; tells the player once.
     void ReportSaveProblem(const std::string& reason);
-    // Takes the start-up's note of a save that could not be used: tells the player, and when the
-    // file could not be kept aside, keeps this run from saving over it.
+    // Takes the start-up's note of a save that could not be used whole (unreadable, or read with
+    // some fields reset): tells the player, and when the file could not be kept aside, keeps
+    // this run from saving over it.
     void HandleDamagedSave(const DamagedSave& damaged);
 
 private:
-    // The notice over the battle appears once a run, whatever goes wrong after it.
-    void TellPlayerOnce(const std::string& text);
-
     std::string refusal_;
-    bool toldPlayer_ = false;
+    bool toldSaveProblem_ = false;
 };
 
 }  // namespace ulvo

@@ -1,10 +1,14 @@
 #include "battle/save_schedule.h"
 
+#include <fmt/format.h>
+
 #include "battle/battle_screens.h"
 #include "battle/game_manager.h"
 #include "battle/skill_manager.h"
 #include "persistence/rest_manager.h"
 #include "persistence/serialization_manager.h"
+#include "platform/core/time.h"
+#include "ui/save_notice.h"
 #include "util/l_logger.h"
 
 namespace ulvo {
@@ -22,6 +26,7 @@ void SaveSchedule::LoadProfile(GameManager& game) {
         DamagedSave damaged;
         if (std::optional<PlayerProfile> saved = SerializationManager::Load(GameManager::SaveFilePath(), &damaged)) {
             LLogger::D("Save game detected");
+            if (!damaged.reason.empty()) reporter_.HandleDamagedSave(damaged);
             game.playerData = std::move(*saved);
             game.level = game.playerData->currentLevel;
             if (SkillManager* skills = SkillManager::Instance()) {
@@ -45,9 +50,9 @@ void SaveSchedule::LoadProfile(GameManager& game) {
 Task SaveSchedule::ie_SaveProfile(GameManager& game) {
     if (!game.playerData) co_return;
     if (!game.localSaveEnabled) {
-        // Before a login the game holds no account: sending its fresh progress would overwrite
-        // the player's progress on the server.
-        if (RestManager* rest = RestManager::Instance(); rest && rest->onLogin) co_await rest->SaveToServer();
+        // Before a login the game holds no account: the sync sends nothing until one succeeds,
+        // so that a fresh game never overwrites the player's progress on the server.
+        if (RestManager* rest = RestManager::Instance()) rest->RequestSync();
         co_return;
     }
     // The rosters are encoded only once start-up has restored them; before that the stored codes
@@ -63,15 +68,43 @@ Task SaveSchedule::ie_SaveProfile(GameManager& game) {
 }
 
 bool SaveSchedule::SaveBeforeQuit(GameManager& game) {
-    if (!game.playerData || !game.localSaveEnabled || !BattleScreens::StartUpFinished()) return true;
+    if (!game.localSaveEnabled) {
+        const RestManager* rest = RestManager::Instance();
+        if (!rest || !rest->onLogin || rest->SyncedAll()) return true;
+        LLogger::WarnAlways(fmt::format(
+            "The progress could not reach the server before the game closed ({} transaction(s) not acknowledged{})",
+            rest->TransactionsWaiting(), rest->Syncing() ? ", the save still on its way" : ""));
+        return false;
+    }
+    if (!game.playerData || !BattleScreens::StartUpFinished()) return true;
     EncodeRostersNow();
     const bool saved = WriteSave(game);
     LLogger::D(saved ? "Save on quit complete!" : "Save on quit failed!");
     return saved;
 }
 
+bool SaveSchedule::SaveNow(GameManager& game) {
+    if (!game.playerData || !game.localSaveEnabled || !BattleScreens::StartUpFinished()) return true;
+    EncodeRostersNow();
+    return WriteSave(game);
+}
+
+bool SaveSchedule::Closing(GameManager& game) {
+    RestManager* rest = RestManager::Instance();
+    if (game.localSaveEnabled || !rest || !rest->onLogin) return false;
+    const double now = Time::realtimeSinceStartup();
+    if (closingSince_ < 0) {
+        closingSince_ = now;
+        rest->RequestSync();
+        SaveNotice::ShowClosing("Saving\u2026");
+    }
+    return rest->Syncing() && now - closingSince_ < GameManager::CLOSING_SECONDS;
+}
+
 void SaveSchedule::SaveAfterReset(GameManager& game) {
-    if (!game.playerData) return;
+    // With local saving off the server's account is the record: the save file stays the local
+    // record as it was, for the day local saving is turned on again.
+    if (!game.playerData || !game.localSaveEnabled) return;
     EncodeRostersNow();
     WriteSave(game);
 }

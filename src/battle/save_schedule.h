@@ -1,6 +1,6 @@
 // When and how the profile is kept: loaded at start-up, saved every AUTOSAVE_INTERVAL seconds
-// (to the save file or the server), at a prestige and on quit. Its tasks are hosted by the
-// GameManager whose fields it reads.
+// (to the save file or the server), after every transaction, at a prestige and on quit. Its tasks
+// are hosted by the GameManager whose fields it reads.
 #pragma once
 
 #include "battle/save_reporter.h"
@@ -20,10 +20,18 @@ public:
     // The periodic save: the rosters encoded and the profile written, or the progress sent to
     // the server once the player has logged in.
     Task ie_SaveProfile(GameManager& game);
-    // Writes the profile now, when local saving is on and start-up has loaded it. False when that
-    // save failed.
+    // Writes the profile now, when local saving is on and start-up has loaded it; with local
+    // saving off, whether the closing sync (Closing) reached the server with everything. False
+    // when that save failed, with a warning in the log.
     bool SaveBeforeQuit(GameManager& game);
-    // Prestige: the reset run is written at once, heroes' levels included, whatever the saving mode.
+    // The save after a transaction: written now when local saving is on and start-up has restored
+    // the rosters. False when that save failed.
+    bool SaveNow(GameManager& game);
+    // While the program closes with local saving off: the first call sends the outbox and the
+    // chain with a "Saving…" notice on screen; true until they are done or CLOSING_SECONDS of real
+    // time have passed.
+    bool Closing(GameManager& game);
+    // Prestige: the reset run is written at once, heroes' levels included, with local saving on.
     void SaveAfterReset(GameManager& game);
 
 private:
@@ -35,6 +43,8 @@ private:
     static void CopyLiveLevelsIntoProfile(GameManager& game);
 
     SaveReporter reporter_;
+    // The real time the closing began at; negative before.
+    double closingSince_ = -1;
 };
 
 }  // namespace ulvo

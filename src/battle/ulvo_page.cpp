@@ -6,10 +6,10 @@
 #include "battle/upgrade_price.h"
 #include "numbers/big_int_postfix.h"
 #include "numbers/game_formulas.h"
+#include "persistence/ledger.h"
 #include "platform/core/game_object.h"
 #include "platform/task/wait_cache.h"
 #include "progression/resource_manager.h"
-#include "ui/balance_display.h"
 #include "ui/button_courser.h"
 #include "ui/expand_button.h"
 #include "ui/in_game_ui_bottom.h"
@@ -48,22 +48,9 @@ Hero* PlayerHero() {
 
 }  // namespace
 
-BigInteger UlvoPage::CurrentMoney() {
-    GameManager* game = Game();
-    if (!game || !game->playerData) return BigInteger(0);
-    return BigInteger::TryParse(game->playerData->money).value_or(BigInteger(0));
-}
+BigInteger UlvoPage::CurrentMoney() { return Ledger::Gold(); }
 
-bool UlvoPage::Spend(const BigInteger& price) {
-    GameManager* game = Game();
-    if (!game || !game->playerData) return false;
-    std::optional<BigInteger> money = BigInteger::TryParse(game->playerData->money);
-    if (!money || *money < price) return false;
-    *money -= price;
-    game->playerData->money = money->ToString();
-    BalanceDisplay::ShowGold(*money);
-    return true;
-}
+bool UlvoPage::Spend(const BigInteger& price) { return Ledger::SpendGold(price); }
 
 void UlvoPage::ShowAffordable(Button* button, const BigInteger& price) {
     if (button) button->interactable = CurrentMoney() >= price;

@@ -142,6 +142,28 @@ void DungeonsAndQuests(const CheckedContent& c, Problems& problems) {
                                            c.FileOf(ContentLoader::QUEST_PATH, i), quests[i - 1].requiredLevel));
 }
 
+// The draws the game and the server make with the same definitions: a chest's capsule table and
+// its count, a quest's hero.
+void DrawsAndRewards(const CheckedContent& c, Problems& problems) {
+    const ContentSet& d = c.definitions;
+    for (size_t i = 0; i < d.shopItems.size(); ++i) {
+        const ShopItem& item = d.shopItems[i];
+        if (!item.withDiamond) continue;
+        const std::string file = c.FileOf(ContentLoader::SHOP_ITEM_PATH, i);
+        if (!ContentLoader::FindCapsuleTable(d.capsuleTables, item.capsuleTable))
+            problems.push_back(
+                fmt::format("{}: field \"capsuleTable\": no capsule table named \"{}\"", file, item.capsuleTable));
+        if (item.draws < 1) problems.push_back(fmt::format("{}: field \"draws\": must be 1 or more", file));
+    }
+    for (size_t i = 0; i < d.quests.size(); ++i) {
+        const std::string& hero = d.quests[i].rewardHero;
+        if (!hero.empty() &&
+            std::none_of(d.varnHeroes.begin(), d.varnHeroes.end(), [&](const VARNHero& h) { return h.slug == hero; }))
+            problems.push_back(fmt::format("{}: field \"rewardHero\": no hero of slug \"{}\"",
+                                           c.FileOf(ContentLoader::QUEST_PATH, i), hero));
+    }
+}
+
 // True when an earlier line already reports field of file (the loader's, for a value it could not read).
 bool Reported(const Problems& problems, std::string_view file, std::string_view field) {
     const std::string prefix = fmt::format("{}: field \"{}\"", file, field);
@@ -219,10 +241,9 @@ void Pictures(const CheckedContent& c, Problems& problems) {
 // The checks across the loaded content, in the order their problems are listed. A new check is a
 // function above and a row here.
 using Rule = void (*)(const CheckedContent&, Problems&);
-constexpr Rule RULES[] = {NamedGenerators,         HeroOwnership,     DefinitionGenerators,
-                          ListsThatMustNotBeEmpty, HeroTemplateNames, HeroBattleTemplates,
-                          PoolDeclarations,        Sceneries,         DungeonsAndQuests,
-                          HeroIdsWithoutGaps,      Pictures};
+constexpr Rule RULES[] = {NamedGenerators,   HeroOwnership,       DefinitionGenerators, ListsThatMustNotBeEmpty,
+                          HeroTemplateNames, HeroBattleTemplates, PoolDeclarations,     Sceneries,
+                          DungeonsAndQuests, DrawsAndRewards,     HeroIdsWithoutGaps,   Pictures};
 
 CheckedContent Load(const ResourceStore& store, TemplateLibrary& library, Problems& problems) {
     CheckedContent content;

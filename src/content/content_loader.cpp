@@ -42,8 +42,8 @@ public:
         return &*it;
     }
 
-    void Text(std::string_view key, std::string& out) {
-        const json* v = Take(key);
+    void Text(std::string_view key, std::string& out, bool required = true) {
+        const json* v = Take(key, required);
         if (v == nullptr) return;
         if (!v->is_string()) return Error(key, "must be text");
         out = v->get<std::string>();
@@ -317,6 +317,7 @@ std::vector<QuestStage> ContentLoader::LoadQuests(std::string_view folder) {
         r.Text("id", q.id);
         r.Text("questDetail", q.questDetail);
         r.Int32("requiredLevel", q.requiredLevel);
+        r.Text("rewardHero", q.rewardHero, false);
     });
 }
 
@@ -328,6 +329,31 @@ std::vector<ShopItem> ContentLoader::LoadShopItems(std::string_view folder) {
         r.Int32("cost", s.cost);
         r.Bool("withDiamond", s.withDiamond);
         r.Bool("bestValue", s.bestValue);
+        r.Text("capsuleTable", s.capsuleTable, false);
+        r.Int32("draws", s.draws, false);
+    });
+}
+
+std::vector<CapsuleTable> ContentLoader::LoadCapsuleTables(std::string_view folder) {
+    return LoadKind<CapsuleTable>(folder, [](FieldReader& r, CapsuleTable& t) {
+        r.Text("name", t.name);
+        const json* entries = r.Take("entries");
+        if (entries == nullptr) return;
+        if (!entries->is_array()) return r.Error("entries", "must be a list");
+        for (size_t i = 0; i < entries->size(); ++i) {
+            const std::string at = fmt::format("entries[{}]", i);
+            if (!(*entries)[i].is_object()) {
+                r.Error(at, "must be an object", "entries");
+                continue;
+            }
+            FieldReader inner = r.Nested((*entries)[i], at);
+            CapsuleTableEntry entry;
+            inner.Enum("rarity", entry.capsule.rarity, HERO_RARITY_NAMES);
+            inner.Enum("rank", entry.capsule.rank, ARTIFACT_CLASS_NAMES);
+            inner.Single("weighting", entry.weighting);
+            inner.Finish();
+            t.entries.push_back(entry);
+        }
     });
 }
 
@@ -352,8 +378,15 @@ ContentSet ContentLoader::LoadAll() {
     content.quests = LoadQuests();
     content.shopItems = LoadShopItems();
     content.dungeons = LoadDungeons();
+    content.capsuleTables = LoadCapsuleTables();
     AttachOwnershipMultipliers(content.generators, content.ownershipMultipliers);
     return content;
+}
+
+const CapsuleTable* ContentLoader::FindCapsuleTable(const std::vector<CapsuleTable>& tables, std::string_view name) {
+    for (const CapsuleTable& table : tables)
+        if (table.name == name) return &table;
+    return nullptr;
 }
 
 void ContentLoader::AttachOwnershipMultipliers(std::vector<Generator>& generators,

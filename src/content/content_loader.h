@@ -8,6 +8,7 @@
 
 #include "model/artifact.h"
 #include "model/auto_hero_properties.h"
+#include "model/capsule_table.h"
 #include "model/dungeon.h"
 #include "model/quest_stage.h"
 #include "model/shop_item.h"
@@ -28,6 +29,7 @@ struct ContentSet {
     std::vector<QuestStage> quests;
     std::vector<ShopItem> shopItems;
     std::vector<Dungeon> dungeons;
+    std::vector<CapsuleTable> capsuleTables;
 };
 
 // One definition per file; the field names are the record's. Enumerations are written by member
@@ -48,6 +50,7 @@ public:
     static constexpr std::string_view QUEST_PATH = "Quests";
     static constexpr std::string_view SHOP_ITEM_PATH = "ShopItems";
     static constexpr std::string_view DUNGEON_PATH = "Dungeons";
+    static constexpr std::string_view CAPSULE_TABLE_PATH = "CapsuleTables";
 
     // The store must outlive the loader.
     explicit ContentLoader(const ResourceStore& store);
@@ -60,6 +63,9 @@ public:
     std::vector<QuestStage> LoadQuests(std::string_view folder = QUEST_PATH);
     std::vector<ShopItem> LoadShopItems(std::string_view folder = SHOP_ITEM_PATH);
     std::vector<Dungeon> LoadDungeons(std::string_view folder = DUNGEON_PATH);
+    std::vector<CapsuleTable> LoadCapsuleTables(std::string_view folder = CAPSULE_TABLE_PATH);
+    // The table of that name, or nothing.
+    static const CapsuleTable* FindCapsuleTable(const std::vector<CapsuleTable>& tables, std::string_view name);
 
     // Every kind from its folder, with the ownership lists attached to the generators.
     ContentSet LoadAll();

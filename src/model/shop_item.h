@@ -13,6 +13,10 @@ struct ShopItem {
     int32_t cost = 0;       // price in diamonds for items withDiamond
     bool withDiamond = false;
     bool bestValue = false;  // marks the card as best value
+    // For a chest bought with diamonds: the capsule table (CapsuleTable::name) each draw takes its
+    // rarity from, and how many heroes one purchase draws.
+    std::string capsuleTable;
+    int32_t draws = 1;
 };
 
 }  // namespace ulvo

@@ -9,6 +9,8 @@
 #include "battle/upgrade_skill_button.h"
 #include "numbers/big_integer.h"
 #include "numbers/game_formulas.h"
+#include "persistence/ledger.h"
+#include "persistence/rest_manager.h"
 #include "protocol/common_slugs.h"
 #include "ui/in_game_ui_bottom.h"
 #include "ui/in_game_ui_top.h"
@@ -16,17 +18,29 @@
 
 namespace ulvo {
 
+AccountAnswer AccountAnswer::FromSave(const PlayerProfile& saved) {
+    AccountAnswer answer;
+    answer.stage = saved.currentLevel;
+    answer.coin = RestManager::AsBodyInt(saved.money, "gold");
+    answer.highestStage = saved.highestLevel;
+    const int32_t levels[] = {saved.heroSlash,    saved.heroCritical,   saved.heroLuck,   saved.superiorStrike + 1,
+                              saved.bullsEye + 1, saved.makeItRain + 1, saved.warCry + 1, saved.doppelganger + 1};
+    for (size_t i = 0; i < COMMON_SLUGS.size(); ++i) {
+        D_Common common;
+        common.slug = std::string(COMMON_SLUGS[i]);
+        common.pivot.level = levels[i];
+        answer.commons.push_back(std::move(common));
+    }
+    return answer;
+}
+
 void AccountAnswer::ApplyProgress() const {
     GameManager* game = GameManager::Instance();
     if (!game || !game->playerData) return;
     game->level = stage;
-    game->playerData->money = std::to_string(coin);
+    Ledger::SetGold(BigInteger(coin));
     game->enemiesKilled = KillsOfWave(wave);
-    InGameUI_Top* hud = UIManager::Hud();
-    if (hud) {
-        hud->ChangeMoneyText(BigInteger(coin));
-        hud->ChangeEnemyLeftText(game->enemiesKilled, game->enemiesRequired);
-    }
+    if (InGameUI_Top* hud = UIManager::Hud()) hud->ChangeEnemyLeftText(game->enemiesKilled, game->enemiesRequired);
     UIManager* ui = UIManager::Instance();
     InGameUI_Bottom* menu = ui ? ui->gameMenu.Get() : nullptr;
     UlvoPage* page = menu ? menu->ulvoPage.Get() : nullptr;

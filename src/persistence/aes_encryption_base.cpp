@@ -16,8 +16,11 @@ CipherContext NewContext() { return {EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free}
 
 const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 
-// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-bool IsUtf8(std::string_view bytes) {
+AESEncryption_Base::Decrypted Failure(std::string why) { return {std::nullopt, std::move(why)}; }
+
+}  // namespace
+
+bool AESEncryption_Base::IsUtf8(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
@@ -47,10 +50,6 @@ bool IsUtf8(std::string_view bytes) {
     }
     return true;
 }
-
-AESEncryption_Base::Decrypted Failure(std::string why) { return {std::nullopt, std::move(why)}; }
-
-}  // namespace
 
 std::vector<unsigned char> AESEncryption_Base::ConvertToKeyBytes(std::string_view passphrase) {
     std::vector<unsigned char> key(KEY_BYTES, 0);
@@ -111,6 +110,13 @@ AESEncryption_Base::Decrypted AESEncryption_Base::Decrypt(const AESEncryptedText
 
 AESEncryption_Base::Decrypted AESEncryption_Base::Decrypt(std::string_view cipherBase64, std::string_view ivBase64,
                                                           std::string_view passphrase) {
+    Decrypted plain = DecryptBytes(cipherBase64, ivBase64, passphrase);
+    if (plain && !IsUtf8(*plain.text)) return Failure("the decrypted code is not UTF-8 text");
+    return plain;
+}
+
+AESEncryption_Base::Decrypted AESEncryption_Base::DecryptBytes(std::string_view cipherBase64, std::string_view ivBase64,
+                                                               std::string_view passphrase) {
     const std::optional<std::string> iv = Base64Decode(ivBase64);
     if (!iv || iv->size() != IV_BYTES) return Failure("the IV is not 16 bytes of Base64");
     const std::optional<std::string> cipher = Base64Decode(cipherBase64);
@@ -128,7 +134,6 @@ AESEncryption_Base::Decrypted AESEncryption_Base::Decrypt(std::string_view ciphe
         EVP_DecryptFinal_ex(context.get(), out + length, &tail) != 1)
         return Failure("the code does not decrypt with this passphrase (bad padding)");
     plain.resize(static_cast<std::size_t>(length) + static_cast<std::size_t>(tail));
-    if (!IsUtf8(plain)) return Failure("the decrypted code is not UTF-8 text");
     return {std::move(plain), {}};
 }
 

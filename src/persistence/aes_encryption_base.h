@@ -33,6 +33,12 @@ public:
     // Decrypts Base64 cipher text made with the Base64 IV; a damaged text, a wrong passphrase
     // (bad padding) or bytes that are not UTF-8 give an error instead of a text.
     static Decrypted Decrypt(std::string_view cipherBase64, std::string_view ivBase64, std::string_view passphrase);
+    // As Decrypt, but the plain bytes come back whether they are UTF-8 or not: a damaged IV or
+    // first cipher block garbles only the first 16 of them, and the rest may still be read.
+    static Decrypted DecryptBytes(std::string_view cipherBase64, std::string_view ivBase64,
+                                  std::string_view passphrase);
+    // Whether bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+    static bool IsUtf8(std::string_view bytes);
 
     // The passphrase's UTF-8 bytes fitted to the 32-byte key: cut, or padded with zeros.
     static std::vector<unsigned char> ConvertToKeyBytes(std::string_view passphrase);

@@ -3,19 +3,23 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace ulvo {
 
+// The file holds one object per server, of secrets by key: {"embedded": {"token": "..."}}. A
+// secret directly under its key is an earlier run's, and belongs to CredentialStore::UNSCOPED_SERVER.
 class CredentialFile {
 public:
-    // Stores secret under key; false (logged) when the file cannot be written.
-    static bool Store(const std::string& key, std::string_view secret);
-    // The secret under key; the empty text when there is none (or the file is missing or damaged).
-    static std::string Get(const std::string& key);
-    // Removes key; true when it is not there (any more). False (logged) on a failed write.
-    static bool Erase(const std::string& key);
+    // Stores secret under key for server; false (logged) when the file cannot be written.
+    static bool Store(std::string_view server, std::string_view key, std::string_view secret);
+    // The secret under key for server, if the file holds one (a missing, damaged or oversized file holds none).
+    static std::optional<std::string> Get(std::string_view server, std::string_view key);
+    // Removes key for server (an earlier run's unscoped copy with it); true when it is not there any
+    // more. False (logged) on a failed write.
+    static bool Erase(std::string_view server, std::string_view key);
     // The persistent data folder + "/credentials.json", mode 0600.
     static std::filesystem::path Path();
 };

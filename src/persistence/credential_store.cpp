@@ -11,6 +11,7 @@
 #include <libsecret/secret.h>
 
 #include "persistence/credential_file.h"
+#include "platform/store/app_paths.h"
 #include "util/l_logger.h"
 
 namespace ulvo {
@@ -93,52 +94,104 @@ bool SecretServiceRuns() {
     return owned == TRUE;
 }
 
+// Where a secret belongs: its server, the data folder in use and its key.
+struct Scope {
+    std::string server;
+    std::string key;
+};
+
+std::string DataFolder() { return std::filesystem::absolute(AppPaths::PersistentDataPath()).lexically_normal(); }
+
 const SecretSchema* Schema() {
+    static SecretSchema* schema = secret_schema_new(
+        "org.ulvo.ServerCredential", SECRET_SCHEMA_NONE, "server", SECRET_SCHEMA_ATTRIBUTE_STRING, "data_folder",
+        SECRET_SCHEMA_ATTRIBUTE_STRING, "key", SECRET_SCHEMA_ATTRIBUTE_STRING, static_cast<char*>(nullptr));
+    return schema;
+}
+
+// The entries of earlier runs, by key alone: shared by every data folder and server.
+const SecretSchema* UnscopedSchema() {
     static SecretSchema* schema = secret_schema_new("org.ulvo.Credential", SECRET_SCHEMA_NONE, "key",
                                                     SECRET_SCHEMA_ATTRIBUTE_STRING, static_cast<char*>(nullptr));
     return schema;
 }
 
-bool KeyringStore(const std::string& key, const std::string& secret) {
+bool KeyringStore(const Scope& scope, const std::string& secret) {
     CancelAfter guard(CALL_TIMEOUT);
     GError* error = nullptr;
-    const std::string label = "Ulvo " + key;
-    const gboolean ok =
-        secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), guard.Token(),
-                                   &error, "key", key.c_str(), static_cast<char*>(nullptr));
+    const std::string label = "Ulvo " + scope.key + " for " + scope.server;
+    const std::string folder = DataFolder();
+    const gboolean ok = secret_password_store_sync(
+        Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), guard.Token(), &error, "server",
+        scope.server.c_str(), "data_folder", folder.c_str(), "key", scope.key.c_str(), static_cast<char*>(nullptr));
     if (!ok || error) {
-        Warn("Secret Service did not store credential \"" + key + "\"", error);
+        Warn("Secret Service did not store credential \"" + scope.key + "\"", error);
         return false;
     }
     return true;
 }
 
+// A looked-up value as a string; the copy libsecret made is wiped.
+std::optional<std::string> TakeSecret(gchar* value) {
+    if (!value) return std::nullopt;
+    std::string secret(value);
+    secret_password_free(value);
+    return secret;
+}
+
 // The stored secret, or nothing when the keyring has none or cannot be asked.
-std::optional<std::string> KeyringLookup(const std::string& key) {
+std::optional<std::string> KeyringLookup(const Scope& scope) {
     CancelAfter guard(CALL_TIMEOUT);
     GError* error = nullptr;
+    const std::string folder = DataFolder();
     gchar* value =
-        secret_password_lookup_sync(Schema(), guard.Token(), &error, "key", key.c_str(), static_cast<char*>(nullptr));
+        secret_password_lookup_sync(Schema(), guard.Token(), &error, "server", scope.server.c_str(), "data_folder",
+                                    folder.c_str(), "key", scope.key.c_str(), static_cast<char*>(nullptr));
+    if (error) {
+        Warn("Secret Service did not answer for credential \"" + scope.key + "\"", error);
+        return std::nullopt;
+    }
+    return TakeSecret(value);
+}
+
+std::optional<std::string> KeyringLookupUnscoped(const std::string& key) {
+    CancelAfter guard(CALL_TIMEOUT);
+    GError* error = nullptr;
+    gchar* value = secret_password_lookup_sync(UnscopedSchema(), guard.Token(), &error, "key", key.c_str(),
+                                               static_cast<char*>(nullptr));
     if (error) {
         Warn("Secret Service did not answer for credential \"" + key + "\"", error);
         return std::nullopt;
     }
-    if (!value) return std::nullopt;
-    std::string secret(value);
-    secret_password_free(value);  // wipes the copy libsecret made
-    return secret;
+    return TakeSecret(value);
 }
 
-bool KeyringClear(const std::string& key) {
+bool KeyringClear(const Scope& scope) {
     CancelAfter guard(CALL_TIMEOUT);
     GError* error = nullptr;
-    secret_password_clear_sync(Schema(), guard.Token(), &error, "key", key.c_str(), static_cast<char*>(nullptr));
+    const std::string folder = DataFolder();
+    secret_password_clear_sync(Schema(), guard.Token(), &error, "server", scope.server.c_str(), "data_folder",
+                               folder.c_str(), "key", scope.key.c_str(), static_cast<char*>(nullptr));
+    if (error) {
+        Warn("Secret Service did not remove credential \"" + scope.key + "\"", error);
+        return false;
+    }
+    return true;
+}
+
+bool KeyringClearUnscoped(const std::string& key) {
+    CancelAfter guard(CALL_TIMEOUT);
+    GError* error = nullptr;
+    secret_password_clear_sync(UnscopedSchema(), guard.Token(), &error, "key", key.c_str(),
+                               static_cast<char*>(nullptr));
     if (error) {
         Warn("Secret Service did not remove credential \"" + key + "\"", error);
         return false;
     }
     return true;
 }
+
+bool IsUnscoped(const Scope& scope) { return scope.server == CredentialStore::UNSCOPED_SERVER; }
 
 }  // namespace
 
@@ -155,29 +208,35 @@ void CredentialStore::UseBackend(CredentialBackend backend) {
 
 std::filesystem::path CredentialStore::FallbackFile() { return CredentialFile::Path(); }
 
-bool CredentialStore::SetString(std::string_view key, std::string_view secret) {
-    const std::string name(key);
+bool CredentialStore::SetString(std::string_view server, std::string_view key, std::string_view secret) {
+    const Scope scope{std::string(server), std::string(key)};
     if (ActiveBackend() == CredentialBackend::SecretService) {
         // A copy left in the file by an earlier run without a keyring must not outlive this one.
-        if (KeyringStore(name, std::string(secret))) return CredentialFile::Erase(name);
-        LLogger::W("Keeping credential \"" + name + "\" in " + FallbackFile().string());
+        if (KeyringStore(scope, std::string(secret))) return CredentialFile::Erase(scope.server, scope.key);
+        LLogger::W("Keeping credential \"" + scope.key + "\" in " + FallbackFile().string());
     }
-    return CredentialFile::Store(name, secret);
+    return CredentialFile::Store(scope.server, scope.key, secret);
 }
 
-std::string CredentialStore::GetString(std::string_view key) {
-    const std::string name(key);
+std::string CredentialStore::GetString(std::string_view server, std::string_view key) {
+    const Scope scope{std::string(server), std::string(key)};
     if (ActiveBackend() == CredentialBackend::SecretService) {
-        if (std::optional<std::string> secret = KeyringLookup(name)) return *secret;
+        if (std::optional<std::string> secret = KeyringLookup(scope)) return *secret;
+        // An earlier run's secret, kept for every data folder alike, moves to this one's default server.
+        if (std::optional<std::string> earlier = IsUnscoped(scope) ? KeyringLookupUnscoped(scope.key) : std::nullopt) {
+            if (KeyringStore(scope, *earlier)) KeyringClearUnscoped(scope.key);
+            return *earlier;
+        }
     }
-    return CredentialFile::Get(name);
+    return CredentialFile::Get(scope.server, scope.key).value_or(std::string());
 }
 
-bool CredentialStore::DeleteKey(std::string_view key) {
-    const std::string name(key);
+bool CredentialStore::DeleteKey(std::string_view server, std::string_view key) {
+    const Scope scope{std::string(server), std::string(key)};
     bool ok = true;
-    if (ActiveBackend() == CredentialBackend::SecretService) ok = KeyringClear(name);
-    return CredentialFile::Erase(name) && ok;
+    if (ActiveBackend() == CredentialBackend::SecretService)
+        ok = KeyringClear(scope) && (!IsUnscoped(scope) || KeyringClearUnscoped(scope.key));
+    return CredentialFile::Erase(scope.server, scope.key) && ok;
 }
 
 }  // namespace ulvo

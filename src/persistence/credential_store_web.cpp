@@ -13,12 +13,16 @@ void CredentialStore::UseBackend(CredentialBackend /*backend*/) {}
 
 std::filesystem::path CredentialStore::FallbackFile() { return CredentialFile::Path(); }
 
-bool CredentialStore::SetString(std::string_view key, std::string_view secret) {
-    return CredentialFile::Store(std::string(key), secret);
+bool CredentialStore::SetString(std::string_view server, std::string_view key, std::string_view secret) {
+    return CredentialFile::Store(server, key, secret);
 }
 
-std::string CredentialStore::GetString(std::string_view key) { return CredentialFile::Get(std::string(key)); }
+std::string CredentialStore::GetString(std::string_view server, std::string_view key) {
+    return CredentialFile::Get(server, key).value_or(std::string());
+}
 
-bool CredentialStore::DeleteKey(std::string_view key) { return CredentialFile::Erase(std::string(key)); }
+bool CredentialStore::DeleteKey(std::string_view server, std::string_view key) {
+    return CredentialFile::Erase(server, key);
+}
 
 }  // namespace ulvo

@@ -77,8 +77,9 @@ public:
         return static_cast<int32_t>(bits);
     }
 
-    // A 7-bit variable-length byte count (at most 5 bytes, at most 2^31 - 1), then UTF-8 bytes.
-    std::string_view String(std::string_view what) {
+    // A 7-bit variable-length byte count (at most 5 bytes, at most 2^31 - 1), then UTF-8 bytes;
+    // with anyBytes, bytes that are not UTF-8 are taken as they are.
+    std::string_view String(std::string_view what, bool anyBytes = false) {
         const size_t start = offset_;
         uint32_t length = 0;
         for (int i = 0;; ++i) {
@@ -92,7 +93,7 @@ public:
                             std::to_string(Left()) + " left)");
         }
         const std::string_view text = bytes_.substr(offset_, length);
-        if (!IsValidUtf8(text)) Fail(offset_, std::string(what) + " is not valid UTF-8");
+        if (!anyBytes && !IsValidUtf8(text)) Fail(offset_, std::string(what) + " is not valid UTF-8");
         offset_ += length;
         return text;
     }
@@ -200,7 +201,9 @@ void ReadStringRecordBody(Cursor& in, int32_t rootId, StringTable& strings, int3
     if (id == 0) in.Fail(at, "string record has id 0, which no object may have");
     if (id == rootId) in.Fail(at, "string record has id " + std::to_string(id) + ", the root object's id");
     if (strings.byId.count(id)) in.Fail(at, "string record id " + std::to_string(id) + " is not unique");
-    text = in.String("a string");
+    // A damaged byte inside a value costs that value, not the file: the profile check refuses
+    // an amount that does not parse, and a roster code that is not Base64 does not decode.
+    text = in.String("a string", true);
     strings.byId.emplace(id, text);
 }
 

@@ -33,7 +33,8 @@ public:
     // Accepts exactly one graph whose root is a "PlayerProfile" with the 20 members in order,
     // any non-zero ids and any library name; strings may be shared through member references.
     // Every length and count is checked against the bytes left; nothing named by the file is
-    // ever instantiated. Null records and empty strings read as empty texts.
+    // ever instantiated. Null records and empty strings read as empty texts. The texts of the
+    // values are taken as the bytes they hold, UTF-8 or not; names must be UTF-8.
     static NrbfReadResult Read(std::string_view bytes);
 };
 

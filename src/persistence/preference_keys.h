@@ -15,6 +15,8 @@ struct PreferenceKeys {
     static constexpr std::string_view TUTORIAL = "Tutorial";
     // Integer version stamp of the UI manager.
     static constexpr std::string_view VERSION = "version";
+    // Integer flag: whether local saving was on at the last login (a switch since is noticed).
+    static constexpr std::string_view LOCAL_SAVING = "localSaving";
 };
 
 }  // namespace ulvo

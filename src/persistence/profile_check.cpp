@@ -1,4 +1,4 @@
-// Range and amount checks of a loaded profile.
+// Range and amount checks of a loaded profile, and the mending of the fields that fail them.
 #include "persistence/profile_check.h"
 
 #include <cstdint>
@@ -32,31 +32,66 @@ constexpr BoundedLevel LEVELS[] = {
     {"doppelganger", &PlayerProfile::doppelganger, SKILL_LEVELS},
 };
 
-std::string LevelProblem(const PlayerProfile& p) {
-    for (const BoundedLevel& level : LEVELS) {
-        const int32_t value = p.*level.field;
-        if (!level.range.Contains(value)) {
-            return std::string(level.name) + " " + std::to_string(value) + " is not a level " + level.range.Describe();
-        }
-    }
-    return {};
+bool IsDiamondAmount(std::string_view text) {
+    const std::optional<BigInteger> diamonds = BigInteger::TryParse(text);
+    return diamonds && *diamonds >= BigInteger(INT32_MIN) && *diamonds <= BigInteger(INT32_MAX);
 }
 
-std::string AmountProblem(const PlayerProfile& p) {
-    if (!BigInteger::IsDecimalInteger(p.money)) return "money " + Quoted(p.money) + " is not a decimal integer";
-    if (!BigInteger::IsDecimalInteger(p.prestigePoints))
-        return "prestigePoints " + Quoted(p.prestigePoints) + " is not a decimal integer";
-    const std::optional<BigInteger> diamonds = BigInteger::TryParse(p.diamond);
-    if (!diamonds || *diamonds < BigInteger(INT32_MIN) || *diamonds > BigInteger(INT32_MAX))
-        return "diamond " + Quoted(p.diamond) + " is not a 32-bit decimal integer";
-    return {};
+// The amounts, in file order, with what each must be.
+struct CheckedAmount {
+    std::string_view name;
+    std::string PlayerProfile::*field;
+    bool (*sound)(std::string_view);
+    std::string_view kind;
+};
+
+constexpr CheckedAmount AMOUNTS[] = {
+    {"prestigePoints", &PlayerProfile::prestigePoints, &BigInteger::IsDecimalInteger, "a decimal integer"},
+    {"money", &PlayerProfile::money, &BigInteger::IsDecimalInteger, "a decimal integer"},
+    {"diamond", &PlayerProfile::diamond, &IsDiamondAmount, "a 32-bit decimal integer"},
+};
+
+// Visits every problem: the levels in file order, then the amounts.
+template <typename Visit>
+void ForEachProblem(const PlayerProfile& p, Visit visit) {
+    for (const BoundedLevel& level : LEVELS) {
+        const int32_t value = p.*level.field;
+        if (!level.range.Contains(value))
+            visit(level.name,
+                  std::string(level.name) + " " + std::to_string(value) + " is not a level " + level.range.Describe());
+    }
+    for (const CheckedAmount& amount : AMOUNTS) {
+        const std::string& text = p.*amount.field;
+        if (!amount.sound(text))
+            visit(amount.name, std::string(amount.name) + " " + Quoted(text) + " is not " + std::string(amount.kind));
+    }
 }
 
 }  // namespace
 
+std::vector<ProfileCheck::FieldProblem> ProfileCheck::Problems(const PlayerProfile& profile) {
+    std::vector<FieldProblem> problems;
+    ForEachProblem(profile, [&](std::string_view field, std::string line) {
+        problems.push_back({std::string(field), std::move(line)});
+    });
+    return problems;
+}
+
 std::string ProfileCheck::Problem(const PlayerProfile& profile) {
-    std::string problem = LevelProblem(profile);
-    return problem.empty() ? AmountProblem(profile) : problem;
+    const std::vector<FieldProblem> problems = Problems(profile);
+    return problems.empty() ? std::string() : problems.front().problem;
+}
+
+std::vector<ProfileCheck::FieldProblem> ProfileCheck::Salvage(PlayerProfile& profile) {
+    std::vector<FieldProblem> problems = Problems(profile);
+    const PlayerProfile fresh;
+    for (const FieldProblem& problem : problems) {
+        for (const BoundedLevel& level : LEVELS)
+            if (level.name == problem.field) profile.*level.field = fresh.*level.field;
+        for (const CheckedAmount& amount : AMOUNTS)
+            if (amount.name == problem.field) profile.*amount.field = fresh.*amount.field;
+    }
+    return problems;
 }
 
 }  // namespace ulvo

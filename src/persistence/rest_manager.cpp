@@ -1,16 +1,11 @@
 #include "persistence/rest_manager.h"
 
-#include <filesystem>
-
-#include <fmt/format.h>
-
 #include "battle/game_manager.h"
 #include "battle/hero_actor.h"
 #include "model/player_profile.h"
 #include "persistence/aes_encryption_base.h"
 #include "persistence/roster_letters.h"
 #include "persistence/roster_restore.h"
-#include "persistence/serialization_manager.h"
 #include "platform/task/wait_cache.h"
 #include "progression/artifact_manager.h"
 #include "progression/resource_manager.h"
@@ -98,10 +93,10 @@ void ApplyBarrackEntry(const RosterCodeEntry& entry) {
         RosterRestore::StarsAndShards(entry.numbers[0], *rarity, entry.numbers[1], entry.numbers[2]);
 }
 
+// An artifact owned already takes the stored level: a restore never acquires a random one.
 void ApplyArtifactEntry(const RosterCodeEntry& entry) {
-    const std::optional<ArtifactClass> rank = CLASS_LETTERS.Parse(entry.letter);
-    ArtifactManager* artifacts = ArtifactManager::Instance();
-    if (rank && artifacts) artifacts->AddArtifact(entry.numbers[0], *rank, entry.numbers[1]);
+    if (const std::optional<ArtifactClass> rank = CLASS_LETTERS.Parse(entry.letter))
+        RosterRestore::Artifact(entry.numbers[0], *rank, entry.numbers[1]);
 }
 
 }  // namespace
@@ -110,7 +105,10 @@ std::vector<RosterCodeEntry> RestManager::HeroEntries() { return AllEntries(Hero
 std::vector<RosterCodeEntry> RestManager::BarrackEntries() { return AllEntries(BarrackCount, BarrackEntryAt); }
 std::vector<RosterCodeEntry> RestManager::ArtifactEntries() { return AllEntries(ArtifactCount, ArtifactEntryAt); }
 
-bool RestManager::Store(const std::vector<RosterCodeEntry>& entries, std::string& code, std::string& iv) const {
+bool RestManager::Store(RosterKind kind, const std::vector<RosterCodeEntry>& entries, std::string& code,
+                        std::string& iv) {
+    // A stored roster that could not be read stays in the save until a copy of it exists elsewhere.
+    if (rosterDamage_.HoldBack(kind, code, iv)) return true;
     if (entries.empty()) {
         code.clear();
         return true;
@@ -131,7 +129,7 @@ Task RestManager::LocalSaveHero() {
         if (std::optional<RosterCodeEntry> entry = HeroEntryAt(i - 1)) entries.push_back(std::move(*entry));
         if (i % 3 == 0) co_await WaitCache::FixedUpdate();
     }
-    if (PlayerProfile* profile = LiveProfile()) Store(entries, profile->heroCode, profile->h_code);
+    if (PlayerProfile* profile = LiveProfile()) Store(RosterKind::Hero, entries, profile->heroCode, profile->h_code);
 }
 
 Task RestManager::LocalSaveBarrack() {
@@ -142,7 +140,8 @@ Task RestManager::LocalSaveBarrack() {
         entries.push_back(std::move(*entry));
         if (i % 2 == 0) co_await WaitCache::FixedUpdate();
     }
-    if (PlayerProfile* profile = LiveProfile()) Store(entries, profile->barrackCode, profile->b_code);
+    if (PlayerProfile* profile = LiveProfile())
+        Store(RosterKind::Barrack, entries, profile->barrackCode, profile->b_code);
 }
 
 Task RestManager::LocalSaveArtifact() {
@@ -151,48 +150,29 @@ Task RestManager::LocalSaveArtifact() {
         if (std::optional<RosterCodeEntry> entry = ArtifactEntryAt(i - 1)) entries.push_back(std::move(*entry));
         if (i % 3 == 0) co_await WaitCache::FixedUpdate();
     }
-    if (PlayerProfile* profile = LiveProfile()) Store(entries, profile->artifactCode, profile->a_code);
+    if (PlayerProfile* profile = LiveProfile())
+        Store(RosterKind::Artifact, entries, profile->artifactCode, profile->a_code);
 }
 
 void RestManager::EncodeAllNow() {
     PlayerProfile* profile = LiveProfile();
     if (!profile) return;
-    Store(HeroEntries(), profile->heroCode, profile->h_code);
-    Store(BarrackEntries(), profile->barrackCode, profile->b_code);
-    Store(ArtifactEntries(), profile->artifactCode, profile->a_code);
-}
-
-void RestManager::KeepUndecodableSave(const std::string& roster, const std::string& why) {
-    LLogger::ErrorAlways(fmt::format("The stored {} roster cannot be read ({}); it is not restored", roster, why));
-    if (!undecodableCopy_.empty()) return;  // one copy per run holds every stored code
-    std::string whyNot;
-    const std::filesystem::path copy = SerializationManager::KeepCopyAside(
-        SerializationManager::SavePath(), SerializationManager::UNDECODABLE_SUFFIX, &whyNot);
-    if (copy.empty()) {
-        LLogger::WarnAlways("The save with the unreadable roster could not be copied aside (" + whyNot + ")");
-        return;
-    }
-    undecodableCopy_ = copy.string();
-    LLogger::WarnAlways("The save with the unreadable roster is kept as " + undecodableCopy_);
+    Store(RosterKind::Hero, HeroEntries(), profile->heroCode, profile->h_code);
+    Store(RosterKind::Barrack, BarrackEntries(), profile->barrackCode, profile->b_code);
+    Store(RosterKind::Artifact, ArtifactEntries(), profile->artifactCode, profile->a_code);
 }
 
 std::optional<std::vector<RosterCodeEntry>> RestManager::Read(const std::string& code, const std::string& iv,
-                                                              RosterKind kind, const char* roster) {
-    const AESEncryption_Base::Decrypted plain = AESEncryption_Base::Decrypt(code, iv, rosterPassphrase);
-    if (!plain) {
-        KeepUndecodableSave(roster, plain.error);
-        return std::nullopt;
-    }
-    RosterCode::Parsed parsed = RosterCode::Parse(*plain.text, kind);
-    if (!parsed.problems.empty())
-        KeepUndecodableSave(
-            roster, fmt::format("{} entries skipped, the first: {}", parsed.problems.size(), parsed.problems.front()));
-    return std::move(parsed.entries);
+                                                              RosterKind kind) {
+    RosterCode::Decoded decoded = RosterCode::Decode(code, iv, rosterPassphrase, kind);
+    rosterDamage_.Note(kind, code, iv, decoded);
+    if (!decoded.error.empty()) return std::nullopt;
+    return std::move(decoded.entries);
 }
 
 Task RestManager::DecodeHeroCode(std::string code, std::string iv) {
-    if (code.empty() || iv.empty()) co_return;
-    const auto entries = Read(code, iv, RosterKind::Hero, "hero");
+    if (code.empty()) co_return;
+    const auto entries = Read(code, iv, RosterKind::Hero);
     if (!entries) co_return;
     for (const RosterCodeEntry& entry : *entries) {
         ApplyHeroEntry(entry);
@@ -201,8 +181,8 @@ Task RestManager::DecodeHeroCode(std::string code, std::string iv) {
 }
 
 Task RestManager::DecodeBarrackCode(std::string code, std::string iv) {
-    if (code.empty() || iv.empty()) co_return;
-    const auto entries = Read(code, iv, RosterKind::Barrack, "barrack");
+    if (code.empty()) co_return;
+    const auto entries = Read(code, iv, RosterKind::Barrack);
     if (!entries) co_return;
     for (const RosterCodeEntry& entry : *entries) {
         ApplyBarrackEntry(entry);
@@ -211,8 +191,8 @@ Task RestManager::DecodeBarrackCode(std::string code, std::string iv) {
 }
 
 Task RestManager::DecodeArtifactCode(std::string code, std::string iv) {
-    if (code.empty() || iv.empty()) co_return;
-    const auto entries = Read(code, iv, RosterKind::Artifact, "artifact");
+    if (code.empty()) co_return;
+    const auto entries = Read(code, iv, RosterKind::Artifact);
     if (!entries) co_return;
     for (const RosterCodeEntry& entry : *entries) {
         ApplyArtifactEntry(entry);

@@ -3,13 +3,16 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "persistence/account_answer.h"
 #include "persistence/roster_code.h"
+#include "persistence/roster_damage.h"
 #include "persistence/roster_passphrase.h"
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
@@ -28,8 +31,14 @@ public:
     std::string rosterPassphrase{DEFAULT_ROSTER_PASSPHRASE};
 
     // The API's base address, ending with "/": https, or http on a loopback address (the
-    // embedded server). The program sets it from the api_base setting.
+    // embedded server). The program sets it from the api_base setting; empty when the embedded
+    // server could not start (every request then fails at once).
     std::string apiBase;
+    // The api_base setting as given ("embedded" or the URL): the server under which the login token
+    // is kept, the same from run to run where the embedded server's port is not. Empty: apiBase.
+    std::string apiBaseSetting;
+    // The server whose login token this game uses: apiBaseSetting, or apiBase without it.
+    const std::string& CredentialServer() const { return apiBaseSetting.empty() ? apiBase : apiBaseSetting; }
     // False until a login task has succeeded; never reset.
     bool onLogin = false;
     // The last status seen: an answer's code, or the HTTP status of a raw answer or a failure
@@ -47,8 +56,10 @@ public:
     Task TolvikLogin(std::string username, std::string pass);
     bool LoginRunning() const { return loginRunning_; }
 
-    // The paced restore of a login's rosters and balances.
+    // The paced restore of the rosters and balances of the account a login keeps (RecordSwitch).
     Task DecodeHeroesResponse(std::vector<D_Hero> heroes);
+    // The shards of heroes not owned, onto their barracks cards.
+    Task DecodeBarracksResponse(std::vector<D_HeroShard> barracks);
     Task DecodeArtifactResponse(std::vector<D_Artifact> artifacts);
     Task DecodeCertificatesResponse(std::vector<D_Certificate> certificates);
 
@@ -59,16 +70,37 @@ public:
     Task UpdateHero(std::string heroSlug, int32_t lvl);
     Task UpdateBarrack(std::string heroSlug, int32_t s);
     Task UpdateArtifact(int32_t artifactId, int32_t lvl, int32_t prestige);
-    // The prestige from stage s: the server's total of prestige points, or on failure the
-    // points of stage s credited here.
-    Task UpdatePrestige(int32_t s);
-    // A chest purchase: the server's diamond balance replaces the stored one and answered gets the
-    // drawn heroes' slugs; on failure nothing changes and answered gets nothing. The request
-    // dimmer shows meanwhile.
+    // A chest purchase: the server's diamond balance, range-checked, replaces the stored one and
+    // answered gets the drawn heroes' slugs; on failure, or an answer that does not check, nothing
+    // changes and answered gets nothing. The request dimmer shows meanwhile.
     using GachaAnswered = std::function<void(const std::optional<std::vector<std::string>>&)>;
     Task StoreGacha(int32_t chestId, GachaAnswered answered = {});
     // The progress as the periodic save sends it with local saving off, each request waited for.
     Task SaveToServer();
+
+    // A transaction of the server's record (Ledger), waiting in the outbox until the server has
+    // answered it: sent after the progress (coins) of the moment it was made, which is what the
+    // server checks it against, and retried at every sync while the server cannot be reached.
+    struct Transaction {
+        std::string what;  // for the log
+        std::optional<B_UpdateCoin> progress;
+        std::string path;
+        std::string body;
+        std::function<void(const HttpResult&)> answered;  // a 2xx answer
+        // 404: a server of the original protocol, which has no such request; empty: dropped.
+        std::function<void()> unknown;
+    };
+    void Enqueue(Transaction transaction);
+    // Sends the outbox, then the save's chain: now, or right after the sync under way. Nothing is
+    // sent before a login has succeeded.
+    void RequestSync();
+    bool Syncing() const { return syncing_; }
+    // Whether the last sync reached the server with every request (a refusal counts as reached).
+    bool SyncedAll() const { return syncedAll_ && outbox_.empty(); }
+    size_t TransactionsWaiting() const { return outbox_.size(); }
+    // Whether an outcome came from the server, as opposed to a transport failure, a server error
+    // or a refusal of the token (what a later sync may get past).
+    static bool Reached(const HttpResult& result);
 
     // An amount of decimal text as a 32-bit body field: clamped to the 32-bit range, with a debug
     // line naming what when it had to be.
@@ -84,15 +116,19 @@ public:
     // The three at once, without waiting: for the save when the game closes.
     void EncodeAllNow();
 
-    // Restore each roster from its code; an empty code or IV changes nothing. A code that does not
-    // decrypt, or entries that do not read, are reported once per roster and skipped; the save
-    // file is then copied aside (SAVEDATA.save.undecodable, ...) before anything can save over it.
+    // Restore each roster from its code; an empty code changes nothing (a code without its IV is a
+    // damaged one, below, never dropped in silence). The entries that
+    // read are restored (a garbled first block costs only the entries in it; a second entry of
+    // one hero or artifact is ignored); a code that does not decrypt, or entries that do not
+    // read, are reported once per roster and the save file is copied aside
+    // (SAVEDATA.save.undecodable, ...) before anything can save over it. While that copy cannot
+    // be made, every save writes that roster's stored code back unchanged.
     Task DecodeHeroCode(std::string code, std::string iv);
     Task DecodeBarrackCode(std::string code, std::string iv);
     Task DecodeArtifactCode(std::string code, std::string iv);
 
-    // Where the save was copied aside because a roster could not be read; empty when it was not.
-    const std::string& UndecodableCopy() const { return undecodableCopy_; }
+    // What the decoders found wrong with the stored rosters, and the copy of the save aside.
+    const RosterDamage& StoredRosterDamage() const { return rosterDamage_; }
 
     // The entries of each live roster, in the codes' order; public for tests and the tool.
     static std::vector<RosterCodeEntry> HeroEntries();
@@ -101,7 +137,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
 private:
@@ -112,32 +147,29 @@ private:
     // currentStatus from an outcome that carries no typed answer.
     void RecordStatus(const HttpResult& result) { currentStatus = result.status; }
     Task Login(std::optional<B_TolvikLogin> account);
-    // One answer of a login: checked whole, then applied and its keys stored; false (the status
-    // recorded, a warning for an answer that does not check) when it cannot be.
+    // One answer of a login: checked whole, then kept for RecordSwitch and its keys kept for
+    // storing; false (the status recorded, a warning for an answer that does not check) when it
+    // cannot be.
     enum class Keep;
     bool TakeAccount(const HttpResult& result, Keep keep);
     Task UpdateTask(std::string path, std::string body, const char* doneLine);
+    // The outbox, then the chain, until no sync is asked for any more.
+    Task RunSync();
     // Writes the keys a login's answer gave (keysToStore_), one per frame.
     Task StoreKeys();
-    // The profile's diamonds from a balance of the server, shown on both bars; false when the
-    // balance is not a decimal amount (nothing changed).
-    static bool SetDiamonds(const std::string& balance);
 
-    // Encrypts entries into the code and IV members; false (logged) when the cipher fails.
-    bool Store(const std::vector<RosterCodeEntry>& entries, std::string& code, std::string& iv) const;
-    // The entries of a stored code, or nothing (reported, the save copied aside) when it does not
-    // decrypt; entries that do not read are reported and left out.
-    std::optional<std::vector<RosterCodeEntry>> Read(const std::string& code, const std::string& iv, RosterKind kind,
-                                                     const char* roster);
-    void KeepUndecodableSave(const std::string& roster, const std::string& why);
+    // Encrypts entries into the code and IV members of roster kind, or leaves the stored ones while
+    // RosterDamage holds them back; false (logged) when the cipher fails.
+    bool Store(RosterKind kind, const std::vector<RosterCodeEntry>& entries, std::string& code, std::string& iv);
+    // The entries of a stored code, or nothing when it does not decrypt; entries that do not read
+    // are left out. Damage is reported through rosterDamage_.
+    std::optional<std::vector<RosterCodeEntry>> Read(const std::string& code, const std::string& iv, RosterKind kind);
 
-    std::string undecodableCopy_;
+    RosterDamage rosterDamage_;
     bool loginRunning_ = false;
     int requestsInFlight_ = 0;
-    // The rosters and balances of the account a login applied, for the decoders.
-    std::vector<D_Hero> loginHeroes_;
-    std::vector<D_Artifact> loginArtifacts_;
-    std::vector<D_Certificate> loginCertificates_;
+    // The account a login answered, checked, until RecordSwitch has applied what it calls for.
+    std::optional<AccountAnswer> loginAccount_;
     enum class KeyStore { Credential, Preferences };
     struct KeyToStore {
         KeyStore store;
@@ -145,6 +177,12 @@ private:
         std::string value;
     };
     std::vector<KeyToStore> keysToStore_;
+    std::deque<Transaction> outbox_;
+    bool syncing_ = false;
+    bool syncAgain_ = false;
+    bool syncedAll_ = true;
+    // False once a request of the chain under way did not reach the server.
+    bool chainReached_ = true;
 };
 
 }  // namespace ulvo

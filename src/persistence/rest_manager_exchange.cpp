@@ -5,19 +5,13 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "battle/game_manager.h"
 #include "numbers/big_integer.h"
 #include "persistence/credential_store.h"
 #include "persistence/preference_keys.h"
 #include "persistence/rest_manager.h"
 #include "platform/core/state_dump.h"
 #include "platform/net/http_client.h"
-#include "progression/shop_manager.h"
 #include "protocol/api_names.h"
-#include "ui/currency_game_menu.h"
-#include "ui/currency_side_in_game_top.h"
-#include "ui/in_game_ui_top.h"
-#include "ui/ui_manager.h"
 #include "util/l_logger.h"
 
 namespace ulvo {
@@ -31,33 +25,18 @@ void RestManager::Awake() {
     });
 }
 
-void RestManager::Start() {
-    // Chests bought with diamonds are asked of the server.
-    Handle<RestManager> self = this;
-    if (ShopManager* shop = ShopManager::Instance())
-        shop->storeGacha = [self](int32_t chestId, GachaAnswered answered) {
-            if (RestManager* rest = self.Get()) rest->StartTask(rest->StoreGacha(chestId, std::move(answered)));
-        };
-}
-
 void RestManager::OnDestroy() { StateDump::RemoveSection("requestsInFlight"); }
 
-bool RestManager::SetDiamonds(const std::string& balance) {
-    const std::optional<BigInteger> diamonds = BigInteger::TryParse(balance);
-    GameManager* game = GameManager::Instance();
-    if (!diamonds || !game || !game->playerData) return false;
-    game->playerData->diamond = balance;
-    if (InGameUI_Top* hud = UIManager::Hud())
-        if (CurrencySide_InGameTop* side = hud->currencySide.Get()) side->ChangeDiamondText(*diamonds);
-    if (Currency_GameMenu* menu = UIManager::MenuCurrency()) menu->ChangeDiamondText();
-    return true;
+bool RestManager::Reached(const HttpResult& result) {
+    const int64_t status = result.status;
+    return status > 0 && status < 500 && status != 401 && status != 408 && status != 429;
 }
 
 Task RestManager::Exchange(std::string method, std::string path, bool authorised, std::optional<std::string> body,
                            HttpResult& result) {
     HttpClient* client = HttpClient::Installed();
-    if (!client) {
-        result = HttpResult{false, 0, {}, "no HTTP client is running"};
+    if (!client || apiBase.empty()) {
+        result = HttpResult{false, 0, {}, client ? "no game server is running" : "no HTTP client is running"};
         co_return;
     }
     HttpRequest request;
@@ -65,8 +44,9 @@ Task RestManager::Exchange(std::string method, std::string path, bool authorised
     request.url = apiBase + api_path::PREFIX + path;
     request.headers.emplace_back("Accept", api_header::JSON_MEDIA_TYPE);
     if (authorised)
-        request.headers.emplace_back(api_header::AUTHORIZATION,
-                                     api_header::BEARER + CredentialStore::GetString(PreferenceKeys::TOKEN));
+        request.headers.emplace_back(
+            api_header::AUTHORIZATION,
+            api_header::BEARER + CredentialStore::GetString(CredentialServer(), PreferenceKeys::TOKEN));
     if (body) request.headers.emplace_back("Content-Type", api_header::JSON_MEDIA_TYPE);
     request.body = std::move(body);
     // The callback only fills the reply: the task, resumed on a later frame, acts on it.

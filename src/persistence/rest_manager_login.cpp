@@ -2,20 +2,23 @@
 // account's rosters and balances.
 #include <fmt/format.h>
 
+#include "battle/diamond.h"
 #include "battle/game_manager.h"
 #include "model/varn_hero.h"
 #include "numbers/big_integer.h"
 #include "persistence/account_answer.h"
 #include "persistence/credential_store.h"
+#include "persistence/ledger.h"
 #include "persistence/preference_keys.h"
+#include "persistence/record_switch.h"
 #include "persistence/rest_manager.h"
 #include "persistence/roster_restore.h"
 #include "platform/store/preference_store.h"
 #include "platform/task/wait_cache.h"
 #include "progression/artifact_manager.h"
-#include "progression/prestige_points.h"
 #include "progression/resource_manager.h"
 #include "protocol/api_names.h"
+#include "protocol/token_syntax.h"
 #include "ui/artifact_page.h"
 #include "ui/in_game_ui_bottom.h"
 #include "ui/ui_manager.h"
@@ -69,6 +72,9 @@ bool RestManager::TakeAccount(const HttpResult& result, Keep keep) {
         return false;
     }
     currentStatus = account->code;
+    // Sent back in a header, a token outside the token characters could end it and forge another.
+    if (account->problem.empty() && identity && !IsBearerToken(identity->token))
+        account->problem = "its token is not a bearer token of RFC 6750";
     if (!account->problem.empty()) {
         LLogger::W("The login answer is refused (" + account->problem + "); nothing of it is applied");
         return false;
@@ -80,15 +86,7 @@ bool RestManager::TakeAccount(const HttpResult& result, Keep keep) {
             keysToStore_.push_back({KeyStore::Preferences, std::string(PreferenceKeys::NAME), identity->name});
         }
     }
-    // With local saving on, the save file is the record of progress and the periodic save does not
-    // update the server: the account's progress would set the player back to where it last stood.
-    // The login still proves the account and keeps its token.
-    const GameManager* game = GameManager::Instance();
-    if (game && game->localSaveEnabled) return true;
-    account->ApplyProgress();
-    loginHeroes_ = std::move(account->heroes);
-    loginArtifacts_ = std::move(account->artifacts);
-    loginCertificates_ = std::move(account->certificates);
+    loginAccount_ = std::move(*account);
     return true;
 }
 
@@ -106,15 +104,19 @@ Task RestManager::Login(std::optional<B_TolvikLogin> account) {
             if (RestManager* r = rest.Get()) r->loginRunning_ = false;
         }
     } running{self};
-    loginHeroes_.clear();
-    loginArtifacts_.clear();
-    loginCertificates_.clear();
+    loginAccount_.reset();
     keysToStore_.clear();
     EnableLoadingDim(true);
 
     bool done = false;
     HttpResult result;
-    const std::string token = CredentialStore::GetString(PreferenceKeys::TOKEN);
+    std::string token = CredentialStore::GetString(CredentialServer(), PreferenceKeys::TOKEN);
+    if (!token.empty() && !IsBearerToken(token)) {
+        // Stored before tokens were checked, or damaged since: never sent, and this press logs in afresh.
+        LLogger::W("The stored login token is damaged; logging in afresh");
+        CredentialStore::DeleteKey(CredentialServer(), PreferenceKeys::TOKEN);
+        token.clear();
+    }
     bool loginAfresh = token.empty();
     if (!loginAfresh) {
         co_await Exchange("GET", api_path::PROFILE, true, std::nullopt, result);
@@ -132,7 +134,7 @@ Task RestManager::Login(std::optional<B_TolvikLogin> account) {
             // lock the player out for good: it is dropped and this press logs in afresh.
             if (!done && result.status == 401) {
                 LLogger::W("The server no longer knows the stored login; logging in afresh");
-                CredentialStore::DeleteKey(PreferenceKeys::TOKEN);
+                CredentialStore::DeleteKey(CredentialServer(), PreferenceKeys::TOKEN);
                 loginAfresh = true;
             }
         } else {
@@ -150,12 +152,15 @@ Task RestManager::Login(std::optional<B_TolvikLogin> account) {
         co_return;
     }
     co_await StoreKeys();
-    co_await DecodeHeroesResponse(std::move(loginHeroes_));
-    co_await DecodeArtifactResponse(std::move(loginArtifacts_));
-    co_await DecodeCertificatesResponse(std::move(loginCertificates_));
+    // With local saving on the save file is the record and the account only proves the player,
+    // with it off the account is the record; after a switch, the one further along is kept.
+    co_await RecordSwitch::Apply(*this, std::move(*loginAccount_));
+    loginAccount_.reset();
     EnableLoadingDim(false);
     onLogin = true;
     LLogger::D("Login Request Done");
+    // Transactions made before the login go out now.
+    if (!outbox_.empty()) RequestSync();
 }
 
 Task RestManager::StoreKeys() {
@@ -164,7 +169,7 @@ Task RestManager::StoreKeys() {
     keysToStore_.clear();
     for (const KeyToStore& key : keys) {
         if (key.store == KeyStore::Preferences) PreferenceStore::Default().SetString(key.name, key.value);
-        else if (!CredentialStore::SetString(key.name, key.value))
+        else if (!CredentialStore::SetString(CredentialServer(), key.name, key.value))
             LLogger::W("The login token could not be stored; the next start logs in afresh");
         co_await NextFrame{};
     }
@@ -180,6 +185,16 @@ Task RestManager::DecodeHeroesResponse(std::vector<D_Hero> heroes) {
         registry->AddActiveVARNHeroes(id, rarity, entry.pivot.current_level, 0, true);
         co_await WaitCache::FixedUpdate();
         RosterRestore::StarsAndShards(id, rarity, entry.pivot.current_star, entry.pivot.current_shard);
+        co_await WaitCache::FixedUpdate();
+    }
+}
+
+Task RestManager::DecodeBarracksResponse(std::vector<D_HeroShard> barracks) {
+    for (const D_HeroShard& entry : barracks) {
+        const ResourceManager* registry = ResourceManager::Instance();
+        const VARNHero* definition = registry ? registry->GetRawVARNHero(entry.slug) : nullptr;
+        if (!definition || registry->IsHeroOwned(definition->id, definition->rarity)) continue;
+        RosterRestore::StarsAndShards(definition->id, definition->rarity, 0, entry.shard);
         co_await WaitCache::FixedUpdate();
     }
 }
@@ -202,11 +217,13 @@ Task RestManager::DecodeArtifactResponse(std::vector<D_Artifact> artifacts) {
 }
 
 Task RestManager::DecodeCertificatesResponse(std::vector<D_Certificate> certificates) {
+    // Set whatever the saving mode: the account is the record kept (RecordSwitch), and its
+    // balances were checked with it.
     if (certificates.size() < 2) co_return;
-    SetDiamonds(certificates[0].pivot.amount);
+    Ledger::SetDiamonds(Diamond::Count(certificates[0].pivot.amount));
     co_await WaitCache::FixedUpdate();
     if (const std::optional<BigInteger> points = BigInteger::TryParse(certificates[1].pivot.amount))
-        PrestigePoints::Set(*points);
+        Ledger::SetPrestigePoints(*points);
     co_await WaitCache::FixedUpdate();
 }
 

@@ -1,15 +1,15 @@
-// RestManager: the progress updates, the save's chain of them, the prestige and the chest purchase.
+// RestManager: the progress updates, the save's chain of them and the chest purchase.
 #include <algorithm>
 
 #include "battle/game_manager.h"
 #include "battle/hero_actor.h"
 #include "battle/skill_manager.h"
-#include "numbers/game_formulas.h"
+#include "persistence/ledger.h"
 #include "persistence/rest_manager.h"
 #include "platform/task/wait_cache.h"
 #include "progression/artifact_manager.h"
-#include "progression/prestige_points.h"
 #include "progression/resource_manager.h"
+#include "protocol/account_bounds.h"
 #include "protocol/api_names.h"
 #include "protocol/common_slugs.h"
 #include "ui/ui_manager.h"
@@ -23,6 +23,7 @@ Task RestManager::UpdateTask(std::string path, std::string body, const char* don
     RecordStatus(result);
     // A failed update ends quietly: the next periodic save sends the progress again.
     if (result.ok) LLogger::D(doneLine);
+    if (!Reached(result)) chainReached_ = false;
 }
 
 Task RestManager::UpdateCoin(int32_t c, int32_t w, int32_t s) {
@@ -83,6 +84,7 @@ int32_t SkillLevel(size_t skill) {
 }  // namespace
 
 Task RestManager::SaveToServer() {
+    chainReached_ = true;
     const GameManager* game = GameManager::Instance();
     if (!game || !game->playerData) co_return;
     const Hero hero = game->playerHero.value_or(Hero{});
@@ -106,29 +108,16 @@ Task RestManager::SaveToServer() {
     }
 }
 
-Task RestManager::UpdatePrestige(int32_t s) {
-    HttpResult result;
-    co_await Exchange("POST", api_path::PRESTIGE, true, BodyText(B_UpdatePrestige{s}), result);
-    const Decoded<R_UpdatePrestige> decoded =
-        result.ok ? DecodeUpdatePrestige(result.body) : Decoded<R_UpdatePrestige>{};
-    if (decoded.record && decoded.record->data.amount >= 0) {
-        currentStatus = decoded.record->code;
-        PrestigePoints::Set(BigInteger(decoded.record->data.amount));
-        LLogger::D("Update Prestige Request Done");
-        co_return;
-    }
-    RecordStatus(result);
-    // Prestiging works without the server: the points of the stage are credited here.
-    PrestigePoints::Set(PrestigePoints::Get() + GameFormulas::CalculatePrestigePoint(s));
-    LLogger::D("Update Prestige Request Failed");
-}
-
 Task RestManager::StoreGacha(int32_t chestId, GachaAnswered answered) {
     if (UIManager* ui = UIManager::Instance()) ui->EnableLoadingDim(true);
     HttpResult result;
     co_await Exchange("POST", api_path::GACHA, true, BodyText(B_StoreGacha{chestId}), result);
     const Decoded<R_StoreGacha> decoded = result.ok ? DecodeStoreGacha(result.body) : Decoded<R_StoreGacha>{};
-    const bool granted = decoded.record && SetDiamonds(decoded.record->data.certificate.pivot.amount);
+    const std::string problem = decoded.record ? BoundsProblem(decoded.record->data) : decoded.error;
+    if (result.ok && !problem.empty())
+        LLogger::W("The chest's answer is refused (" + problem + "); nothing of it is applied");
+    const bool granted = decoded.record && problem.empty();
+    if (granted) Ledger::TakeDiamonds(decoded.record->data.certificate.pivot.amount);
     if (UIManager* ui = UIManager::Instance()) ui->EnableLoadingDim(false);
     if (!granted) {
         // Nothing is granted and no balance changes.

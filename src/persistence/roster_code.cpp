@@ -1,10 +1,13 @@
 // Building and reading the plain roster texts.
 #include "persistence/roster_code.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
 #include "numbers/level_bounds.h"
+#include "persistence/aes_encryption_base.h"
+#include "platform/core/quoted.h"
 
 namespace ulvo {
 namespace {
@@ -39,12 +42,11 @@ LevelRange BoundOf(RosterKind kind, std::size_t position) {
     return ANY_COUNT;
 }
 
-std::string Quote(std::string_view text) {
-    constexpr std::size_t SHOWN = 40;
-    std::string shown(text.substr(0, SHOWN));
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return "\"" + shown + (text.size() > SHOWN ? "...\"" : "\"");
+// Text as a roster writes it: UTF-8 without control characters. Garbled bytes are not.
+bool IsCleanText(std::string_view entry) {
+    return AESEncryption_Base::IsUtf8(entry) && std::none_of(entry.begin(), entry.end(), [](char c) {
+               return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+           });
 }
 
 }  // namespace
@@ -66,7 +68,11 @@ RosterCode::Parsed RosterCode::Parse(std::string_view plain, RosterKind kind) {
     if (plain.empty()) return parsed;
     const std::vector<std::string_view> entries = Split(plain, '|');
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::string where = "entry " + std::to_string(i + 1) + " " + Quote(entries[i]);
+        const std::string where = "entry " + std::to_string(i + 1) + " " + Quoted(entries[i]);
+        if (!IsCleanText(entries[i])) {
+            parsed.problems.push_back(where + ": garbled bytes");
+            continue;
+        }
         const std::vector<std::string_view> fields = Split(entries[i], '-');
         if (fields.size() != 1 + NumberCount(kind)) {
             parsed.problems.push_back(where + ": expected " + std::to_string(1 + NumberCount(kind)) + " fields");
@@ -83,9 +89,32 @@ RosterCode::Parsed RosterCode::Parse(std::string_view plain, RosterKind kind) {
             }
             entry.numbers.push_back(value);
         }
-        if (entry.numbers.size() == NumberCount(kind)) parsed.entries.push_back(std::move(entry));
+        if (entry.numbers.size() != NumberCount(kind)) continue;
+        // A second entry of one hero or artifact would restore it twice (or, for an artifact,
+        // acquire a random one in its place): the first is kept.
+        const auto first = std::find_if(parsed.entries.begin(), parsed.entries.end(), [&](const RosterCodeEntry& e) {
+            return e.letter == entry.letter && e.numbers[0] == entry.numbers[0];
+        });
+        if (first != parsed.entries.end()) {
+            parsed.problems.push_back(where + ": " + entry.letter + "-" + std::to_string(entry.numbers[0]) +
+                                      " is already read, this entry is ignored");
+            continue;
+        }
+        parsed.entries.push_back(std::move(entry));
     }
     return parsed;
+}
+
+RosterCode::Decoded RosterCode::Decode(std::string_view code, std::string_view iv, std::string_view passphrase,
+                                       RosterKind kind) {
+    Decoded decoded;
+    const AESEncryption_Base::Decrypted plain = AESEncryption_Base::DecryptBytes(code, iv, passphrase);
+    if (!plain) {
+        decoded.error = plain.error;
+        return decoded;
+    }
+    static_cast<Parsed&>(decoded) = Parse(*plain.text, kind);
+    return decoded;
 }
 
 }  // namespace ulvo

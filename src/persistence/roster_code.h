@@ -35,11 +35,23 @@ public:
     // decimal.
     static std::string Build(const std::vector<RosterCodeEntry>& entries);
 
-    // Splits a plain text into entries. An entry with the wrong number of fields, a field that is
-    // not a plain decimal number, or a level, star rating or shard count outside its bounds is
-    // skipped and named in problems; the others are read. Letters are kept as written: an
-    // unknown letter is the caller's to ignore.
+    // Splits a plain text into entries. An entry that is not clean text (bytes that are not
+    // UTF-8, control characters: a garbled cipher block), has the wrong number of fields, a field
+    // that is not a plain decimal number, a level, star rating or shard count outside its bounds,
+    // or the letter and id of an entry read before it, is skipped and named in problems; the
+    // others are read. Letters are kept as written: an unknown letter is the caller's to ignore.
     static Parsed Parse(std::string_view plain, RosterKind kind);
+
+    // A stored code read back: the parse of its plain text, or, when it does not decrypt at all
+    // (another passphrase, damaged Base64, bad padding), no entries and the reason in error.
+    struct Decoded : Parsed {
+        std::string error;
+        // Whether anything is wrong: the code does not decrypt, or entries were skipped.
+        bool Damaged() const { return !error.empty() || !problems.empty(); }
+    };
+    // Decrypts code with its IV under passphrase and parses the plain text. A damaged IV or first
+    // cipher block garbles only the first 16 bytes: the entries after them are read.
+    static Decoded Decode(std::string_view code, std::string_view iv, std::string_view passphrase, RosterKind kind);
 };
 
 }  // namespace ulvo

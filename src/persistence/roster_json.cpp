@@ -121,15 +121,15 @@ void RosterJson::AddDecodedRosters(const PlayerProfile& profile, std::string_vie
     for (const Stored& roster : StoredRosters()) {
         const std::string& code = profile.*roster.code;
         if (code.empty()) continue;
-        const AESEncryption_Base::Decrypted plain = AESEncryption_Base::Decrypt(code, profile.*roster.iv, passphrase);
-        if (!plain) {
-            problems.push_back(std::string(roster.listKey) + ": " + plain.error);
+        // The same reading as the game's start-up, so that both name the same problems.
+        const RosterCode::Decoded decoded = RosterCode::Decode(code, profile.*roster.iv, passphrase, roster.kind);
+        if (!decoded.error.empty()) {
+            problems.push_back(std::string(roster.listKey) + ": " + decoded.error);
             continue;
         }
-        const RosterCode::Parsed parsed = RosterCode::Parse(*plain.text, roster.kind);
-        for (const std::string& problem : parsed.problems)
+        for (const std::string& problem : decoded.problems)
             problems.push_back(std::string(roster.listKey) + ": " + problem);
-        json[roster.listKey] = ToJson(roster.kind, parsed.entries);
+        json[roster.listKey] = ToJson(roster.kind, decoded.entries);
     }
 }
 

@@ -36,7 +36,8 @@ public:
     static const std::vector<Stored>& StoredRosters();
 
     // Adds the decoded rosters of profile to json under their list keys (codes left empty add
-    // nothing); a code that does not decode with the passphrase is named in problems instead.
+    // nothing), read as the game reads them at start-up (RosterCode::Decode); every entry it would
+    // skip, and every code that does not decode with the passphrase, is named in problems.
     static void AddDecodedRosters(const PlayerProfile& profile, std::string_view passphrase,
                                   nlohmann::ordered_json& json, std::vector<std::string>& problems);
     // Moves the plain roster lists out of a profile's JSON into an object of their own.

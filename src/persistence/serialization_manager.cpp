@@ -15,6 +15,7 @@
 
 #include "persistence/profile_check.h"
 #include "platform/store/app_paths.h"
+#include "platform/store/aside_name.h"
 #include "platform/store/atomic_file.h"
 #include "util/l_logger.h"
 
@@ -27,21 +28,6 @@ constexpr std::uintmax_t MAX_SAVE_BYTES = 16u * 1024 * 1024;
 bool IsPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
-}
-
-// A writer killed between creating its temporary file and renaming it leaves that file behind
-// (".SAVEDATA.save.XXXXXX"); with one writer per save, any such file is debris of an earlier run.
-void RemoveStaleTemporaries(const std::filesystem::path& path) {
-    const std::string prefix = fmt::format(".{}.", path.filename().string());
-    constexpr size_t RANDOM_PART = 6;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() == prefix.size() + RANDOM_PART && name.compare(0, prefix.size(), prefix) == 0) {
-            std::error_code ignored;
-            std::filesystem::remove(entry.path(), ignored);
-        }
-    }
 }
 
 // The whole file, or nothing and the reason.
@@ -64,19 +50,6 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path, std::uin
     return bytes;
 }
 
-// path + suffix, else path + suffix + ".1", ".2", ...: the first name nothing holds yet.
-std::filesystem::path FreeAsideName(const std::filesystem::path& path, std::string_view suffix) {
-    const std::string base = path.string() + std::string(suffix);
-    std::filesystem::path aside = base;
-    // A name that cannot even be looked at ends the search; keeping the file under it then fails.
-    std::error_code ec;
-    for (int n = 1; std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found && !ec;
-         ++n) {
-        aside = base + "." + std::to_string(n);
-    }
-    return aside;
-}
-
 // Keeps the damaged file aside: a copy of bytes when the file could be read (it stays until the
 // next save replaces it), else the file itself, renamed. The name kept, or empty and why not.
 std::filesystem::path KeepAside(const std::filesystem::path& path, const std::string* bytes, std::string& why) {
@@ -91,13 +64,31 @@ std::filesystem::path KeepAside(const std::filesystem::path& path, const std::st
     return {};
 }
 
-// The error line of the damaged save and the warning that says what became of it.
-void Report(const std::filesystem::path& path, const DamagedSave& damaged, const std::string& whyNotKept) {
+// What became of the damaged file, for the end of its warning.
+std::string Fate(const DamagedSave& damaged, const std::string& whyNotKept) {
+    if (!damaged.keptAs.empty()) return "; kept as " + damaged.keptAs.string();
+    if (!whyNotKept.empty()) return "; could not keep it aside (" + whyNotKept + ")";
+    return {};
+}
+
+// The error line of the unreadable save and the warning that says what became of it.
+void ReportUnreadable(const std::filesystem::path& path, const DamagedSave& damaged, const std::string& whyNotKept) {
     LLogger::E("Failed to load file at " + path.string());
-    std::string note = "Unreadable save " + path.string() + " (" + damaged.reason + ")";
-    if (!damaged.keptAs.empty()) note += "; kept as " + damaged.keptAs.string();
-    else if (!whyNotKept.empty()) note += "; could not keep it aside (" + whyNotKept + ")";
-    LLogger::WarnAlways(note);
+    LLogger::WarnAlways("Unreadable save " + path.string() + " (" + damaged.reason + ")" + Fate(damaged, whyNotKept));
+}
+
+// The warning of a save read with some fields reset.
+void ReportSalvaged(const std::filesystem::path& path, const DamagedSave& damaged, const std::string& whyNotKept) {
+    LLogger::WarnAlways("Damaged fields of the save " + path.string() + " start afresh (" + damaged.reason +
+                        "); the rest is restored" + Fate(damaged, whyNotKept));
+}
+
+// The problems as one reason, and the fields they name.
+void Describe(const std::vector<ProfileCheck::FieldProblem>& problems, DamagedSave& damaged) {
+    for (const ProfileCheck::FieldProblem& problem : problems) {
+        damaged.reason += (damaged.reason.empty() ? "" : "; ") + problem.problem;
+        damaged.resetFields.push_back(problem.field);
+    }
 }
 
 }  // namespace
@@ -119,9 +110,20 @@ bool SerializationManager::Save(std::string_view name, const PlayerProfile& prof
         if (reason) *reason = "cannot make the folder " + SavesFolder().string() + ": " + ec.message();
         return false;
     }
-    const std::filesystem::path path = SavePath(name);
-    RemoveStaleTemporaries(path);
-    return WriteFileAtomically(path, GetBinaryFormatter().Serialize(profile), reason);
+    return WriteFileAtomically(SavePath(name), GetBinaryFormatter().Serialize(profile), reason);
+}
+
+void SerializationManager::SweepDebris() {
+    const std::string prefix = fmt::format(".{}.", SavePath().filename().string());
+    constexpr size_t RANDOM_PART = 6;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(SavesFolder(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + RANDOM_PART && name.compare(0, prefix.size(), prefix) == 0) {
+            std::error_code ignored;
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
 }
 
 bool SerializationManager::CanSave(std::string* reason) {
@@ -161,12 +163,21 @@ std::optional<PlayerProfile> SerializationManager::Load(const std::filesystem::p
         if (ec) damaged.reason = "cannot tell its size: " + ec.message();
         if (bytes) {
             NrbfReadResult result = GetBinaryFormatter().Deserialize(*bytes);
-            damaged.reason = result ? ProfileCheck::Problem(*result.profile) : result.error;
-            if (damaged.reason.empty()) return std::move(result.profile);
+            if (result) {
+                // A damaged field costs that field only: everything else that reads is the player's.
+                const std::vector<ProfileCheck::FieldProblem> problems = ProfileCheck::Salvage(*result.profile);
+                if (problems.empty()) return std::move(result.profile);
+                Describe(problems, damaged);
+                damaged.keptAs = KeepAside(path, &*bytes, whyNotKept);
+                ReportSalvaged(path, damaged, whyNotKept);
+                if (damagedOut) *damagedOut = std::move(damaged);
+                return std::move(result.profile);
+            }
+            damaged.reason = result.error;
         }
         damaged.keptAs = KeepAside(path, bytes ? &*bytes : nullptr, whyNotKept);
     }
-    Report(path, damaged, whyNotKept);
+    ReportUnreadable(path, damaged, whyNotKept);
     if (damagedOut) *damagedOut = std::move(damaged);
     return std::nullopt;
 }

@@ -5,16 +5,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/player_profile.h"
 #include "persistence/binary_formatter.h"
 
 namespace ulvo {
 
-// A save file that was there but could not be used, and what became of it.
+// A save file that was there but could not be used whole, and what became of it.
 struct DamagedSave {
-    std::string reason;            // why it could not be used; content from the file is quoted and cut
+    std::string reason;            // what was wrong; content from the file is quoted and cut
     std::filesystem::path keptAs;  // where it was kept aside; empty when that failed (or it is no file)
+    // The fields that took their starting values while the rest was restored; empty when the file
+    // could not be read at all.
+    std::vector<std::string> resetFields;
 };
 
 class SerializationManager {
@@ -36,14 +40,20 @@ public:
     // previous save or the new one. False on any failure (the previous save is then untouched),
     // with reason, when given, saying what failed and why.
     static bool Save(std::string_view name, const PlayerProfile& profile, std::string* reason = nullptr);
+    // Removes what writers killed between creating their temporary file and renaming it left in
+    // the saves folder (".SAVEDATA.save.XXXXXX"). Only for the one game that holds the data
+    // folder, at start-up: another game's file in flight has the same name.
+    static void SweepDebris();
     // True when a save could be written now: the saves folder exists or can be made, and a file
     // can be created in it (created and removed at once). Else false and, when given, the reason.
     static bool CanSave(std::string* reason = nullptr);
     // The profile in the file at path. Nothing, silently, when no file is there. A file that
-    // cannot be used (unreadable, too large, not in the format, or failing ProfileCheck) logs
-    // "Failed to load file at " + path, is kept aside under the first free name of path + ".bad",
+    // cannot be read (unreadable, too large, not in the format) logs "Failed to load file at " +
+    // path and gives nothing. A readable one with fields that fail ProfileCheck gives the profile
+    // with those fields at their starting values (ProfileCheck::Salvage) and a warning naming
+    // them. Either kind of damaged file is kept aside under the first free name of path + ".bad",
     // ".bad.1", ... (renamed when it cannot even be read, else copied, the file staying until the
-    // next save), gives nothing and, when damaged is given, fills it.
+    // next save) and, when damaged is given, fills it.
     static std::optional<PlayerProfile> Load(const std::filesystem::path& path, DamagedSave* damaged = nullptr);
     // Copies the file at path to the first free name of path + suffix, then path + suffix + ".1",
     // ... (never replacing an earlier copy). The name used, or empty and, when given, why not.

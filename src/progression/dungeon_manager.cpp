@@ -1,10 +1,12 @@
 #include "progression/dungeon_manager.h"
 
 #include "content/content_loader.h"
+#include "persistence/ledger.h"
 #include "platform/core/random.h"
 #include "platform/store/resource_store.h"
 #include "platform/task/wait_cache.h"
 #include "progression/resource_manager.h"
+#include "protocol/reward_rules.h"
 
 namespace ulvo {
 
@@ -31,11 +33,10 @@ void DungeonManager::GetRewards() {
     ResourceManager* registry = ResourceManager::Instance();
     const int heroes = registry ? registry->GetVARNHeroCount() : 0;
     if (!dungeon || heroes == 0) return;
-    std::vector<std::pair<int32_t, HeroRarity>> drawn;
+    Ledger::Grants drawn;
     for (int32_t i = 0; i < dungeon->baseRewards; ++i)
-        if (const VARNHero* hero = registry->GetRawVARNHero(Random::Range(0, heroes)))
-            drawn.emplace_back(hero->id, hero->rarity);
-    for (const auto& [id, rarity] : drawn) registry->AddActiveVARNHeroes(id, rarity, 0, 0, false);
+        if (const VARNHero* hero = registry->GetRawVARNHero(Random::Range(0, heroes))) drawn.push_back({*hero, 1});
+    Ledger::ClaimReward(std::string(reward_rules::DUNGEON), std::to_string(dungeon->id), std::move(drawn), {});
 }
 
 int32_t DungeonManager::KillsRequired(DungeonDifficulty difficulty) {

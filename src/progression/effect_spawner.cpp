@@ -85,9 +85,9 @@ void EffectSpawner::SpawnCoinParticle(ResourceManager& registry, Vec3 position, 
         if (auto* coins = cluster->GetComponent<CoinCluster>()) coins->Init(position.xy(), money);
 }
 
-void EffectSpawner::SpawnDiamondParticle(ResourceManager& registry, Vec3 position) {
+void EffectSpawner::SpawnDiamondParticle(ResourceManager& registry, Vec3 position, bool pays) {
     if (GameObject* cluster = Spawn(registry.diamondExplodeParticle, position, registry.poolParent.Get()))
-        if (auto* diamonds = cluster->GetComponent<DiamondCluster>()) diamonds->Init();
+        if (auto* diamonds = cluster->GetComponent<DiamondCluster>()) diamonds->Init(pays);
 }
 
 void EffectSpawner::SpawnCriticalParticle(ResourceManager& registry, Vec3 position) {

@@ -25,7 +25,8 @@ public:
     static void SpawnExplodeParticle(ResourceManager& registry, Vec3 position);
     // A coin cluster at position carrying money, paid when its coins are collected.
     static void SpawnCoinParticle(ResourceManager& registry, Vec3 position, const BigInteger& money);
-    static void SpawnDiamondParticle(ResourceManager& registry, Vec3 position);
+    // A diamond burst at position; pays: each diamond adds one on arrival (DiamondCluster::Init).
+    static void SpawnDiamondParticle(ResourceManager& registry, Vec3 position, bool pays = true);
     static void SpawnCriticalParticle(ResourceManager& registry, Vec3 position);
     // A summoned hero's burst at position, gone after 700 ms.
     static void SpawnSummonParticle(ResourceManager& registry, Vec3 position);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "model/gacha_capsule.h"
 #include "platform/core/component.h"
@@ -28,6 +29,8 @@ public:
     std::optional<GachaCapsule> GetCapsuleFromDiamondGacha() const { return Draw(diamondGacha); }
     std::optional<GachaCapsule> GetCapsuleFromArtifactGacha() const { return Draw(artifactGacha); }
     std::optional<GachaCapsule> GetCapsuleFromAdGacha() const { return Draw(adGacha); }
+    // A draw from the content's capsule table of that name (a chest's), the table made once.
+    std::optional<GachaCapsule> DrawFrom(std::string_view table);
 
 protected:
     void Awake() override;

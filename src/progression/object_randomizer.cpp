@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "content/content_loader.h"
 #include "platform/core/random.h"
+#include "platform/store/resource_store.h"
 #include "util/l_logger.h"
 
 namespace ulvo {
@@ -35,6 +37,23 @@ void FieldTraits<ObjectInfo>::Read(ObjectInfo& v, const nlohmann::json& j, Field
 
 void ObjectRandomizer::DescribeFields(FieldList<ObjectRandomizer>& f) {
     f("objectInfos", &ObjectRandomizer::objectInfos);
+    f("table", &ObjectRandomizer::table);
+}
+
+void ObjectRandomizer::Awake() {
+    if (!table.empty()) {
+        const ResourceStore* store = ResourceStore::Installed();
+        std::vector<CapsuleTable> tables;
+        if (store) tables = ContentLoader(*store).LoadCapsuleTables();
+        if (const CapsuleTable* found = ContentLoader::FindCapsuleTable(tables, table)) TakeTable(*found);
+        else LLogger::E("There is no capsule table \"" + table + "\" in the content");
+    }
+    SetUp();
+}
+
+void ObjectRandomizer::TakeTable(const CapsuleTable& definition) {
+    objectInfos.clear();
+    for (const CapsuleTableEntry& entry : definition.entries) objectInfos.push_back({entry.capsule, entry.weighting});
 }
 
 void ObjectRandomizer::LogEmptyTable() {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "model/capsule_table.h"
 #include "model/gacha_capsule.h"
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
@@ -30,9 +32,14 @@ class ObjectRandomizer : public Component {
 public:
     std::vector<ObjectInfo> objectInfos;
     float weightSum = 0;
+    // The content's capsule table (CapsuleTable::name) that fills objectInfos on Awake, so that
+    // the game draws with the same weights as the server; empty: objectInfos as set.
+    std::string table;
 
     static void DescribeFields(FieldList<ObjectRandomizer>& fields);
 
+    // Fills objectInfos from a content table.
+    void TakeTable(const CapsuleTable& definition);
     // Sums the weightings (all of them 1 when they sum to 0, with a warning), reports an empty
     // table and entries without an object, and gives each entry its range. Runs on Awake.
     void SetUp();
@@ -43,7 +50,7 @@ public:
     const GachaCapsule* ObjectAt(float r) const;
 
 protected:
-    void Awake() override { SetUp(); }
+    void Awake() override;
 
 private:
     static void LogEmptyTable();

@@ -2,10 +2,12 @@
 
 #include "battle/game_manager.h"
 #include "content/content_loader.h"
+#include "persistence/ledger.h"
 #include "platform/core/game_object.h"
 #include "platform/store/resource_store.h"
 #include "platform/task/wait_cache.h"
 #include "progression/resource_manager.h"
+#include "protocol/reward_rules.h"
 #include "ui/gacha_effect.h"
 #include "ui/in_game_ui_bottom.h"
 #include "ui/ui_manager.h"
@@ -15,12 +17,6 @@ namespace ulvo {
 ULVO_REGISTER_COMPONENT(QuestManager)
 
 namespace {
-
-constexpr QuestManager::Reward kRewards[] = {
-    {"get_vorel", HeroRarity::Normal, 1, HeroRarity::Normal},
-    {"get_zemrik", HeroRarity::Normal, 2, HeroRarity::Normal},
-    {"get_tuvo", HeroRarity::Rare, 2, HeroRarity::Rare},
-};
 
 InGameUI_Bottom* Menu() {
     UIManager* ui = UIManager::Instance();
@@ -40,18 +36,23 @@ Task QuestManager::Init() {
     CheckQuest();
 }
 
-std::optional<QuestManager::Reward> QuestManager::RewardOf(std::string_view id) {
-    for (const Reward& r : kRewards)
-        if (r.id == id) return r;
-    return std::nullopt;
+const VARNHero* QuestManager::RewardOf(std::string_view id) const {
+    const ResourceManager* registry = ResourceManager::Instance();
+    for (const QuestStage& q : questList)
+        if (q.id == id && !q.rewardHero.empty()) return registry ? registry->GetRawVARNHero(q.rewardHero) : nullptr;
+    return nullptr;
 }
 
 void QuestManager::CheckQuest() {
     GameManager* game = GameManager::Instance();
     if (!game || game->level < requiredQuestLevel) return;
     GetReward(activeQuestId);
-    // The menu's quest line makes the next quest the one in progress.
-    if (InGameUI_Bottom* menu = Menu()) menu->ChangeQuestText(GetQuest(game->level));
+    ShowQuestFor(game->level);
+}
+
+void QuestManager::ShowQuestFor(int32_t level) {
+    // The menu's quest line makes the quest the one in progress.
+    if (InGameUI_Bottom* menu = Menu()) menu->ChangeQuestText(GetQuest(level));
 }
 
 const QuestStage* QuestManager::GetQuest(int32_t level) const {
@@ -61,27 +62,29 @@ const QuestStage* QuestManager::GetQuest(int32_t level) const {
 }
 
 void QuestManager::GetReward(const std::string& id) {
-    if (const std::optional<Reward> reward = RewardOf(id))
-        if (!OpenReward(*reward)) waitingRewards_.push_back(*reward);
+    const VARNHero* hero = RewardOf(id);
+    if (!hero) return;
+    Handle<QuestManager> self = this;
+    Ledger::ClaimReward(std::string(reward_rules::QUEST), id, {{*hero, REWARD_SHARDS}},
+                        [self](const Ledger::Grants& grants) {
+                            QuestManager* quests = self.Get();
+                            if (!quests) return;
+                            for (const Ledger::ShardGrant& grant : grants)
+                                if (!ShowReward(grant.hero)) quests->waitingRewards_.push_back(grant.hero);
+                        });
 }
 
 void QuestManager::Update() {
-    if (!waitingRewards_.empty() && OpenReward(waitingRewards_.front())) waitingRewards_.pop_front();
+    if (!waitingRewards_.empty() && ShowReward(waitingRewards_.front())) waitingRewards_.pop_front();
 }
 
-bool QuestManager::OpenReward(const Reward& reward) {
+bool QuestManager::ShowReward(const VARNHero& hero) {
     GachaEffect* effect = GachaEffect::InMenu();
-    if (!effect) return true;  // no capsule to show it in: the reward is dropped, as with no menu
+    if (!effect) return true;  // no capsule to show it in: the shards are granted all the same
     const std::string_view state = effect->State();
     if (state == "waiting" || state == "burst") return false;
-    const int32_t heroId = reward.heroId;
-    const HeroRarity rarity = reward.heroRarity;
-    effect->Open(reward.capsule, [heroId, rarity] {
-        ResourceManager* registry = ResourceManager::Instance();
-        const VARNHero* hero = registry ? registry->GetRawVARNHero(heroId, rarity) : nullptr;
-        if (!hero) return;
-        registry->AddActiveVARNHeroes(heroId, rarity, 0, REWARD_SHARDS, false);
-        if (UIManager* ui = UIManager::Instance()) ui->ShowGachaResult(*hero, REWARD_SHARDS);
+    effect->Open(hero.rarity, [hero] {
+        if (UIManager* ui = UIManager::Instance()) ui->ShowGachaResult(hero, REWARD_SHARDS);
     });
     return true;
 }

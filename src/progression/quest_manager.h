@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/hero_rarity.h"
 #include "model/quest_stage.h"
+#include "model/varn_hero.h"
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
 #include "platform/core/scene_singleton.h"
@@ -23,14 +23,6 @@ public:
     // Shards of its hero that a quest reward grants.
     static constexpr int32_t REWARD_SHARDS = 10;
 
-    // A reward id's hero and the rarity its capsule bursts in.
-    struct Reward {
-        std::string_view id;
-        HeroRarity capsule;
-        int32_t heroId;
-        HeroRarity heroRarity;
-    };
-
     std::string activeQuestId;          // empty until a quest is shown
     int32_t requiredQuestLevel = -1;    // NO_QUEST_LEVEL once every quest is done
     std::vector<QuestStage> questList;  // in load order, the quest order
@@ -39,14 +31,18 @@ public:
     Task Init();
     // When the stage has reached the quest in progress: pays its reward and shows the next quest.
     void CheckQuest();
-    // Shows the capsule of a known reward id; once it is tapped open, grants the hero's shards and
-    // shows them. Any other id gives nothing. While the capsule still waits for another draw, the
-    // reward waits its turn instead of replacing that draw.
+    // Shows the quest in progress for a stage the game now stands at, paying nothing: the first
+    // above it, as at a start (a login that brought the account's stage).
+    void ShowQuestFor(int32_t level);
+    // Grants the reward of a quest id (the shards of its content's rewardHero, through the
+    // Ledger), then shows them in the capsule; once it is tapped open, the result panel. Any
+    // other id gives nothing. While the capsule still waits for another draw, the showing waits
+    // its turn instead of replacing that draw.
     void GetReward(const std::string& id);
     // The first quest whose required stage is above level, or nullptr.
     const QuestStage* GetQuest(int32_t level) const;
-    // The reward of an id, or nothing.
-    static std::optional<Reward> RewardOf(std::string_view id);
+    // The hero a quest id's reward pays shards of, or nullptr.
+    const VARNHero* RewardOf(std::string_view id) const;
 
 protected:
     void Awake() override;
@@ -54,10 +50,10 @@ protected:
     void Update() override;
 
 private:
-    // Opens the capsule for a known reward; false while the capsule is busy with another draw.
-    bool OpenReward(const Reward& reward);
+    // Opens the capsule for a granted reward; false while the capsule is busy with another draw.
+    static bool ShowReward(const VARNHero& hero);
 
-    std::deque<Reward> waitingRewards_;
+    std::deque<VARNHero> waitingRewards_;
 };
 
 }  // namespace ulvo

@@ -198,7 +198,9 @@ void ResourceManager::SpawnCoinParticle(Vec3 position, const BigInteger& money) 
     EffectSpawner::SpawnCoinParticle(*this, position, money);
 }
 
-void ResourceManager::SpawnDiamondParticle(Vec3 position) { EffectSpawner::SpawnDiamondParticle(*this, position); }
+void ResourceManager::SpawnDiamondParticle(Vec3 position, bool pays) {
+    EffectSpawner::SpawnDiamondParticle(*this, position, pays);
+}
 void ResourceManager::SpawnCriticalParticle(Vec3 position) { EffectSpawner::SpawnCriticalParticle(*this, position); }
 void ResourceManager::SpawnSummonParticle(Vec3 position) { EffectSpawner::SpawnSummonParticle(*this, position); }
 

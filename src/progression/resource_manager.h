@@ -108,7 +108,7 @@ public:
     void SpawnSuperiorDamageText(const std::string& amount);
     void SpawnExplodeParticle(Vec3 position);
     void SpawnCoinParticle(Vec3 position, const BigInteger& money);
-    void SpawnDiamondParticle(Vec3 position);
+    void SpawnDiamondParticle(Vec3 position, bool pays = true);
     void SpawnCriticalParticle(Vec3 position);
     void SpawnSummonParticle(Vec3 position);
     void SpawnAscendParticle(std::function<void()> action);

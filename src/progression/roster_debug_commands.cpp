@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "persistence/ledger.h"
 #include "platform/core/debug_commands.h"
 #include "progression/resource_manager.h"
 #include "ui/ui_manager.h"
@@ -30,8 +31,9 @@ std::string GrantShards(const DebugCommands::Args& args) {
     UIManager* ui = UIManager::Instance();
     ResourceManager* registry = ResourceManager::Instance();
     if (!ui || !ui->OnInit() || !registry) return "the game has not finished starting";
-    if (!registry->GetRawVARNHero(*id, *rarity)) return fmt::format("no hero {} {} is defined", *id, args[1]);
-    registry->AddActiveVARNHeroes(*id, *rarity, 0, *count, false);
+    const VARNHero* hero = registry->GetRawVARNHero(*id, *rarity);
+    if (!hero) return fmt::format("no hero {} {} is defined", *id, args[1]);
+    Ledger::DebugGrantShards(*hero, *count);
     return {};
 }
 

@@ -1,12 +1,10 @@
 #include "progression/shop_manager.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
 
 #include "battle/game_manager.h"
 #include "content/content_loader.h"
-#include "model/player_profile.h"
+#include "persistence/ledger.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -15,6 +13,7 @@
 #include "progression/ads_manager.h"
 #include "progression/gacha_manager.h"
 #include "progression/resource_manager.h"
+#include "protocol/reward_rules.h"
 #include "ui/gacha_effect.h"
 #include "ui/side_pop_up_in_game_top.h"
 #include "ui/ui_manager.h"
@@ -101,12 +100,14 @@ void ShopManager::GetStuffFromAds(std::string_view id) {
         reward = [] {
             if (GameManager* game = GameManager::Instance()) game->GetScaledMoney();
         };
-    } else if (id == "diamond_1") {
+    } else if (id == reward_rules::ADVERT_DIAMONDS) {
         reward = [] {
-            if (ResourceManager* registry = ResourceManager::Instance())
-                registry->SpawnDiamondParticle(DIAMOND_REWARD_POSITION);
+            Ledger::ClaimAdvertDiamonds([](bool paysItself) {
+                if (ResourceManager* registry = ResourceManager::Instance())
+                    registry->SpawnDiamondParticle(DIAMOND_REWARD_POSITION, paysItself);
+            });
         };
-    } else if (id == "shard") {
+    } else if (id == reward_rules::ADVERT_SHARD) {
         reward = [this] { GetLocalGacha(); };
     } else {
         return;
@@ -114,39 +115,22 @@ void ShopManager::GetStuffFromAds(std::string_view id) {
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedVideo(std::move(reward), EndOffer);
 }
 
-int32_t ShopManager::Diamonds() {
-    GameManager* game = GameManager::Instance();
-    if (!game || !game->playerData) return 0;
-    const std::string& text = game->playerData->diamond;
-    int32_t diamonds = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), diamonds);
-    return error == std::errc{} && end == text.data() + text.size() ? diamonds : 0;
-}
-
-void ShopManager::PurchaseChest(const ShopItem& item) {
-    if (Diamonds() < item.cost || !storeGacha) return;
-    UIManager* ui = UIManager::Instance();
-    if (ui) ui->EnableLoadingDim(true);
-    storeGacha(item.itemId, [this](const GachaAnswer& slugs) { OnStoreGachaAnswer(slugs); });
-}
+void ShopManager::PurchaseChest(const ShopItem& item) { Ledger::BuyChest(item, PresentGrants); }
 
 void ShopManager::OnStoreGachaAnswer(const GachaAnswer& slugs) {
-    if (UIManager* ui = UIManager::Instance()) ui->EnableLoadingDim(false);
     if (slugs) GetGachaFromResponse(*slugs);
 }
 
 void ShopManager::GetGachaFromResponse(const std::vector<std::string>& response) {
     ResourceManager* registry = ResourceManager::Instance();
     if (!registry) return;
-    std::vector<VARNHero> heroes;
+    Ledger::Grants grants;
     // One slug is one hero; a list is a ten-hero draw. A slug no definition has grants nothing.
     const size_t wanted = response.size() < 2 ? std::min<size_t>(response.size(), 1) : response.size();
     for (size_t i = 0; i < wanted; ++i)
-        if (const VARNHero* hero = registry->GetRawVARNHero(response[i])) heroes.push_back(*hero);
-    if (heroes.empty()) return;
-    // A one-hero draw bursts in its hero's rarity, a ten-hero draw in the best one.
-    const HeroRarity rarity = BestRarity(heroes);
-    PresentDraw(rarity, std::move(heroes));
+        if (const VARNHero* hero = registry->GetRawVARNHero(response[i])) grants.push_back({*hero, 1});
+    for (const Ledger::ShardGrant& grant : grants) Ledger::GrantShards(grant.hero, grant.shards);
+    PresentGrants(grants);
 }
 
 void ShopManager::GetLocalGacha() {
@@ -164,24 +148,22 @@ void ShopManager::GetLocalGacha() {
         LLogger::E(fmt::format("No {} hero of id {} to draw; the draw grants nothing", ToString(capsule->rarity), id));
         return;
     }
-    PresentDraw(capsule->rarity, {*hero});
+    Ledger::ClaimReward(std::string(reward_rules::ADVERT), std::string(reward_rules::ADVERT_SHARD), {{*hero, 1}},
+                        PresentGrants);
 }
 
-void ShopManager::PresentDraw(HeroRarity rarity, std::vector<VARNHero> heroes) {
+void ShopManager::PresentGrants(const Ledger::Grants& grants) {
     GachaEffect* capsule = GachaEffect::InMenu();
-    if (!capsule) return;
-    capsule->Open(rarity, [heroes = std::move(heroes)] {
-        for (const VARNHero& hero : heroes) GrantShard(hero);
+    if (!capsule || grants.empty()) return;
+    std::vector<VARNHero> heroes;
+    for (const Ledger::ShardGrant& grant : grants) heroes.push_back(grant.hero);
+    // A one-hero draw bursts in its hero's rarity, a ten-hero draw in the best one.
+    capsule->Open(BestRarity(heroes), [heroes] {
         UIManager* ui = UIManager::Instance();
         if (!ui) return;
         if (heroes.size() == 1) ui->ShowGachaResult(heroes.front());
         else ui->ShowGachaResult(heroes);
     });
-}
-
-void ShopManager::GrantShard(const VARNHero& hero) {
-    if (ResourceManager* registry = ResourceManager::Instance())
-        registry->AddActiveVARNHeroes(hero.id, hero.rarity, 0, 0, false);
 }
 
 }  // namespace ulvo

@@ -18,14 +18,34 @@ std::string OutOf(std::string_view what, int64_t value, const LevelRange& range)
     return fmt::format("{} {} is outside {}", what, value, range.Describe());
 }
 
-bool IsDiamondAmount(const std::string& text) {
-    const std::optional<BigInteger> amount = BigInteger::TryParse(text);
-    return amount && *amount >= BigInteger(0) && *amount <= BigInteger(INT32_MAX) && amount->ToString() == text;
+// A decimal integer of 0 or more as the save writes it: no sign, no leading zeros.
+std::optional<BigInteger> PlainAmount(const std::string& text) {
+    std::optional<BigInteger> amount = BigInteger::TryParse(text);
+    if (!amount || *amount < BigInteger(0) || amount->ToString() != text) return std::nullopt;
+    return amount;
 }
 
-bool IsPointAmount(const std::string& text) {
-    const std::optional<BigInteger> amount = BigInteger::TryParse(text);
-    return amount && *amount >= BigInteger(0);
+bool IsDiamondAmount(const std::string& text) {
+    const std::optional<BigInteger> amount = PlainAmount(text);
+    return amount && *amount <= BigInteger(INT32_MAX);
+}
+
+bool IsPointAmount(const std::string& text) { return PlainAmount(text).has_value(); }
+
+std::string DiamondsProblem(const D_Certificate& diamonds) {
+    if (IsDiamondAmount(diamonds.pivot.amount)) return {};
+    return "the diamond balance \"" + diamonds.pivot.amount + "\" is not a 32-bit decimal amount";
+}
+
+std::string PointsProblem(const D_Certificate& points) {
+    if (IsPointAmount(points.pivot.amount)) return {};
+    return "the prestige points \"" + points.pivot.amount + "\" are not a decimal amount";
+}
+
+std::string ShardsProblem(const std::vector<D_HeroShard>& shards) {
+    for (const D_HeroShard& entry : shards)
+        if (entry.shard < 0) return "hero " + entry.slug + " has negative shards";
+    return {};
 }
 
 }  // namespace
@@ -59,14 +79,28 @@ std::string BoundsProblem(const D_AccountData<Profile>& data) {
     for (const D_Artifact& artifact : data.artifacts)
         if (!ARTIFACT_LEVELS.Contains(artifact.pivot.level))
             return OutOf(fmt::format("artifact {} level", artifact.id), artifact.pivot.level, ARTIFACT_LEVELS);
-    if (!IsDiamondAmount(certificates[0].pivot.amount))
-        return "the diamond balance \"" + certificates[0].pivot.amount + "\" is not a 32-bit decimal amount";
-    if (!IsPointAmount(certificates[1].pivot.amount))
-        return "the prestige points \"" + certificates[1].pivot.amount + "\" are not a decimal amount";
-    return {};
+    if (std::string problem = ShardsProblem(data.barracks); !problem.empty()) return problem;
+    if (std::string problem = DiamondsProblem(certificates[0]); !problem.empty()) return problem;
+    return PointsProblem(certificates[1]);
 }
 
 template std::string BoundsProblem(const D_LoginData&);
 template std::string BoundsProblem(const D_ProfileData&);
+
+std::string BoundsProblem(const D_GachaData& data) { return DiamondsProblem(data.certificate); }
+
+std::string BoundsProblem(const D_PrestigeData& data) {
+    if (data.amount < 0) return fmt::format("the prestige points {} are negative", data.amount);
+    return {};
+}
+
+std::string BoundsProblem(const D_BalanceData& data) {
+    if (data.certificates.size() < CERTIFICATE_COUNT)
+        return fmt::format("{} holds {} entries, fewer than {}", key::CERTIFICATES, data.certificates.size(),
+                           CERTIFICATE_COUNT);
+    if (std::string problem = ShardsProblem(data.granted); !problem.empty()) return problem;
+    if (std::string problem = DiamondsProblem(data.certificates[0]); !problem.empty()) return problem;
+    return PointsProblem(data.certificates[1]);
+}
 
 }  // namespace ulvo

@@ -14,4 +14,11 @@ namespace ulvo {
 template <typename Profile>
 std::string BoundsProblem(const D_AccountData<Profile>& data);
 
+// The same for the answers of the transactions, whose balances the game takes: a diamond balance
+// is a decimal integer from 0 to 2^31-1, prestige points a decimal integer of 0 or more, both
+// written without sign or leading zeros; shard counts are not negative.
+std::string BoundsProblem(const D_GachaData& data);
+std::string BoundsProblem(const D_PrestigeData& data);
+std::string BoundsProblem(const D_BalanceData& data);
+
 }  // namespace ulvo

@@ -23,6 +23,9 @@ struct D_ProfileFields {
     int32_t stage = 0;
     int32_t wave = 0;
     int32_t coin = 0;
+    // Ours, written after the original fields: the stage of the last prestige (0 when it is not
+    // sent).
+    int32_t highest_stage = 0;
 };
 struct D_LoginProfile : D_ProfileFields {
     std::string token;
@@ -79,6 +82,11 @@ struct D_Certificate {
     std::string slug;
     D_CertificatePivot pivot;
 };
+// Ours: shards of a hero, held toward unlocking it (an account's barracks) or just granted.
+struct D_HeroShard {
+    std::string slug;
+    int32_t shard = 0;
+};
 // The whole account, as both logins, the refresh (D_LoginData) and the profile fetch
 // (D_ProfileData) answer it.
 template <typename Profile>
@@ -88,6 +96,9 @@ struct D_AccountData {
     std::vector<D_Hero> heroes;
     std::vector<D_Artifact> artifacts;
     std::vector<D_Certificate> certificates;
+    // Ours, after the original fields: heroes not owned that hold shards. An answer without it
+    // reads as none.
+    std::vector<D_HeroShard> barracks;
 };
 using D_LoginData = D_AccountData<D_LoginProfile>;
 using D_ProfileData = D_AccountData<D_ProfileProfile>;
@@ -107,6 +118,12 @@ struct D_GachaData {
     D_Certificate certificate;
     std::vector<std::string> result;
 };
+// Ours: the balances after a transaction (diamonds, then prestige points) and the shards it
+// granted, in the order the game shows them.
+struct D_BalanceData {
+    std::vector<D_Certificate> certificates;
+    std::vector<D_HeroShard> granted;
+};
 
 // The envelope of every answer. Data is a D_ record, or JSON already written (null for the
 // updates' answers and for refusals).
@@ -121,6 +138,8 @@ using R_GuestLogin = R_Answer<D_LoginData>;
 using R_GetProfile = R_Answer<D_ProfileData>;
 using R_UpdatePrestige = R_Answer<D_PrestigeData>;
 using R_StoreGacha = R_Answer<D_GachaData>;
+// The answer of rewards, artifacts/roll and (ours) of artifacts/ID/buy.
+using R_Balances = R_Answer<D_BalanceData>;
 
 // Writing: the keys in the records' order (answer_records_write.cpp).
 void to_json(nlohmann::ordered_json& j, const D_LoginProfile& p);
@@ -133,6 +152,8 @@ void to_json(nlohmann::ordered_json& j, const D_LoginData& d);
 void to_json(nlohmann::ordered_json& j, const D_ProfileData& d);
 void to_json(nlohmann::ordered_json& j, const D_PrestigeData& d);
 void to_json(nlohmann::ordered_json& j, const D_GachaData& d);
+void to_json(nlohmann::ordered_json& j, const D_HeroShard& h);
+void to_json(nlohmann::ordered_json& j, const D_BalanceData& d);
 
 template <typename Data>
 void to_json(nlohmann::ordered_json& j, const R_Answer<Data>& a) {
@@ -146,5 +167,6 @@ Decoded<R_GuestLogin> DecodeGuestLogin(std::string_view text);
 Decoded<R_GetProfile> DecodeGetProfile(std::string_view text);
 Decoded<R_UpdatePrestige> DecodeUpdatePrestige(std::string_view text);
 Decoded<R_StoreGacha> DecodeStoreGacha(std::string_view text);
+Decoded<R_Balances> DecodeBalances(std::string_view text);
 
 }  // namespace ulvo

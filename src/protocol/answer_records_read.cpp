@@ -55,8 +55,10 @@ void Read(const Json& object, const std::string& path, const char* key, bool& ou
 }
 
 template <typename Record, typename ReadOne>
-void ReadList(const Json& object, const std::string& path, const char* key, std::vector<Record>& out, ReadOne readOne) {
-    const Json* list = Field(object, path, key, Use::Read);
+void ReadList(const Json& object, const std::string& path, const char* key, std::vector<Record>& out, ReadOne readOne,
+              Use use = Use::Read) {
+    const Json* list = Field(object, path, key, use);
+    if (!list) return;
     if (!list->is_array()) throw DecodeError(At(path, key) + " is not a list");
     for (size_t i = 0; i < list->size(); ++i) {
         Record record;
@@ -117,6 +119,11 @@ void ReadCertificate(const Json& j, const std::string& path, D_Certificate& c) {
     Read(pivot, At(path, key::PIVOT), key::AMOUNT, c.pivot.amount);
 }
 
+void ReadHeroShard(const Json& j, const std::string& path, D_HeroShard& h) {
+    Read(j, path, key::SLUG, h.slug);
+    Read(j, path, key::SHARD, h.shard);
+}
+
 void ReadProfileFields(const Json& j, const std::string& path, D_ProfileFields& p) {
     Read(j, path, key::ID, p.id, Use::Carried);
     Read(j, path, key::NAME, p.name, Use::Carried);
@@ -125,6 +132,7 @@ void ReadProfileFields(const Json& j, const std::string& path, D_ProfileFields& 
     Read(j, path, key::STAGE, p.stage);
     Read(j, path, key::WAVE, p.wave);
     Read(j, path, key::COIN, p.coin);
+    Read(j, path, key::HIGHEST_STAGE, p.highest_stage, Use::Carried);
 }
 
 void ReadProfile(const Json& j, const std::string& path, D_LoginProfile& p) {
@@ -144,6 +152,8 @@ void ReadData(const Json& j, const std::string& path, D_AccountData<Profile>& d)
     ReadList(j, path, key::HEROES, d.heroes, ReadHero);
     ReadList(j, path, key::ARTIFACTS, d.artifacts, ReadArtifact);
     ReadList(j, path, key::CERTIFICATES, d.certificates, ReadCertificate);
+    // A server of the original protocol sends no barracks.
+    ReadList(j, path, key::BARRACKS, d.barracks, ReadHeroShard, Use::Carried);
 }
 
 void ReadData(const Json& j, const std::string& path, D_PrestigeData& d) {
@@ -166,6 +176,11 @@ void ReadData(const Json& j, const std::string& path, D_GachaData& d) {
         if (!slug.is_string()) throw DecodeError(At(path, key::RESULT) + " holds something other than texts");
         d.result.push_back(slug.get<std::string>());
     }
+}
+
+void ReadData(const Json& j, const std::string& path, D_BalanceData& d) {
+    ReadList(j, path, key::CERTIFICATES, d.certificates, ReadCertificate);
+    ReadList(j, path, key::GRANTED, d.granted, ReadHeroShard);
 }
 
 template <typename Data>
@@ -195,5 +210,6 @@ Decoded<R_GuestLogin> DecodeGuestLogin(std::string_view text) { return DecodeAns
 Decoded<R_GetProfile> DecodeGetProfile(std::string_view text) { return DecodeAnswer<D_ProfileData>(text); }
 Decoded<R_UpdatePrestige> DecodeUpdatePrestige(std::string_view text) { return DecodeAnswer<D_PrestigeData>(text); }
 Decoded<R_StoreGacha> DecodeStoreGacha(std::string_view text) { return DecodeAnswer<D_GachaData>(text); }
+Decoded<R_Balances> DecodeBalances(std::string_view text) { return DecodeAnswer<D_BalanceData>(text); }
 
 }  // namespace ulvo

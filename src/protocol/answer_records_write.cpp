@@ -14,11 +14,8 @@ Json ProfileFields(const D_ProfileFields& p) {
 
 template <typename Profile>
 Json AccountData(const D_AccountData<Profile>& d) {
-    return {{key::PROFILE, d.profile},
-            {key::COMMONS, d.commons},
-            {key::HEROES, d.heroes},
-            {key::ARTIFACTS, d.artifacts},
-            {key::CERTIFICATES, d.certificates}};
+    return {{key::PROFILE, d.profile},     {key::COMMONS, d.commons},           {key::HEROES, d.heroes},
+            {key::ARTIFACTS, d.artifacts}, {key::CERTIFICATES, d.certificates}, {key::BARRACKS, d.barracks}};
 }
 
 }  // namespace
@@ -26,11 +23,13 @@ Json AccountData(const D_AccountData<Profile>& d) {
 void to_json(Json& j, const D_LoginProfile& p) {
     j = ProfileFields(p);
     j[key::TOKEN] = p.token;
+    j[key::HIGHEST_STAGE] = p.highest_stage;
 }
 
 void to_json(Json& j, const D_ProfileProfile& p) {
     j = ProfileFields(p);
     j[key::USER_TOLVIK_ID] = p.user_tolvik_id;
+    j[key::HIGHEST_STAGE] = p.highest_stage;
 }
 
 void to_json(Json& j, const D_Common& c) {
@@ -87,5 +86,9 @@ void to_json(Json& j, const D_PrestigeData& d) {
 }
 
 void to_json(Json& j, const D_GachaData& d) { j = {{key::CERTIFICATE, d.certificate}, {key::RESULT, d.result}}; }
+
+void to_json(Json& j, const D_HeroShard& h) { j = {{key::SLUG, h.slug}, {key::SHARD, h.shard}}; }
+
+void to_json(Json& j, const D_BalanceData& d) { j = {{key::CERTIFICATES, d.certificates}, {key::GRANTED, d.granted}}; }
 
 }  // namespace ulvo

@@ -19,6 +19,11 @@ inline constexpr char ARTIFACT_BUY_HEAD[] = "artifacts/";
 inline constexpr char ARTIFACT_BUY_TAIL[] = "/buy";
 inline constexpr char PRESTIGE[] = "prestige";
 inline constexpr char GACHA[] = "gacha";
+// Ours, beyond the original protocol: credits it has no request for, and the artifact roll.
+inline constexpr char REWARDS[] = "rewards";
+inline constexpr char ARTIFACT_ROLL[] = "artifacts/roll";
+// Ours: a local save's record taken over by the account (saving switched to the server).
+inline constexpr char ACCOUNT_IMPORT[] = "account/import";
 
 }  // namespace ulvo::api_path
 
@@ -55,6 +60,9 @@ inline constexpr char HERO_SLUG[] = "hero_slug";
 inline constexpr char STAR[] = "star";
 inline constexpr char POINT[] = "point";
 inline constexpr char CHEST_ID[] = "chest_id";
+inline constexpr char KIND[] = "kind";
+inline constexpr char HIGHEST_STAGE[] = "highest_stage";
+inline constexpr char DIAMONDS[] = "diamonds";
 
 // Answer data; the keys above that answers share (name, email, token, stage, wave, coin, code,
 // level) are not repeated.
@@ -82,5 +90,9 @@ inline constexpr char CERTIFICATE_ID[] = "certificate_id";
 inline constexpr char AMOUNT[] = "amount";
 inline constexpr char CERTIFICATE[] = "certificate";
 inline constexpr char RESULT[] = "result";
+// Ours: the shards held toward unlocking heroes not owned, and the shards an answer granted.
+inline constexpr char BARRACKS[] = "barracks";
+inline constexpr char SHARD[] = "shard";
+inline constexpr char GRANTED[] = "granted";
 
 }  // namespace ulvo::api_key

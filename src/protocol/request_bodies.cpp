@@ -34,6 +34,21 @@ void to_json(nlohmann::ordered_json& j, const B_UpdateArtifact& b) {
 }
 void to_json(nlohmann::ordered_json& j, const B_UpdatePrestige& b) { j = {{key::STAGE, b.stage}}; }
 void to_json(nlohmann::ordered_json& j, const B_StoreGacha& b) { j = {{key::CHEST_ID, b.chest_id}}; }
+void to_json(nlohmann::ordered_json& j, const B_ClaimReward& b) {
+    j = {{key::KIND, b.kind}, {key::ID, b.id}, {key::AMOUNT, b.amount}};
+}
+void to_json(nlohmann::ordered_json& j, const B_RollArtifact& b) { j = {{key::ARTIFACT_ID, b.artifact_id}}; }
+void to_json(nlohmann::ordered_json& j, const B_ImportAccount& b) {
+    nlohmann::ordered_json heroes = nlohmann::ordered_json::array();
+    for (const B_ImportHero& h : b.heroes)
+        heroes.push_back({{key::SLUG, h.slug}, {key::LEVEL, h.level}, {key::STAR, h.star}, {key::SHARD, h.shard}});
+    nlohmann::ordered_json artifacts = nlohmann::ordered_json::array();
+    for (const B_ImportArtifact& a : b.artifacts) artifacts.push_back({{key::ID, a.id}, {key::LEVEL, a.level}});
+    j = {{key::STAGE, b.stage},       {key::HIGHEST_STAGE, b.highest_stage},
+         {key::DIAMONDS, b.diamonds}, {key::POINT, b.point},
+         {key::HEROES, heroes},       {key::BARRACKS, b.barracks},
+         {key::ARTIFACTS, artifacts}};
+}
 
 namespace {
 
@@ -48,6 +63,10 @@ class BodyFields {
 public:
     explicit BodyFields(std::string_view text) : object_(nlohmann::json::parse(text, nullptr, false)) {
         if (object_.is_discarded() || !object_.is_object()) throw BodyError("The body is not a JSON object");
+    }
+    // An element of a list field; named for messages as "key[i]".
+    BodyFields(nlohmann::json object, std::string name) : object_(std::move(object)), name_(std::move(name)) {
+        if (!object_.is_object()) throw BodyError("The element " + name_ + " is not a JSON object");
     }
 
     int32_t Int(const char* key) const {
@@ -65,8 +84,22 @@ public:
         return text;
     }
 
+    // The elements of a list field, at most maxLength of them.
+    std::vector<BodyFields> List(const char* key, size_t maxLength) const {
+        const nlohmann::json& value = Field(key);
+        if (!value.is_array()) throw BodyError(Named(key) + " is not a list");
+        if (value.size() > maxLength)
+            throw BodyError(Named(key) + " holds more than " + std::to_string(maxLength) + " entries");
+        std::vector<BodyFields> elements;
+        for (size_t i = 0; i < value.size(); ++i)
+            elements.emplace_back(value[i], std::string(key) + "[" + std::to_string(i) + "]");
+        return elements;
+    }
+
 private:
-    static std::string Named(const char* key) { return "The field \"" + std::string(key) + "\""; }
+    std::string Named(const char* key) const {
+        return "The field \"" + (name_.empty() ? std::string() : name_ + ".") + std::string(key) + "\"";
+    }
 
     const nlohmann::json& Field(const char* key) const {
         const auto found = object_.find(key);
@@ -75,6 +108,7 @@ private:
     }
 
     nlohmann::json object_;
+    std::string name_;  // of a list's element; empty for the body itself
 };
 
 void Read(const BodyFields& f, B_RefreshToken& b) {
@@ -105,6 +139,24 @@ void Read(const BodyFields& f, B_UpdateArtifact& b) {
 }
 void Read(const BodyFields& f, B_UpdatePrestige& b) { b.stage = f.Int(key::STAGE); }
 void Read(const BodyFields& f, B_StoreGacha& b) { b.chest_id = f.Int(key::CHEST_ID); }
+void Read(const BodyFields& f, B_ClaimReward& b) {
+    b.kind = f.Text(key::KIND, MAX_SLUG);
+    b.id = f.Text(key::ID, MAX_SLUG);
+    b.amount = f.Int(key::AMOUNT);
+}
+void Read(const BodyFields& f, B_RollArtifact& b) { b.artifact_id = f.Int(key::ARTIFACT_ID); }
+void Read(const BodyFields& f, B_ImportAccount& b) {
+    b.stage = f.Int(key::STAGE);
+    b.highest_stage = f.Int(key::HIGHEST_STAGE);
+    b.diamonds = f.Int(key::DIAMONDS);
+    b.point = f.Int(key::POINT);
+    for (const BodyFields& h : f.List(key::HEROES, MAX_LIST))
+        b.heroes.push_back({h.Text(key::SLUG, MAX_SLUG), h.Int(key::LEVEL), h.Int(key::STAR), h.Int(key::SHARD)});
+    for (const BodyFields& h : f.List(key::BARRACKS, MAX_LIST))
+        b.barracks.push_back({h.Text(key::SLUG, MAX_SLUG), h.Int(key::SHARD)});
+    for (const BodyFields& a : f.List(key::ARTIFACTS, MAX_LIST))
+        b.artifacts.push_back({a.Int(key::ID), a.Int(key::LEVEL)});
+}
 
 LoginBody ReadLogin(const BodyFields& f) {
     const std::string type = f.Text(key::TYPE, MAX_SLUG);
@@ -166,6 +218,9 @@ template Decoded<B_UpdateBarrack> ReadBody(std::string_view);
 template Decoded<B_UpdateArtifact> ReadBody(std::string_view);
 template Decoded<B_UpdatePrestige> ReadBody(std::string_view);
 template Decoded<B_StoreGacha> ReadBody(std::string_view);
+template Decoded<B_ClaimReward> ReadBody(std::string_view);
+template Decoded<B_RollArtifact> ReadBody(std::string_view);
+template Decoded<B_ImportAccount> ReadBody(std::string_view);
 
 std::string BoundsProblem(const B_UpdateCoin& b) {
     return First({Outside(STAGE_LEVELS, b.stage, key::STAGE), Outside(WAVES, b.wave, key::WAVE),
@@ -187,5 +242,22 @@ std::string BoundsProblem(const B_UpdateArtifact& b) {
 }
 
 std::string BoundsProblem(const B_UpdatePrestige& b) { return Outside(STAGE_LEVELS, b.stage, key::STAGE); }
+
+std::string BoundsProblem(const B_ClaimReward& b) { return Outside(AMOUNTS, b.amount, key::AMOUNT); }
+
+std::string BoundsProblem(const B_ImportAccount& b) {
+    std::string problem = First({Outside(STAGE_LEVELS, b.stage, key::STAGE),
+                                 Outside(HIGHEST_STAGE_LEVELS, b.highest_stage, key::HIGHEST_STAGE),
+                                 Outside(AMOUNTS, b.diamonds, key::DIAMONDS), Outside(AMOUNTS, b.point, key::POINT)});
+    for (const B_ImportHero& h : b.heroes)
+        if (problem.empty())
+            problem = First({Outside(HERO_LEVELS, h.level, key::LEVEL), Outside(HERO_STARS, h.star, key::STAR),
+                             Outside(AMOUNTS, h.shard, key::SHARD)});
+    for (const D_HeroShard& h : b.barracks)
+        if (problem.empty()) problem = Outside(AMOUNTS, h.shard, key::SHARD);
+    for (const B_ImportArtifact& a : b.artifacts)
+        if (problem.empty()) problem = Outside(ARTIFACT_LEVELS, a.level, key::LEVEL);
+    return problem;
+}
 
 }  // namespace ulvo

@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "protocol/answer_records.h"
 #include "protocol/json_reading.h"
 
 namespace ulvo {
@@ -57,6 +59,37 @@ struct B_UpdatePrestige {
 struct B_StoreGacha {
     int32_t chest_id = 0;
 };
+// Ours: a credit the original requests have no room for (reward_rules.h names the kinds).
+struct B_ClaimReward {
+    std::string kind;
+    std::string id;
+    int32_t amount = 0;  // only the developer's credits use it
+};
+// Ours: an artifact the roll drew, bought at the roll's price.
+struct B_RollArtifact {
+    int32_t artifact_id = 0;  // its slugId
+};
+// Ours: what a local save owns, for the account to take over when it is further along (saving
+// switched from the save file to the server). The progress itself goes with the save's chain.
+struct B_ImportHero {
+    std::string slug;
+    int32_t level = 0;
+    int32_t star = 0;
+    int32_t shard = 0;
+};
+struct B_ImportArtifact {
+    int32_t id = 0;  // its slugId
+    int32_t level = 0;
+};
+struct B_ImportAccount {
+    int32_t stage = 1;
+    int32_t highest_stage = 0;
+    int32_t diamonds = 0;
+    int32_t point = 0;  // prestige points, at most 2^31-1
+    std::vector<B_ImportHero> heroes;
+    std::vector<D_HeroShard> barracks;
+    std::vector<B_ImportArtifact> artifacts;
+};
 
 // The body of auth/login, a guest's or an account's by its type.
 using LoginBody = std::variant<B_GuestLogin, B_TolvikLogin>;
@@ -66,6 +99,8 @@ inline constexpr size_t MAX_SLUG = 128;  // a login type, a skill or hero slug
 inline constexpr size_t MAX_EMAIL = 254;
 inline constexpr size_t MAX_PASSWORD = 1024;
 inline constexpr size_t MAX_REFRESH_FIELD = 512;
+// The most entries a list of a body may hold.
+inline constexpr size_t MAX_LIST = 256;
 
 // Writing: the keys in the records' order.
 void to_json(nlohmann::ordered_json& j, const B_GuestLogin& b);
@@ -78,6 +113,9 @@ void to_json(nlohmann::ordered_json& j, const B_UpdateBarrack& b);
 void to_json(nlohmann::ordered_json& j, const B_UpdateArtifact& b);
 void to_json(nlohmann::ordered_json& j, const B_UpdatePrestige& b);
 void to_json(nlohmann::ordered_json& j, const B_StoreGacha& b);
+void to_json(nlohmann::ordered_json& j, const B_ClaimReward& b);
+void to_json(nlohmann::ordered_json& j, const B_RollArtifact& b);
+void to_json(nlohmann::ordered_json& j, const B_ImportAccount& b);
 
 // The compact JSON text of a request body.
 template <typename Body>
@@ -89,7 +127,7 @@ std::string BodyText(const Body& body) {
 // within 32 bits and texts within their MAX_ length; the error names the first field that is not.
 // Other keys are ignored, and so is the coin of the skill, hero and barrack updates (always 0).
 Decoded<LoginBody> ReadLoginBody(std::string_view text);
-// For B_RefreshToken and the seven update bodies.
+// For B_RefreshToken, the seven update bodies and ours.
 template <typename Body>
 Decoded<Body> ReadBody(std::string_view text);
 
@@ -101,5 +139,7 @@ std::string BoundsProblem(const B_UpdateHero& b);
 std::string BoundsProblem(const B_UpdateBarrack& b);
 std::string BoundsProblem(const B_UpdateArtifact& b);
 std::string BoundsProblem(const B_UpdatePrestige& b);
+std::string BoundsProblem(const B_ClaimReward& b);
+std::string BoundsProblem(const B_ImportAccount& b);
 
 }  // namespace ulvo

@@ -4,8 +4,8 @@
 #include "numbers/big_int_postfix.h"
 #include "numbers/game_formulas.h"
 #include "numbers/single_precision.h"
+#include "persistence/ledger.h"
 #include "progression/artifact_manager.h"
-#include "progression/prestige_points.h"
 #include "progression/resource_manager.h"
 #include "ui/button_courser.h"
 #include "ui/helpers.h"
@@ -61,7 +61,7 @@ Task ArtifactCard_Artifact::Init(Artifact artifact, int32_t level) {
         });
         // The broadcast carries gold; artifact levels are paid in prestige points.
         maxToken_ = ui->MaxBuyHandler.Add([self](const BigInteger&) {
-            if (ArtifactCard_Artifact* card = self.Get()) card->ChangeArtifactUpgradeCost(PrestigePoints::Get());
+            if (ArtifactCard_Artifact* card = self.Get()) card->ChangeArtifactUpgradeCost(Ledger::PrestigePoints());
         });
     }
     co_await Helpers::WaitForFixedUpdate();
@@ -96,7 +96,7 @@ int32_t ArtifactCard_Artifact::CurrentLevel() const {
 }
 
 void ArtifactCard_Artifact::RefreshForCurrentAmount() {
-    if (GameFormulas::onMaxBuy) ChangeArtifactUpgradeCost(PrestigePoints::Get());
+    if (GameFormulas::onMaxBuy) ChangeArtifactUpgradeCost(Ledger::PrestigePoints());
     else ChangeArtifactUpgradeCost();
 }
 
@@ -150,10 +150,9 @@ void ArtifactCard_Artifact::UpgradeArtifact() {
     ActiveArtifact* owned = manager ? manager->GetActiveArtifact(shownName_) : nullptr;
     // Taken before spending: the spend refreshes the shown prices, this card's count with them.
     const int32_t levels = GameFormulas::onMaxBuy ? buyMultiplier : GameFormulas::buyMultiplier;
-    if (!owned || !FindGenerator() || !PrestigePoints::Spend(upgradeCost)) return;
-    owned->level += levels;
+    if (!owned || !FindGenerator() || !Ledger::BuyArtifactLevels(*owned, levels, upgradeCost)) return;
     const int32_t level = owned->level;
-    if (GameFormulas::onMaxBuy) ChangeArtifactUpgradeCost(PrestigePoints::Get());
+    if (GameFormulas::onMaxBuy) ChangeArtifactUpgradeCost(Ledger::PrestigePoints());
     else ChangeArtifactUpgradeCost(level, GameFormulas::buyMultiplier);
     ChangeDescription(level);
     SetText(artifactLevelText, std::to_string(level));

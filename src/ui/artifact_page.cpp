@@ -2,10 +2,10 @@
 
 #include "numbers/big_int_postfix.h"
 #include "numbers/game_formulas.h"
+#include "persistence/ledger.h"
 #include "platform/core/random.h"
 #include "progression/artifact_manager.h"
 #include "progression/gacha_manager.h"
-#include "progression/prestige_points.h"
 #include "progression/resource_manager.h"
 #include "ui/button_courser.h"
 
@@ -48,13 +48,14 @@ void ArtifactPage::RollArtifact() {
     ArtifactManager* manager = ArtifactManager::Instance();
     ResourceManager* registry = ResourceManager::Instance();
     if (!manager || !registry || manager->OwnsEveryArtifact()) return;
-    if (!PrestigePoints::Spend(rollCost)) return;
-    const std::optional<ArtifactClass> rank = DrawRank();
-    const int32_t id = rank ? Random::Range(1, registry->GetArtifactCount(*rank) + 1) : 0;
-    // A draw that names no definition still brings a new artifact: the points are spent.
-    if (rank && registry->GetArtifact(id, *rank)) manager->AddArtifact(id, *rank, 1);
-    else manager->AddArtifact(registry->GetRandomLockedArtifact(), 1);
-    ChangeRollCost(manager->GetActiveArtifactCount());
+    const bool rolled = Ledger::RollArtifact(rollCost, [&]() -> const ActiveArtifact* {
+        const std::optional<ArtifactClass> rank = DrawRank();
+        const int32_t id = rank ? Random::Range(1, registry->GetArtifactCount(*rank) + 1) : 0;
+        // A draw that names no definition still brings a new artifact: the points are spent.
+        if (rank && registry->GetArtifact(id, *rank)) return manager->AddArtifact(id, *rank, 1);
+        return manager->AddArtifact(registry->GetRandomLockedArtifact(), 1);
+    });
+    if (rolled) ChangeRollCost(manager->GetActiveArtifactCount());
 }
 
 }  // namespace ulvo

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "battle/hero_actor.h"
-#include "persistence/rest_manager.h"
+#include "persistence/ledger.h"
 #include "platform/core/game_object.h"
 #include "platform/task/wait_cache.h"
 #include "progression/resource_manager.h"
@@ -94,22 +94,6 @@ void BarrackCard_Hero::SetStar(int32_t rating) {
     ShowEvolveButton();
 }
 
-void BarrackCard_Hero::Evolve() {
-    ResourceManager* registry = ResourceManager::Instance();
-    HeroActor* hero = registry ? registry->GetVARNHero(id, rarity) : nullptr;
-    const int32_t stars = GetStar();
-    if (!hero || stars >= StarRating::MAX_STARS) return;
-    const int32_t cost = EVOLVE_SHARDS_PER_STAR * stars;
-    if (hero->shards < cost) return;
-    hero->shards -= cost;
-    SetStar(stars + 1);
-    // The hero fights with its new rating at once.
-    hero->starRating = GetStar();
-    ChangeShardText(hero->shards);
-    if (UIManager* ui = UIManager::Instance())
-        if (UnlockedCard_Hero* card = ui->GetVARNHeroCard(id, rarity)) card->ChangeDPSText();
-    if (RestManager* rest = RestManager::Instance())
-        rest->StartTask(rest->UpdateBarrack(hero->GetHeroProperties().slug, GetStar()));
-}
+void BarrackCard_Hero::Evolve() { Ledger::Evolve(*this); }
 
 }  // namespace ulvo

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/game_manager.h"
 #include "persistence/rest_manager.h"
 #include "platform/core/game_object.h"
 #include "ui/button_courser.h"
@@ -55,7 +56,16 @@ void LoadingScreen::ShowFailure(StartUpStep step) {
 }
 
 void LoadingScreen::RunAutoLogin() {
+    if (LoginScreen* choices = serverDown ? loginScreen.Get() : nullptr) {
+        if (Text* hint = choices->hintText.Get()) hint->text = PlaysOffline() ? OFFLINE_HINT : SERVER_DOWN_HINT;
+        if (Text* label = choices->guestLabel.Get(); label && PlaysOffline()) label->text = OFFLINE_GUEST;
+    }
     if (autoGuestLogin) PressGuestLogin();
+}
+
+bool LoadingScreen::PlaysOffline() {
+    const GameManager* game = GameManager::Instance();
+    return game && game->localSaveEnabled;
 }
 
 bool LoadingScreen::LoginRunning() {
@@ -68,6 +78,11 @@ void LoadingScreen::PressGuestLogin() {
 }
 
 Task LoadingScreen::GuestLogin() {
+    if (serverDown) {
+        // No server to log in to: the save file alone keeps the progress, or nothing does.
+        if (PlaysOffline()) FinishLogin(LoginMode::offline);
+        co_return;
+    }
     RestManager* rest = RestManager::Instance();
     if (!rest) co_return;
     LoginScreen* choices = loginScreen.Get();

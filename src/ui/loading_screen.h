@@ -30,6 +30,13 @@ public:
     // The api_base setting as given ("embedded" or the URL) for the state dump, which stays the
     // same from run to run where the embedded server's port does not; empty: the rest manager's.
     std::string apiBaseSetting;
+    // Set when the game server could not start (the program logs why): the choices then say so
+    // and, with local saving on, the guest button plays offline.
+    bool serverDown = false;
+
+    static constexpr const char* OFFLINE_HINT = "The game server cannot start. Play offline: progress stays here.";
+    static constexpr const char* OFFLINE_GUEST = "PLAY OFFLINE";
+    static constexpr const char* SERVER_DOWN_HINT = "The game server cannot start, and this game keeps progress there.";
 
     static void DescribeFields(FieldList<LoadingScreen>& fields);
 
@@ -37,10 +44,12 @@ public:
     Task Init();
     // Shows or hides the panel of the login choices.
     void ActivateLoginScreen(bool act);
-    // At the hand-over: presses the guest button when autoGuestLogin says so.
+    // At the hand-over: says so on the choices when the server is down, then presses the guest
+    // button when autoGuestLogin says so.
     void RunAutoLogin();
     // The guest login: the server's login, then the game on success, or "Connection Error!" on
     // the choices when the server could not be reached. A press while a login runs does nothing.
+    // With the server down it plays offline when local saving is on, and does nothing otherwise.
     Task GuestLogin();
     // Shows the account form in place of the choices; CloseTolvikLogin goes back.
     void TolvikLogin();
@@ -61,6 +70,8 @@ protected:
 
 private:
     void PressGuestLogin();
+    // Local saving on: the save file keeps the progress without a server.
+    static bool PlaysOffline();
 
     bool loggedIn_ = false;
 };

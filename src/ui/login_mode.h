@@ -5,8 +5,9 @@
 
 namespace ulvo {
 
-enum class LoginMode { none, guest, account };
-inline constexpr EnumNames<LoginMode, 3> kLoginModeNames({"none", "guest", "account"});
+// offline: no game server could start, and the game plays on with its save file alone.
+enum class LoginMode { none, guest, account, offline };
+inline constexpr EnumNames<LoginMode, 4> kLoginModeNames({"none", "guest", "account", "offline"});
 constexpr const auto& EnumNamesOf(LoginMode) { return kLoginModeNames; }
 
 }  // namespace ulvo

@@ -10,6 +10,8 @@ void LoginScreen::DescribeFields(FieldList<LoginScreen>& f) {
     f("tolvikLogin", &LoginScreen::tolvikLogin);
     f("guestLogin", &LoginScreen::guestLogin);
     f("warningText", &LoginScreen::warningText);
+    f("hintText", &LoginScreen::hintText);
+    f("guestLabel", &LoginScreen::guestLabel);
 }
 
 Task LoginScreen::Init() { co_await NextFrame{}; }

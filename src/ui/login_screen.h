@@ -14,6 +14,8 @@ public:
     Handle<Button> tolvikLogin;  // opens the account form
     Handle<Button> guestLogin;
     Handle<Text> warningText;  // "Connection Error!" after a login the server did not answer
+    Handle<Text> hintText;     // the line under the title: what the choices do
+    Handle<Text> guestLabel;   // the guest button's caption
 
     static void DescribeFields(FieldList<LoginScreen>& fields);
 

@@ -4,9 +4,8 @@
 #include "battle/ulvo_page.h"
 #include "numbers/big_int_postfix.h"
 #include "numbers/game_formulas.h"
-#include "persistence/rest_manager.h"
+#include "persistence/ledger.h"
 #include "platform/core/game_object.h"
-#include "progression/prestige_points.h"
 #include "progression/resource_manager.h"
 #include "ui/button_courser.h"
 #include "ui/in_game_ui_bottom.h"
@@ -83,15 +82,6 @@ void Prestige_Modal::ChangeStageText(int32_t before, int32_t current) {
     SetText(afterStageText, "After\nStage " + std::to_string(current) + StageDifference(before, current));
 }
 
-namespace {
-
-Task CreditPoints(RestManager& rest, int32_t stage) {
-    co_await rest.UpdatePrestige(stage);
-    if (GameManager* game = GameManager::Instance()) game->SaveProfile();
-}
-
-}  // namespace
-
 void Prestige_Modal::ConfirmPrestige() {
     GameManager* game = GameManager::Instance();
     if (!game || !game->playerData || game->onDungeon) return;
@@ -99,10 +89,8 @@ void Prestige_Modal::ConfirmPrestige() {
     const int32_t stage = game->level;
     if (ResourceManager* registry = ResourceManager::Instance()) registry->ShowPrestigeParticle();
     game->playerData->highestLevel = stage;
-    // The server keeps the total (the points are credited here when it cannot be asked); the
-    // reset below is saved at once, and the points once they are known.
-    if (RestManager* rest = RestManager::Instance()) rest->StartTask(CreditPoints(*rest, stage));
-    else PrestigePoints::Set(PrestigePoints::Get() + GameFormulas::CalculatePrestigePoint(stage));
+    // Credited before the reset, which writes the save (or sends the reset run after it).
+    Ledger::Prestige(stage);
     game->ResetProgress();
     CloseWindow();
 }

@@ -10,6 +10,7 @@
 #include "battle/ulvo_page.h"
 #include "content/content_check.h"
 #include "numbers/game_formulas.h"
+#include "persistence/ledger.h"
 #include "persistence/rest_manager.h"
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
@@ -18,7 +19,6 @@
 #include "platform/store/resource_store.h"
 #include "platform/ui/text.h"
 #include "progression/dungeon_manager.h"
-#include "progression/prestige_points.h"
 #include "progression/quest_manager.h"
 #include "progression/resource_manager.h"
 #include "progression/shop_manager.h"
@@ -32,6 +32,7 @@
 #include "ui/in_game_ui_bottom.h"
 #include "ui/in_game_ui_top.h"
 #include "ui/loading_screen.h"
+#include "ui/save_notice.h"
 #include "ui/stage_indicator.h"
 #include "ui/stage_transition_overlay.h"
 #include "ui/ui_manager.h"
@@ -170,7 +171,7 @@ Task StartUpSequence::FillBattleScreen() {
     co_await Helpers::WaitForFixedUpdate();
     if (Currency_GameMenu* currency = menu->currencySide.Get()) {
         currency->Init();
-        if (game && game->playerData) currency->ChangePrestigePointText(PrestigePoints::Get());
+        if (game && game->playerData) currency->ChangePrestigePointText(Ledger::PrestigePoints());
     }
     if (UlvoPage* page = menu->ulvoPage.Get()) page->IsPrestigeAvailable();
     co_await Helpers::WaitForFixedUpdate();
@@ -219,6 +220,7 @@ Task StartUpSequence::RestoreStoredRosters() {
     if (!profile.heroCode.empty()) co_await rest->DecodeHeroCode(profile.heroCode, profile.h_code);
     if (!profile.barrackCode.empty()) co_await rest->DecodeBarrackCode(profile.barrackCode, profile.b_code);
     if (!profile.artifactCode.empty()) co_await rest->DecodeArtifactCode(profile.artifactCode, profile.a_code);
+    if (const std::string notice = rest->StoredRosterDamage().Notice(); !notice.empty()) SaveNotice::Show(notice);
 }
 
 Task StartUpSequence::HandOver() {

@@ -7,6 +7,7 @@
 #include "battle/upgrade_price.h"
 #include "numbers/big_int_postfix.h"
 #include "numbers/game_formulas.h"
+#include "persistence/ledger.h"
 #include "platform/core/game_object.h"
 #include "platform/task/wait_cache.h"
 #include "progression/resource_manager.h"
@@ -157,7 +158,7 @@ void UnlockedCard_Hero::ChangeDPSText() {
 
 void UnlockedCard_Hero::Upgrade() {
     HeroActor* hero = Hero();
-    if (!hero || hero->level >= HeroActor::MAX_LEVEL || !UlvoPage::Spend(upgradeCost)) return;
+    if (!hero || hero->level >= HeroActor::MAX_LEVEL || !Ledger::SpendGold(upgradeCost)) return;
     if (hero->level == 0) Summon(*hero);
     const int32_t added = GameFormulas::onMaxBuy ? buyMultiplier : GameFormulas::buyMultiplier;
     hero->level = static_cast<int32_t>(std::min<int64_t>(int64_t{hero->level} + added, HeroActor::MAX_LEVEL));

@@ -108,6 +108,16 @@ TEST(ContentCheckTest, EveryDeliberateMistakeIsListedByFileAndFieldWithoutFollow
          [](const BrokenCopy& c) { c.Edit("ShopItems/01_PouchOfShards.json", [](Json& j) { j["cost"] = "50"; }); },
          {"ShopItems/01_PouchOfShards.json: field \"cost\": must be a whole number"},
          {}},
+        {"a chest drawn from a capsule table that is not there",
+         [](const BrokenCopy& c) {
+             c.Edit("ShopItems/02_HeroChest.json", [](Json& j) { j["capsuleTable"] = "hero_chset"; });
+         },
+         {"ShopItems/02_HeroChest.json: field \"capsuleTable\": no capsule table named \"hero_chset\""},
+         {}},
+        {"a quest paying a hero that is not there",
+         [](const BrokenCopy& c) { c.Edit("Quests/02_get_zemrik.json", [](Json& j) { j["rewardHero"] = "zemrick"; }); },
+         {"Quests/02_get_zemrik.json: field \"rewardHero\": no hero of slug \"zemrick\""},
+         {}},
         {"a monster template with a misspelt field",
          [](const BrokenCopy& c) {
              c.Edit("Prefabs/Enemies/M1.tpl.json", [](Json& j) {

@@ -20,8 +20,11 @@
 #include <thread>
 #include <vector>
 
+#include <libsecret/secret.h>
+
 #include "persistence/preference_keys.h"
 #include "persistence_fixture.h"
+#include "platform/store/app_paths.h"
 
 namespace ulvo {
 namespace {
@@ -54,38 +57,81 @@ protected:
 };
 
 constexpr const char* TOKEN = "eyJhbGciOiJIUzI1NiJ9.c2VjcmV0LXRva2Vu.s1gn4ture";
+constexpr const char* SERVER = "https://api.example.org/";
 
 TEST_F(CredentialStoreTest, FileKeepsTheTokenPrivateAndNeverLogsIt) {
     CredentialStore::UseBackend(CredentialBackend::File);
     const mode_t previousMask = ::umask(0);  // even a permissive umask must not widen the file
-    EXPECT_EQ(CredentialStore::GetString(PreferenceKeys::TOKEN), "");
-    ASSERT_TRUE(CredentialStore::SetString(PreferenceKeys::TOKEN, TOKEN));
+    EXPECT_EQ(CredentialStore::GetString(SERVER, PreferenceKeys::TOKEN), "");
+    ASSERT_TRUE(CredentialStore::SetString(SERVER, PreferenceKeys::TOKEN, TOKEN));
     ::umask(previousMask);
 
     const std::filesystem::path file = CredentialStore::FallbackFile();
     EXPECT_EQ(file, dataDir / "credentials.json");
     EXPECT_EQ(ModeOf(file), 0600u);
-    EXPECT_EQ(CredentialStore::GetString(PreferenceKeys::TOKEN), TOKEN);
+    EXPECT_EQ(CredentialStore::GetString(SERVER, PreferenceKeys::TOKEN), TOKEN);
 
-    ASSERT_TRUE(CredentialStore::SetString(PreferenceKeys::TOKEN, "second"));
-    EXPECT_EQ(CredentialStore::GetString(PreferenceKeys::TOKEN), "second");
-    EXPECT_TRUE(CredentialStore::DeleteKey(PreferenceKeys::TOKEN));
-    EXPECT_EQ(CredentialStore::GetString(PreferenceKeys::TOKEN), "");
+    ASSERT_TRUE(CredentialStore::SetString(SERVER, PreferenceKeys::TOKEN, "second"));
+    EXPECT_EQ(CredentialStore::GetString(SERVER, PreferenceKeys::TOKEN), "second");
+    EXPECT_TRUE(CredentialStore::DeleteKey(SERVER, PreferenceKeys::TOKEN));
+    EXPECT_EQ(CredentialStore::GetString(SERVER, PreferenceKeys::TOKEN), "");
     EXPECT_EQ(AllLogText().find(TOKEN), std::string::npos);
 }
 
 TEST_F(CredentialStoreTest, AWidenedFileIsMadePrivateAgain) {
     CredentialStore::UseBackend(CredentialBackend::File);
-    ASSERT_TRUE(CredentialStore::SetString(PreferenceKeys::TOKEN, TOKEN));
+    ASSERT_TRUE(CredentialStore::SetString(SERVER, PreferenceKeys::TOKEN, TOKEN));
     std::filesystem::permissions(CredentialStore::FallbackFile(), std::filesystem::perms(0644));
-    EXPECT_EQ(CredentialStore::GetString(PreferenceKeys::TOKEN), TOKEN);
+    EXPECT_EQ(CredentialStore::GetString(SERVER, PreferenceKeys::TOKEN), TOKEN);
     EXPECT_EQ(ModeOf(CredentialStore::FallbackFile()), 0600u);
+}
+
+// A token of one server never reaches another: each server, and each data folder, has its own.
+TEST_F(CredentialStoreTest, EachServerAndEachDataFolderKeepsItsOwnToken) {
+    CredentialStore::UseBackend(CredentialBackend::File);
+    ASSERT_TRUE(CredentialStore::SetString("embedded", PreferenceKeys::TOKEN, "token-of-embedded"));
+    ASSERT_TRUE(CredentialStore::SetString(SERVER, PreferenceKeys::TOKEN, "token-of-example"));
+    EXPECT_EQ(CredentialStore::GetString("embedded", PreferenceKeys::TOKEN), "token-of-embedded");
+    EXPECT_EQ(CredentialStore::GetString(SERVER, PreferenceKeys::TOKEN), "token-of-example");
+    EXPECT_EQ(CredentialStore::GetString("https://other.example.org/", PreferenceKeys::TOKEN), "");
+    EXPECT_TRUE(CredentialStore::DeleteKey("embedded", PreferenceKeys::TOKEN));
+    EXPECT_EQ(CredentialStore::GetString(SERVER, PreferenceKeys::TOKEN), "token-of-example");
+
+    AppPaths::SetDataDirOverride(dataDir / "another-data-folder");
+    EXPECT_EQ(CredentialStore::GetString(SERVER, PreferenceKeys::TOKEN), "");
+    AppPaths::SetDataDirOverride(dataDir);
+}
+
+// A file of an earlier run holds the token under its key alone: it is the default server's.
+TEST_F(CredentialStoreTest, AnEarlierRunsTokenBelongsToTheEmbeddedServerOnly) {
+    CredentialStore::UseBackend(CredentialBackend::File);
+    WriteFile(CredentialStore::FallbackFile(), R"({"token":"earlier"})");
+    EXPECT_EQ(CredentialStore::GetString(SERVER, PreferenceKeys::TOKEN), "");
+    EXPECT_EQ(CredentialStore::GetString("embedded", PreferenceKeys::TOKEN), "earlier");
+    ASSERT_TRUE(CredentialStore::SetString("embedded", PreferenceKeys::TOKEN, "renewed"));
+    EXPECT_EQ(ReadFile(CredentialStore::FallbackFile()), R"({"embedded":{"token":"renewed"}})");
+}
+
+// A damaged credentials file is read as holding nothing, however large, and the next login's
+// token replaces it.
+TEST_F(CredentialStoreTest, ADamagedOrOversizedFileHoldsNothingAndIsReplaced) {
+    CredentialStore::UseBackend(CredentialBackend::File);
+    for (const std::string& damaged :
+         {std::string("{\"embedded\": {\"token\": "), std::string("[1, 2]"), std::string("{\"embedded\": 7}"),
+          "{\"embedded\": {\"token\": \"" + std::string(50 * 1024 * 1024, 'x') + "\"}}"}) {
+        SCOPED_TRACE(damaged.substr(0, 20));
+        WriteFile(CredentialStore::FallbackFile(), damaged);
+        EXPECT_EQ(CredentialStore::GetString("embedded", PreferenceKeys::TOKEN), "");
+        ASSERT_TRUE(CredentialStore::SetString("embedded", PreferenceKeys::TOKEN, TOKEN));
+        EXPECT_EQ(CredentialStore::GetString("embedded", PreferenceKeys::TOKEN), TOKEN);
+    }
+    EXPECT_LT(std::filesystem::file_size(CredentialStore::FallbackFile()), CredentialStore::MAX_FILE_BYTES);
 }
 
 TEST_F(CredentialStoreTest, AWriteFailureIsReportedWithoutTheToken) {
     CredentialStore::UseBackend(CredentialBackend::File);
     std::filesystem::create_directories(CredentialStore::FallbackFile() / "blocked");
-    EXPECT_FALSE(CredentialStore::SetString(PreferenceKeys::TOKEN, TOKEN));
+    EXPECT_FALSE(CredentialStore::SetString(SERVER, PreferenceKeys::TOKEN, TOKEN));
     EXPECT_FALSE(lines.empty());
     EXPECT_EQ(AllLogText().find(TOKEN), std::string::npos);
 }
@@ -110,8 +156,8 @@ TEST_F(CredentialStoreTest, WithoutASecretServiceTheFileIsChosenQuickly) {
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(CredentialStore::ActiveBackend(), CredentialBackend::File);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
-        ASSERT_TRUE(CredentialStore::SetString(PreferenceKeys::TOKEN, TOKEN));
-        EXPECT_EQ(CredentialStore::GetString(PreferenceKeys::TOKEN), TOKEN);
+        ASSERT_TRUE(CredentialStore::SetString(SERVER, PreferenceKeys::TOKEN, TOKEN));
+        EXPECT_EQ(CredentialStore::GetString(SERVER, PreferenceKeys::TOKEN), TOKEN);
     }
     ::close(listener);
 }
@@ -185,7 +231,7 @@ TEST_F(CredentialStoreTest, ARunningSecretServiceHoldsTheTokenAndTheFileCopyGoes
     ranInThisProcess = true;
     if (!PrivateKeyring::Installed()) GTEST_SKIP() << "dbus-daemon or gnome-keyring-daemon is not installed";
     CredentialStore::UseBackend(CredentialBackend::File);
-    ASSERT_TRUE(CredentialStore::SetString(PreferenceKeys::TOKEN, "left by a run without a keyring"));
+    ASSERT_TRUE(CredentialStore::SetString(SERVER, PreferenceKeys::TOKEN, "left by a run without a keyring"));
 
     PrivateKeyring keyring(dataDir / "keyring-home");
     ScopedEnv env("DBUS_SESSION_BUS_ADDRESS", keyring.address.c_str());
@@ -197,11 +243,32 @@ TEST_F(CredentialStoreTest, ARunningSecretServiceHoldsTheTokenAndTheFileCopyGoes
     }
     ASSERT_EQ(backend, CredentialBackend::SecretService);
 
-    ASSERT_TRUE(CredentialStore::SetString(PreferenceKeys::TOKEN, TOKEN));
-    EXPECT_EQ(CredentialStore::GetString(PreferenceKeys::TOKEN), TOKEN);
+    ASSERT_TRUE(CredentialStore::SetString(SERVER, PreferenceKeys::TOKEN, TOKEN));
+    EXPECT_EQ(CredentialStore::GetString(SERVER, PreferenceKeys::TOKEN), TOKEN);
     EXPECT_EQ(ReadFile(CredentialStore::FallbackFile()).find("left by"), std::string::npos);
-    EXPECT_TRUE(CredentialStore::DeleteKey(PreferenceKeys::TOKEN));
-    EXPECT_EQ(CredentialStore::GetString(PreferenceKeys::TOKEN), "");
+
+    // The keyring is shared by every data folder and server: each keeps its own token in it.
+    ASSERT_TRUE(CredentialStore::SetString("embedded", PreferenceKeys::TOKEN, "token-of-embedded"));
+    EXPECT_EQ(CredentialStore::GetString(SERVER, PreferenceKeys::TOKEN), TOKEN);
+    EXPECT_EQ(CredentialStore::GetString("https://other.example.org/", PreferenceKeys::TOKEN), "");
+    AppPaths::SetDataDirOverride(dataDir / "another-data-folder");
+    EXPECT_EQ(CredentialStore::GetString(SERVER, PreferenceKeys::TOKEN), "");
+    EXPECT_EQ(CredentialStore::GetString("embedded", PreferenceKeys::TOKEN), "");
+    // An entry of an earlier run, by key alone, moves to the first data folder's embedded server.
+    const SecretSchema* earlier = secret_schema_new("org.ulvo.Credential", SECRET_SCHEMA_NONE, "key",
+                                                    SECRET_SCHEMA_ATTRIBUTE_STRING, static_cast<char*>(nullptr));
+    ASSERT_TRUE(secret_password_store_sync(earlier, SECRET_COLLECTION_DEFAULT, "Ulvo token", "from-earlier", nullptr,
+                                           nullptr, "key", "token", static_cast<char*>(nullptr)));
+    EXPECT_EQ(CredentialStore::GetString(SERVER, PreferenceKeys::TOKEN), "");
+    EXPECT_EQ(CredentialStore::GetString("embedded", PreferenceKeys::TOKEN), "from-earlier");
+    AppPaths::SetDataDirOverride(dataDir);
+    EXPECT_EQ(CredentialStore::GetString("embedded", PreferenceKeys::TOKEN), "token-of-embedded");
+    AppPaths::SetDataDirOverride(dataDir / "third-data-folder");
+    EXPECT_EQ(CredentialStore::GetString("embedded", PreferenceKeys::TOKEN), "") << "moved, not copied";
+    AppPaths::SetDataDirOverride(dataDir);
+
+    EXPECT_TRUE(CredentialStore::DeleteKey(SERVER, PreferenceKeys::TOKEN));
+    EXPECT_EQ(CredentialStore::GetString(SERVER, PreferenceKeys::TOKEN), "");
     EXPECT_EQ(AllLogText().find(TOKEN), std::string::npos);
 }
 

@@ -173,6 +173,30 @@ TEST(NrbfReader, EmptyStringRecordReadsAsEmpty) {
     EXPECT_EQ(result.info.emptyStrings.count(), 1u);
 }
 
+// A damaged byte inside a value costs that value alone: the text reads as the bytes it holds (the
+// profile check then refuses an amount that does not parse), names must still be UTF-8.
+TEST(NrbfReader, AValueThatIsNotUtf8ReadsAsItsBytes) {
+    for (const char* bytes : {"\xc3\x28", "\xc0\xaf",
+                              "1\xb2"
+                              "3"}) {
+        FileBuilder file;
+        file.Header()
+            .Library()
+            .Class()
+            .Values([&](size_t i, FileBuilder& out) {
+                if (i == DIAMOND) out.Byte(6).Int32(90).Text(bytes);
+                return i == DIAMOND;
+            })
+            .End();
+        const NrbfReadResult result = NrbfReader::Read(file.bytes);
+        ASSERT_TRUE(result) << result.error;
+        EXPECT_EQ(result.profile->diamond, bytes);
+    }
+    FileBuilder name;
+    name.Header().Library().Class("Player\xc3\x28rofile");
+    EXPECT_NE(NrbfReader::Read(name.End().bytes).error.find("not valid UTF-8"), std::string::npos);
+}
+
 struct BadFile {
     const char* what;
     std::function<std::string()> bytes;
@@ -301,12 +325,6 @@ TEST(NrbfReader, RejectsMalformedFilesWithAReason) {
              });
          },
          "is malformed"},
-        {"invalid UTF-8",
-         [] { return TextValue(DIAMOND, [](FileBuilder& out) { out.Byte(6).Int32(9).Text("\xc3\x28"); }); },
-         "not valid UTF-8"},
-        {"overlong UTF-8",
-         [] { return TextValue(DIAMOND, [](FileBuilder& out) { out.Byte(6).Int32(9).Text("\xc0\xaf"); }); },
-         "not valid UTF-8"},
         {"null run record", [] { return TextValue(HERO_CODE, [](FileBuilder& out) { out.Byte(13).Byte(1); }); },
          "holds record type 13"},
         {"object where a string belongs",

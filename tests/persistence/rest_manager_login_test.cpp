@@ -27,7 +27,7 @@ TEST_F(LoginTest, AGuestWithoutTokenPostsTheGuestBodyAndKeepsTokenEmailAndName) 
     EXPECT_EQ(requests[0].authorization, "") << "a login carries no token";
     EXPECT_TRUE(Rest().onLogin);
     EXPECT_EQ(Rest().currentStatus, 200);
-    EXPECT_EQ(CredentialStore::GetString(PreferenceKeys::TOKEN), "tok-guest");
+    EXPECT_EQ(StoredToken(), "tok-guest");
     EXPECT_EQ(PreferenceStore::Default().GetString(PreferenceKeys::EMAIL), "guest1@example.org");
     EXPECT_EQ(PreferenceStore::Default().GetString(PreferenceKeys::NAME), "Guest 1");
     EXPECT_FALSE(PreferenceStore::Default().HasKey(PreferenceKeys::TOKEN)) << "never in the plain preferences";
@@ -39,12 +39,12 @@ TEST_F(LoginTest, AnAccountLoginSendsTheFormAndKeepsOnlyTheToken) {
     server.Answer("POST", LOGIN, 200, Account("tok-acc").dump());
     ASSERT_TRUE(Run(Rest().TolvikLogin("ann@example.org", "pw")));
     EXPECT_EQ(server.Requests().at(0).body, R"({"type":"tolvik","email":"ann@example.org","password":"pw"})");
-    EXPECT_EQ(CredentialStore::GetString(PreferenceKeys::TOKEN), "tok-acc");
+    EXPECT_EQ(StoredToken(), "tok-acc");
     EXPECT_FALSE(PreferenceStore::Default().HasKey(PreferenceKeys::EMAIL));
 }
 
 TEST_F(LoginTest, AStoredTokenFetchesTheProfileWithTheBearerHeaderAndNeverLogsIt) {
-    CredentialStore::SetString(PreferenceKeys::TOKEN, "secret-token-42");
+    StoreToken("secret-token-42");
     server.Answer("GET", PROFILE, 200, Account().dump());
     ASSERT_TRUE(Run(Rest().TolvikLogin("typed@example.org", "typed")));
     const auto requests = server.Requests();
@@ -68,7 +68,7 @@ TEST_F(LoginTest, AFailedProfileFetchRefreshesOnceForAGuestAndForAnAccountOnlyOn
         testing::ScriptedResponder fresh;
         Rest().apiBase = fresh.BaseUrl();
         Rest().onLogin = false;
-        CredentialStore::SetString(PreferenceKeys::TOKEN, "old");
+        StoreToken("old");
         PreferenceStore::Default().SetString(PreferenceKeys::EMAIL, "e@x");
         PreferenceStore::Default().SetString(PreferenceKeys::NAME, "N");
         fresh.Answer("GET", PROFILE, c.fetchStatus);
@@ -78,7 +78,7 @@ TEST_F(LoginTest, AFailedProfileFetchRefreshesOnceForAGuestAndForAnAccountOnlyOn
         if (c.refreshes == 1) {
             EXPECT_EQ(fresh.Requests().back().body, R"({"email":"e@x","name":"N","token":"old"})");
             EXPECT_EQ(fresh.Requests().back().authorization, "Bearer old");
-            EXPECT_EQ(CredentialStore::GetString(PreferenceKeys::TOKEN), "renewed");
+            EXPECT_EQ(StoredToken(), "renewed");
         } else {
             EXPECT_EQ(Rest().currentStatus, c.fetchStatus);
             EXPECT_FALSE(Rest().onLogin);
@@ -92,7 +92,7 @@ TEST_F(LoginTest, ATokenTheServerNoLongerKnowsIsDroppedAndThePressLogsInAfresh) 
         testing::ScriptedResponder fresh;
         Rest().apiBase = fresh.BaseUrl();
         Rest().onLogin = false;
-        CredentialStore::SetString(PreferenceKeys::TOKEN, "forgotten");
+        StoreToken("forgotten");
         fresh.Answer("GET", PROFILE, 401);
         fresh.Answer("POST", REFRESH, 401);
         fresh.Answer("POST", LOGIN, 200, Account("new-token").dump());
@@ -102,7 +102,7 @@ TEST_F(LoginTest, ATokenTheServerNoLongerKnowsIsDroppedAndThePressLogsInAfresh) 
         EXPECT_EQ(fresh.Requests().back().authorization, "") << "the fresh login carries no token";
         EXPECT_EQ(fresh.Requests().back().body,
                   account ? R"({"type":"tolvik","email":"ann@example.org","password":"pw"})" : R"({"type":"guest"})");
-        EXPECT_EQ(CredentialStore::GetString(PreferenceKeys::TOKEN), "new-token");
+        EXPECT_EQ(StoredToken(), "new-token");
     }
 }
 
@@ -119,7 +119,7 @@ TEST_F(LoginTest, TheAnswerSetsStageGoldKillsAndLevels) {
         answer["data"]["commons"][3]["pivot"]["level"] = 1;
         answer["data"]["commons"][7]["pivot"]["level"] = 4;
         server.Answer("POST", LOGIN, 200, answer.dump());
-        CredentialStore::DeleteKey(PreferenceKeys::TOKEN);
+        DropToken();
         ASSERT_TRUE(Run(Rest().GuestLogin()));
         EXPECT_EQ(game.Game().enemiesKilled, c.kills);
         EXPECT_EQ(game.Game().level, 7);
@@ -151,6 +151,10 @@ TEST_F(LoginTest, AnAnswerThatDoesNotCheckAppliesNothing) {
          }},
         {"a coin beyond 32 bits", [](nlohmann::json& d) { d["profile"]["coin"] = 5000000000LL; }},
         {"no commons", [](nlohmann::json& d) { d.erase("commons"); }},
+        {"a token that would add a header",
+         [](nlohmann::json& d) { d["profile"]["token"] = "abc\r\nX-Injected: yes"; }},
+        {"a token with a space", [](nlohmann::json& d) { d["profile"]["token"] = "abc def"; }},
+        {"an empty token", [](nlohmann::json& d) { d["profile"]["token"] = ""; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -167,13 +171,28 @@ TEST_F(LoginTest, AnAnswerThatDoesNotCheckAppliesNothing) {
         EXPECT_EQ(Profile().diamond, "10");
         EXPECT_EQ(game.Game().playerHero->slashMastery, 1);
         EXPECT_TRUE(game.Registry().activeVarnHeroList.empty());
-        EXPECT_EQ(CredentialStore::GetString(PreferenceKeys::TOKEN), "");
+        EXPECT_EQ(StoredToken(), "");
         EXPECT_FALSE(DimShown());
         std::string newLines;
         for (size_t i = logLines; i < game.log.size(); ++i) newLines += game.log[i] + "\n";
         EXPECT_NE(newLines.find("nothing of it is applied"), std::string::npos) << newLines;
         EXPECT_NE(newLines.find("Login Request Failed"), std::string::npos);
     }
+}
+
+// A token that an earlier run stored unchecked is never sent: no request carries a header it forges.
+TEST_F(LoginTest, AStoredTokenOutsideTheTokenCharactersIsDroppedAndNeverSent) {
+    StoreToken("abc\r\nX-Injected: yes");
+    server.Answer("POST", LOGIN, 200, Account("tok-clean").dump());
+    ASSERT_TRUE(Run(Rest().GuestLogin()));
+    EXPECT_TRUE(Rest().onLogin);
+    for (const auto& request : server.Requests()) {
+        EXPECT_EQ(request.authorization, "");
+        for (const std::string& name : request.headerNames) EXPECT_NE(name, "X-Injected");
+    }
+    EXPECT_EQ(server.Count("GET", PROFILE), 0u);
+    EXPECT_EQ(StoredToken(), "tok-clean");
+    EXPECT_EQ(game.Log().find("X-Injected"), std::string::npos) << "no part of it reaches the log";
 }
 
 TEST_F(LoginTest, TwoQuickPressesSendOneLogin) {
@@ -215,7 +234,7 @@ TEST_F(LoginTest, WithLocalSavingOnTheLoginKeepsTheProgressOfTheSave) {
     server.Answer("POST", LOGIN, 200, answer.dump());
     ASSERT_TRUE(Run(Rest().GuestLogin()));
     EXPECT_TRUE(Rest().onLogin);
-    EXPECT_EQ(CredentialStore::GetString(PreferenceKeys::TOKEN), "tok-1");
+    EXPECT_EQ(StoredToken(), "tok-1");
     EXPECT_EQ(game.Game().level, 3);
     EXPECT_EQ(Profile().money, "42");
     EXPECT_EQ(Profile().diamond, diamonds);

@@ -58,7 +58,7 @@ TEST_F(RestManagerTest, AStoredArtifactComesBackAndUnknownLettersCountTowardTheR
     const ArtifactPage* page = UIManager::Instance()->gameMenu->artifactPage.Get();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->rollCost, BigInteger(3)) << "two entries read: the third roll's price";
-    EXPECT_TRUE(Rest().UndecodableCopy().empty());
+    EXPECT_TRUE(Rest().StoredRosterDamage().CopyName().empty());
 }
 
 TEST_F(RestManagerTest, AMalformedEntryIsSkippedTheOthersAreRead) {

@@ -9,10 +9,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <random>
 #include <thread>
 #include <vector>
 
+#include "numbers/level_bounds.h"
 #include "persistence/nrbf_writer.h"
 #include "persistence_fixture.h"
 
@@ -59,26 +61,11 @@ TEST_F(SerializationManagerTest, UnreadableFileIsReportedKeptAsideAndReplacedByT
     flipped[100] = static_cast<char>(flipped[100] ^ 0x10);  // inside a member name
     std::string foreign = NrbfWriter::Write(Progressed());
     foreign.replace(foreign.find("PlayerProfile"), 13, "PlayerProfilX");
-    PlayerProfile badAmount = Progressed();
-    badAmount.money = "lots";
-    PlayerProfile badDiamonds = Progressed();
-    badDiamonds.diamond = "99999999999";
-    PlayerProfile endlessStage = Progressed();
-    endlessStage.currentLevel = INT32_MAX;
-    PlayerProfile endlessLuck = Progressed();
-    endlessLuck.heroLuck = INT32_MAX;
-    PlayerProfile negativeSlash = Progressed();
-    negativeSlash.heroSlash = INT32_MIN;
     const std::pair<const char*, std::string> cases[] = {
         {"zero-length", ""},
         {"truncated", NrbfWriter::Write(Progressed()).substr(0, 300)},
         {"bit-flipped", flipped},
         {"foreign class", foreign},
-        {"gold that is not a number", NrbfWriter::Write(badAmount)},
-        {"diamonds beyond 32 bits", NrbfWriter::Write(badDiamonds)},
-        {"a stage past the level ceiling", NrbfWriter::Write(endlessStage)},
-        {"a mastery past the level ceiling", NrbfWriter::Write(endlessLuck)},
-        {"a negative mastery", NrbfWriter::Write(negativeSlash)},
     };
     const std::filesystem::path path = SerializationManager::SavePath();
     const std::filesystem::path aside = path.string() + ".bad";
@@ -100,6 +87,74 @@ TEST_F(SerializationManagerTest, UnreadableFileIsReportedKeptAsideAndReplacedByT
         ASSERT_TRUE(SerializationManager::Save("SAVEDATA", PlayerProfile{}));
         EXPECT_EQ(SerializationManager::Load(path), PlayerProfile{});
         EXPECT_EQ(ReadFile(aside), bytes) << "the copy outlives the save that replaced the file";
+    }
+}
+
+// One damaged field costs that field: it takes its starting value, every other field is the
+// player's, and the file is still kept aside and named in the report.
+TEST_F(SerializationManagerTest, AReadableSaveWithDamagedFieldsKeepsEveryOtherField) {
+    const PlayerProfile fresh;
+    const struct {
+        const char* what;
+        std::function<void(PlayerProfile&)> damage;
+        std::vector<std::string> reset;
+        std::function<void(PlayerProfile&)> mend;  // the reset fields at their starting values
+    } cases[] = {
+        {"one flipped bit in heroSlash",
+         [](PlayerProfile& p) { p.heroSlash ^= 1 << 25; },
+         {"heroSlash"},
+         [&](PlayerProfile& p) { p.heroSlash = fresh.heroSlash; }},
+        {"a stage past the level ceiling",
+         [](PlayerProfile& p) { p.currentLevel = INT32_MAX; },
+         {"currentLevel"},
+         [&](PlayerProfile& p) { p.currentLevel = fresh.currentLevel; }},
+        {"a negative mastery",
+         [](PlayerProfile& p) { p.heroLuck = INT32_MIN; },
+         {"heroLuck"},
+         [&](PlayerProfile& p) { p.heroLuck = fresh.heroLuck; }},
+        {"gold that is not UTF-8",
+         [](PlayerProfile& p) {
+             p.money =
+                 "12\xb2"
+                 "4";
+         },
+         {"money"},
+         [&](PlayerProfile& p) { p.money = fresh.money; }},
+        {"diamonds beyond 32 bits and a skill past the ceiling",
+         [](PlayerProfile& p) {
+             p.diamond = "99999999999";
+             p.warCry = MAX_LEVEL + 1;
+         },
+         {"warCry", "diamond"},
+         [&](PlayerProfile& p) {
+             p.diamond = fresh.diamond;
+             p.warCry = fresh.warCry;
+         }},
+    };
+    const std::filesystem::path path = SerializationManager::SavePath();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(path.parent_path());
+        PlayerProfile damagedProfile = Progressed();
+        c.damage(damagedProfile);
+        const std::string bytes = NrbfWriter::Write(damagedProfile);
+        WriteFile(path, bytes);
+        lines.clear();
+
+        DamagedSave damaged;
+        const std::optional<PlayerProfile> loaded = SerializationManager::Load(path, &damaged);
+        ASSERT_TRUE(loaded) << AllLogText();
+        PlayerProfile expected = damagedProfile;
+        c.mend(expected);
+        EXPECT_EQ(*loaded, expected);
+        EXPECT_EQ(damaged.resetFields, c.reset);
+        EXPECT_EQ(damaged.keptAs, path.string() + ".bad");
+        EXPECT_EQ(ReadFile(damaged.keptAs), bytes);
+        EXPECT_EQ(ReadFile(path), bytes) << "the file stays until the next save";
+        EXPECT_NE(AllLogText().find("Damaged fields of the save " + path.string() + " start afresh ("),
+                  std::string::npos)
+            << AllLogText();
+        EXPECT_EQ(AllLogText().find("Failed to load"), std::string::npos) << AllLogText();
     }
 }
 
@@ -208,8 +263,8 @@ TEST_F(SerializationManagerTest, KilledWriterNeverLeavesABrokenSave) {
     }
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".bad"));
 
-    // The next save clears the temporary files that killed writers left behind.
-    ASSERT_TRUE(SerializationManager::Save("SAVEDATA", first));
+    // The start-up's sweep clears the temporary files that killed writers left behind.
+    SerializationManager::SweepDebris();
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {
         left.push_back(entry.path().filename().string());

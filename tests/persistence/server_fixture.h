@@ -11,6 +11,7 @@
 #include "persistence/rest_manager.h"
 #include "progression/artifact_manager.h"
 #include "progression/resource_manager.h"
+#include "support/account_json.h"
 #include "support/game_harness.h"
 #include "support/scripted_responder.h"
 #include "util/l_logger.h"
@@ -26,10 +27,20 @@ protected:
         game.Game().localSaveEnabled = false;
         LLogger::debugActive = true;  // the warnings and debug lines are part of what is checked
         Rest().apiBase = server.BaseUrl();
+        // The token stays the server's whatever port a test's responder has.
+        Rest().apiBaseSetting = "scripted";
     }
     void TearDown() override { CredentialStore::UseBackend(CredentialBackend::Automatic); }
 
     static RestManager& Rest() { return *RestManager::Instance(); }
+    // The login token as the game keeps it for its server.
+    static std::string StoredToken() {
+        return CredentialStore::GetString(Rest().CredentialServer(), PreferenceKeys::TOKEN);
+    }
+    static void StoreToken(const std::string& token) {
+        CredentialStore::SetString(Rest().CredentialServer(), PreferenceKeys::TOKEN, token);
+    }
+    static void DropToken() { CredentialStore::DeleteKey(Rest().CredentialServer(), PreferenceKeys::TOKEN); }
     PlayerProfile& Profile() { return *game.Game().playerData; }
     static bool DimShown() {
         const GameObject* dim = UIManager::Instance()->apiLoadingDim.Get();
@@ -54,36 +65,8 @@ protected:
         return game.Until([&] { return running.IsDone(); }, 30);
     }
 
-    // A login answer that applies: stage 7, wave 3, 1234 gold, every upgrade at server level 1
-    // (skills therefore at game level 0), no heroes or artifacts, 55 diamonds and 66 points.
-    static nlohmann::json Account(const std::string& token = "tok-1") {
-        nlohmann::json commons = nlohmann::json::array();
-        for (const char* slug : {"common-damage", "critical-mastery", "luck-mastery", "superior-strike", "bulls-eye",
-                                 "make-it-rain", "war-cry", "doppelganger"})
-            commons.push_back({{"id", commons.size() + 1},
-                               {"slug", slug},
-                               {"pivot", {{"user_id", 1}, {"skill_id", commons.size() + 1}, {"level", 1}}}});
-        auto certificate = [](int id, const char* slug, const char* amount) {
-            return nlohmann::json{{"id", id}, {"slug", slug}, {"pivot", {{"certificate_id", id}, {"amount", amount}}}};
-        };
-        return {{"status", true},
-                {"code", 200},
-                {"message", "ok"},
-                {"data",
-                 {{"profile",
-                   {{"id", 1},
-                    {"name", "Guest 1"},
-                    {"email", "guest1@example.org"},
-                    {"uuid", "u-1"},
-                    {"stage", 7},
-                    {"wave", 3},
-                    {"coin", 1234},
-                    {"token", token}}},
-                  {"commons", commons},
-                  {"heroes", nlohmann::json::array()},
-                  {"artifacts", nlohmann::json::array()},
-                  {"certificates", {certificate(1, "diamond", "55"), certificate(2, "prestige-point", "66")}}}}};
-    }
+    // A login answer that applies (support/account_json.h).
+    static nlohmann::json Account(const std::string& token = "tok-1") { return AccountJson(token); }
 
     GameHarness game{::testing::UnitTest::GetInstance()->current_test_info()->name()};
     ScriptedResponder server;

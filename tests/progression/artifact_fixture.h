@@ -2,8 +2,8 @@
 #pragma once
 
 #include "battle/menu_fixture.h"
+#include "persistence/ledger.h"
 #include "progression/artifact_manager.h"
-#include "progression/prestige_points.h"
 #include "ui/artifact_card_artifact.h"
 #include "ui/artifact_page.h"
 #include "ui/tab_button.h"
@@ -15,8 +15,8 @@ class ArtifactFixture : public MenuFixture {
 protected:
     ArtifactManager& Artifacts() { return *ArtifactManager::Instance(); }
     ArtifactPage& ArtifactsPage() { return *Menu().artifactPage.Get(); }
-    void SetPoints(int64_t points) { PrestigePoints::Set(BigInteger(points)); }
-    BigInteger Points() { return PrestigePoints::Get(); }
+    void SetPoints(int64_t points) { Ledger::SetPrestigePoints(BigInteger(points)); }
+    BigInteger Points() { return Ledger::PrestigePoints(); }
     // Selects a tab of the menu, as a click on it does.
     void SelectTab(const char* name) {
         TabButton* tab = Menu().gameObject()->Find(std::string("Menu/TabBar/") + name)->GetComponent<TabButton>();

@@ -127,29 +127,37 @@ TEST_F(ShopWithoutAdvertsTest, WithNoAdvertLoadedNoOfferIsMadeButTheTimerRestart
     EXPECT_FALSE(Card());
 }
 
-TEST_F(ShopManagerTest, AChestIsAskedOfTheServerOnlyWithEnoughDiamondsAndNothingHappensWithoutAServer) {
+// Local saving on, a chest is paid from the local diamonds and drawn with the content's capsule
+// table of the item: three purchases of the 50-diamond chest from 1000 leave exactly 850, each a
+// draw of the item's count, granted at once (quitting before the capsule is open keeps them).
+TEST_F(ShopManagerTest, AChestIsPaidAndDrawnLocallyOnlyWithEnoughDiamonds) {
     const ShopItem& chest = *Shop().GetShopItem(0);
+    ASSERT_EQ(chest.cost, 50);
     EXPECT_EQ(Shop().GetShopItem(Shop().GetItemShopCount()), nullptr);
-    Shop().PurchaseChest(chest);  // no server client: nothing
-    EXPECT_FALSE(UIManager::Instance()->apiLoadingDim->activeSelf());
-
-    std::vector<int32_t> asked;
-    std::function<void(const ShopManager::GachaAnswer&)> answer;
-    Shop().storeGacha = [&](int32_t chestId, std::function<void(const ShopManager::GachaAnswer&)> done) {
-        asked.push_back(chestId);
-        answer = std::move(done);
-    };
     SetDiamonds(chest.cost - 1);
+    std::map<std::string, int> before = BarrackShards();
     Shop().PurchaseChest(chest);
-    EXPECT_TRUE(asked.empty());
-    SetDiamonds(chest.cost);
-    Shop().PurchaseChest(chest);
-    ASSERT_EQ(asked, std::vector<int32_t>{chest.itemId});
-    EXPECT_TRUE(UIManager::Instance()->apiLoadingDim->activeSelf());
-    EXPECT_EQ(Game().playerData->diamond, std::to_string(chest.cost));  // the server's reply sets it
-    answer(std::nullopt);
-    EXPECT_FALSE(UIManager::Instance()->apiLoadingDim->activeSelf());
+    EXPECT_EQ(Game().playerData->diamond, std::to_string(chest.cost - 1));
+    EXPECT_EQ(BarrackShards(), before);
     EXPECT_EQ(Capsule().State(), "closed");
+
+    SetDiamonds(1000);
+    for (int purchase = 1; purchase <= 3; ++purchase) {
+        SCOPED_TRACE(purchase);
+        before = BarrackShards();
+        Result().lastResult.clear();
+        Shop().PurchaseChest(chest);
+        EXPECT_EQ(Game().playerData->diamond, std::to_string(1000 - 50 * purchase));
+        int granted = 0;
+        for (const auto& [hero, shards] : BarrackShards()) granted += shards - before.at(hero);
+        EXPECT_EQ(granted, chest.draws);
+        Frame();
+        ASSERT_EQ(Capsule().State(), "waiting");
+        OpenCapsule();
+        EXPECT_EQ(static_cast<int>(Result().lastResult.size()), chest.draws);
+        Result().closeArea->onClick.Invoke();
+    }
+    EXPECT_EQ(Game().playerData->diamond, "850");
 }
 
 TEST_F(ShopManagerTest, TheServersAnswersAreDrawnByTheirSlugs) {
@@ -185,13 +193,13 @@ TEST_F(ShopManagerTest, TheServersAnswersAreDrawnByTheirSlugs) {
             EXPECT_EQ(BarrackShards(), before) << c.name;
             continue;
         }
-        EXPECT_EQ(BarrackShards(), before) << c.name;  // nothing before the capsule is open
-        EXPECT_EQ(Capsule().currentRarity, c.burst) << c.name;
-        OpenCapsule();
-        EXPECT_EQ(Result().lastResult.size(), c.heroes) << c.name;
+        // Granted at once: the capsule only shows them.
         int granted = 0;
         for (const auto& [hero, shards] : BarrackShards()) granted += shards - before.at(hero);
         EXPECT_EQ(granted, static_cast<int>(c.heroes)) << c.name;
+        EXPECT_EQ(Capsule().currentRarity, c.burst) << c.name;
+        OpenCapsule();
+        EXPECT_EQ(Result().lastResult.size(), c.heroes) << c.name;
         EXPECT_EQ(Result().singleResult->gameObject()->activeSelf(), c.heroes == 1) << c.name;
         Result().closeArea->onClick.Invoke();
     }

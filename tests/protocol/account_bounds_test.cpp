@@ -61,5 +61,35 @@ TEST(AccountBoundsTest, AnAnswerOutsideItsBoundsIsNamed) {
     }
 }
 
+// The answers of the transactions set a balance too: the same amounts are refused, whole.
+TEST(AccountBoundsTest, ATransactionsBalancesAreCheckedAsTheLoginsAre) {
+    struct Case {
+        const char* diamonds;
+        const char* points;
+        int32_t shard;
+        bool applies;
+    };
+    const Case cases[] = {
+        {"3", "7", 1, true},           {"2147483647", "123456789012345678901234567890", 10, true},
+        {"3000000000", "7", 1, false}, {"-5", "7", 1, false},
+        {"+5", "7", 1, false},         {"0005", "7", 1, false},
+        {"3", "07", 1, false},         {"3", "-1", 1, false},
+        {"3", "7", -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.diamonds) + " " + c.points + " " + std::to_string(c.shard));
+        D_BalanceData balances{{{1, "", "diamond", {7, 1, c.diamonds}}, {2, "", "prestige-point", {7, 2, c.points}}},
+                               {{"vorel", c.shard}}};
+        EXPECT_EQ(BoundsProblem(balances).empty(), c.applies);
+        const D_GachaData chest{balances.certificates[0], {"vorel"}};
+        if (std::string(c.points) == "7" && c.shard == 1) {
+            EXPECT_EQ(BoundsProblem(chest).empty(), c.applies);
+        }
+    }
+    EXPECT_FALSE(BoundsProblem(D_BalanceData{}).empty()) << "two balances are needed";
+    EXPECT_FALSE(BoundsProblem(D_PrestigeData{0, 0, 2, -3, {}}).empty());
+    EXPECT_TRUE(BoundsProblem(D_PrestigeData{0, 0, 2, 2147483647, {}}).empty());
+}
+
 }  // namespace
 }  // namespace ulvo

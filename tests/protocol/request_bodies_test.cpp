@@ -24,6 +24,12 @@ TEST(RequestBodiesTest, WhatTheClientWritesTheServerReadsBack) {
     EXPECT_EQ(ReadBack(B_UpdateArtifact{4, -2147483647 - 1}), R"({"level":4,"point":-2147483648})");
     EXPECT_EQ(ReadBack(B_UpdatePrestige{25}), R"({"stage":25})");
     EXPECT_EQ(ReadBack(B_StoreGacha{2}), R"({"chest_id":2})");
+    EXPECT_EQ(ReadBack(B_ClaimReward{"quest", "get_vorel", 0}), R"({"kind":"quest","id":"get_vorel","amount":0})");
+    EXPECT_EQ(ReadBack(B_RollArtifact{7}), R"({"artifact_id":7})");
+    EXPECT_EQ(ReadBack(B_ImportAccount{12, 40, 75, 6, {{"vorel", 9, 2, 4}}, {{"kessa", 7}}, {{3, 5}}}),
+              R"({"stage":12,"highest_stage":40,"diamonds":75,"point":6,)"
+              R"("heroes":[{"slug":"vorel","level":9,"star":2,"shard":4}],"barracks":[{"slug":"kessa","shard":7}],)"
+              R"("artifacts":[{"id":3,"level":5}]})");
     const Decoded<LoginBody> account = ReadLoginBody(BodyText(B_TolvikLogin{"tolvik", "a@b.c", "pw"}));
     ASSERT_TRUE(account.record) << account.error;
     ASSERT_TRUE(std::holds_alternative<B_TolvikLogin>(*account.record));

@@ -60,7 +60,7 @@ protected:
     QuestManager& Quests() { return *QuestManager::Instance(); }
     // Quests at stages 10 (Vorel's shards) and 20 (no reward), checked afresh from stage.
     void QuestsFrom(int stage) {
-        Quests().questList = {{"get_vorel", "Reach stage 10", 10}, {"reach_20", "Reach stage 20", 20}};
+        Quests().questList = {{"get_vorel", "Reach stage 10", 10, "vorel"}, {"reach_20", "Reach stage 20", 20, ""}};
         Quests().activeQuestId.clear();
         Quests().requiredQuestLevel = -1;
         Game().JumpToStage(stage);
@@ -187,10 +187,10 @@ TEST_F(JourneyTest, AQuestPaysItsHerosShardsThroughTheCapsuleAndTheNextOneShows)
     ASSERT_TRUE(BeatBoss());
     EXPECT_EQ(QuestLine().text, "Reach stage 20");
     EXPECT_EQ(Capsule().State(), "waiting");
-    EXPECT_EQ(Registry().GetVARNHero(1, HeroRarity::Normal), nullptr) << "nothing before the capsule opens";
+    // Granted at once, so that closing the game before the capsule is open keeps them.
+    EXPECT_NE(Registry().GetVARNHero(1, HeroRarity::Normal), nullptr) << "ten shards unlock Vorel";
     for (int tap = 0; tap < 5; ++tap) Capsule().Tap();
     Seconds(2.5);
-    EXPECT_NE(Registry().GetVARNHero(1, HeroRarity::Normal), nullptr) << "ten shards unlock Vorel";
     EXPECT_TRUE(UIManager::Instance()->gachaResult->gameObject()->activeSelf());
 
     Game().JumpToStage(19);
@@ -209,7 +209,7 @@ TEST_F(JourneyTest, QuestsAtOrBelowTheStageAtStartUpCountAsDone) {
 
 TEST_F(JourneyTest, ARewardDueWhileTheCapsuleStillWaitsComesNextInsteadOfReplacingIt) {
     StartGame();
-    Quests().questList = {{"get_vorel", "Reach stage 10", 10}, {"get_zemrik", "Reach stage 11", 11}};
+    Quests().questList = {{"get_vorel", "Reach stage 10", 10, "vorel"}, {"get_zemrik", "Reach stage 11", 11, "zemrik"}};
     Quests().activeQuestId.clear();
     Quests().requiredQuestLevel = -1;
     Game().JumpToStage(9);

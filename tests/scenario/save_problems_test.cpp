@@ -25,19 +25,6 @@ std::filesystem::path FreshFolder(const std::string& name) {
     return dir;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The visible text that starts with prefix, or "".
-std::string TextStartingWith(const nlohmann::json& dump, const std::string& prefix) {
-    for (const auto& [path, text] : dump["texts"].items()) {
-        if (text.is_string() && text.get<std::string>().rfind(prefix, 0) == 0) return text.get<std::string>();
-    }
-    return "";
-}
-
 TEST(SaveProblemsTest, WhereNoSaveCanBeWrittenThePlayerIsToldAndTheExitCodeSaysSo) {
     const std::filesystem::path root = FreshFolder("unwritable");
     std::ofstream(root / "a-file") << "not a folder";
@@ -59,52 +46,71 @@ TEST(SaveProblemsTest, WhereNoSaveCanBeWrittenThePlayerIsToldAndTheExitCodeSaysS
             std::string::npos)
             << run.output;
         ASSERT_TRUE(run.dumps.count("state.json")) << run.output;
-        EXPECT_NE(TextStartingWith(run.dumps.at("state.json"), "Progress cannot be saved: "), "") << run.output;
+        EXPECT_NE(testing::VisibleTextStartingWith(run.dumps.at("state.json"), "Progress cannot be saved: "), "")
+            << run.output;
     }
     EXPECT_TRUE(std::filesystem::is_directory(root / "folder-save" / "saves" / "SAVEDATA.save" / "inside"));
     std::filesystem::remove_all(root);
 }
 
-// A save too large to read, or with a level the formulas would compute for ever (such a save
-// once hung the game for minutes), is kept aside whole and the game starts a fresh one at once.
-TEST(SaveProblemsTest, ADamagedSaveIsKeptAsideAndAFreshGameStartsAtOnce) {
-    PlayerProfile endlessStage;
-    endlessStage.currentLevel = INT_MAX;
-    endlessStage.money = "123456789";
-    PlayerProfile endlessLuck;
-    endlessLuck.heroLuck = INT_MAX;
-    const struct {
-        const char* what;
-        std::string bytes;
-    } cases[] = {
-        {"too large to read", std::string(17 * 1024 * 1024, 'x')},
-        {"stage 2^31 - 1", NrbfWriter::Write(endlessStage)},
-        {"luck mastery 2^31 - 1", NrbfWriter::Write(endlessLuck)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::filesystem::path data = FreshFolder("damaged");
-        const std::filesystem::path save = data / "saves" / "SAVEDATA.save";
-        std::ofstream(save, std::ios::binary) << c.bytes;
-        std::ofstream(save.string() + ".bad") << "an earlier damaged save";
+// A save too large to read is kept aside whole and the game starts a fresh one at once.
+TEST(SaveProblemsTest, AnUnreadableSaveIsKeptAsideAndAFreshGameStartsAtOnce) {
+    const std::filesystem::path data = FreshFolder("damaged");
+    const std::filesystem::path save = data / "saves" / "SAVEDATA.save";
+    const std::string bytes(17 * 1024 * 1024, 'x');
+    std::ofstream(save, std::ios::binary) << bytes;
+    std::ofstream(save.string() + ".bad") << "an earlier damaged save";
 
-        const auto start = std::chrono::steady_clock::now();
-        const testing::ScriptedRun run = testing::RunScript("damaged", kLookAndQuit, "", data);
-        const auto took = std::chrono::steady_clock::now() - start;
-        EXPECT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_LT(took, std::chrono::seconds(20)) << "eight virtual seconds play in well under a second";
-        EXPECT_EQ(ReadFile(save.string() + ".bad"), "an earlier damaged save");
-        EXPECT_EQ(ReadFile(save.string() + ".bad.1"), c.bytes) << "the damaged save is kept whole";
-        ASSERT_TRUE(run.dumps.count("state.json")) << run.output;
-        const nlohmann::json& state = run.dumps.at("state.json");
-        EXPECT_EQ(state["level"], 1);
-        EXPECT_EQ(state["hero"]["luckMastery"], 0);
-        EXPECT_NE(TextStartingWith(state, "The save could not be read ("), "") << run.output;
-        const NrbfReadResult written = NrbfReader::Read(ReadFile(save));
-        ASSERT_TRUE(written) << written.error;
-        EXPECT_EQ(written.profile->currentLevel, 1) << "the save on quit holds the fresh game";
-        std::filesystem::remove_all(data);
-    }
+    const testing::ScriptedRun run = testing::RunScript("damaged", kLookAndQuit, "", data);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(testing::ReadWholeFile(save.string() + ".bad"), "an earlier damaged save");
+    EXPECT_EQ(testing::ReadWholeFile(save.string() + ".bad.1"), bytes) << "the damaged save is kept whole";
+    ASSERT_TRUE(run.dumps.count("state.json")) << run.output;
+    const nlohmann::json& state = run.dumps.at("state.json");
+    EXPECT_EQ(state["level"], 1);
+    EXPECT_NE(testing::VisibleTextStartingWith(state, "The save could not be read ("), "") << run.output;
+    const NrbfReadResult written = NrbfReader::Read(testing::ReadWholeFile(save));
+    ASSERT_TRUE(written) << written.error;
+    EXPECT_EQ(written.profile->currentLevel, 1) << "the save on quit holds the fresh game";
+    std::filesystem::remove_all(data);
+}
+
+// One level out of its bounds (a level the formulas would compute for ever once hung the game for
+// minutes; a flipped bit gives one) resets that level alone: the stage, gold, heroes and artifacts
+// stay, the player is told which field starts afresh, and the file is kept aside.
+TEST(SaveProblemsTest, ASaveWithOneLevelOutOfBoundsKeepsEverythingElse) {
+    const std::filesystem::path data = FreshFolder("one-bad-level");
+    const std::filesystem::path save = data / "saves" / "SAVEDATA.save";
+    const testing::ScriptedRun played = testing::RunScript("one-bad-level-1",
+                                                           "at 8 debug level 40\n"
+                                                           "at 8 debug gold 123456789\n"
+                                                           "at 8 debug shards 1 Normal 10\n"
+                                                           "at 8 debug artifact S 1 3\n"
+                                                           "at 8.5 dump closing.json\n"
+                                                           "at 8.6 quit\n",
+                                                           "--debug", data);
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    NrbfReadResult saved = NrbfReader::Read(testing::ReadWholeFile(save));
+    ASSERT_TRUE(saved) << saved.error;
+    saved.profile->heroLuck = INT_MAX;
+    const std::string bytes = NrbfWriter::Write(*saved.profile);
+    std::ofstream(save, std::ios::binary | std::ios::trunc) << bytes;
+
+    const auto start = std::chrono::steady_clock::now();
+    const testing::ScriptedRun run = testing::RunScript("one-bad-level-2", kLookAndQuit, "--debug", data);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "no level is computed for ever";
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_TRUE(run.dumps.count("state.json")) << run.output;
+    const nlohmann::json& state = run.dumps.at("state.json");
+    const nlohmann::json& closing = played.dumps.at("closing.json");
+    EXPECT_EQ(state["hero"]["luckMastery"], 0);
+    for (const char* key : {"level", "money", "heroes", "artifacts"}) EXPECT_EQ(state[key], closing[key]) << key;
+    EXPECT_EQ(testing::VisibleTextStartingWith(state, "Part of the save was damaged: "),
+              "Part of the save was damaged: heroLuck starts afresh and the rest is restored. The save was kept "
+              "as SAVEDATA.save.bad.")
+        << run.output;
+    EXPECT_EQ(testing::ReadWholeFile(save.string() + ".bad"), bytes);
+    std::filesystem::remove_all(data);
 }
 
 TEST(SaveProblemsTest, TheFirstMonsterAfterLoadingBelongsToTheLoadedStage) {

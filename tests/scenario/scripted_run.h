@@ -3,12 +3,14 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -55,6 +57,44 @@ inline ScriptedRun RunScript(const std::string& name, const std::string& script,
     }
     std::filesystem::remove_all(dir);
     return run;
+}
+
+// The whole content of a file; empty when it cannot be read.
+inline std::string ReadWholeFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The visible text of a dump that starts with prefix, or "".
+inline std::string VisibleTextStartingWith(const nlohmann::json& dump, const std::string& prefix) {
+    for (const auto& [path, text] : dump["texts"].items())
+        if (text.is_string() && text.get<std::string>().rfind(prefix, 0) == 0) return text.get<std::string>();
+    return "";
+}
+
+// Starts `ulvo --headless --script` with script in dir (made when missing) on dataDir, in the
+// background, with kScriptedRunFlags and --debug, its output in dir/output.txt: for a test that
+// acts on the running game (signals it, starts another beside it). The child's process id.
+inline pid_t StartScriptInBackground(const std::filesystem::path& dir, const std::filesystem::path& dataDir,
+                                     const std::string& script) {
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "script.txt") << script;
+    const std::string command = "cd '" + dir.string() + "' && exec '" + std::string(ULVO_BIN_DIR) +
+                                "/ulvo' --headless --script script.txt --data-dir '" + dataDir.string() + "' " +
+                                kScriptedRunFlags + " --debug > output.txt 2>&1";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    return child;
+}
+
+// Waits until file exists (a background game's dump); false when it does not within a minute.
+inline bool WaitForFile(const std::filesystem::path& file) {
+    for (int waited = 0; waited < 6000 && !std::filesystem::exists(file); ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return std::filesystem::exists(file);
 }
 
 }  // namespace ulvo::testing

@@ -1,9 +1,6 @@
 // The ulvo-server program: its subcommands, its request log, and two processes sharing one
 // database as they would behind a load balancer.
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,82 +14,12 @@
 #include <vector>
 
 #include "server_test_client.h"
-
-extern char** environ;
+#include "support/server_process.h"
 
 namespace ulvo::testing {
 namespace {
 
-const std::string SERVER = std::string(ULVO_BIN_DIR) + "/ulvo-server";
-
-// One `ulvo-server serve` on an ephemeral loopback port, its standard error captured.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::string& db) {
-        int pipeEnds[2];
-        if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
-        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-        std::vector<std::string> args = {SERVER, "--config", "/nonexistent", "serve", "--listen", "127.0.0.1:0",
-                                         "--db", db,         "--threads",    "4"};
-        std::vector<char*> argv;
-        for (auto& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, SERVER.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
-            throw std::runtime_error("cannot start " + SERVER);
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        close(pipeEnds[1]);
-        stderr_ = pipeEnds[0];
-        const std::regex serving("serving http on port (\\d+)");
-        std::smatch match;
-        while (ReadSome(5000)) {
-            if (std::regex_search(output_, match, serving)) {
-                port_ = std::stoi(match[1]);
-                return;
-            }
-        }
-        throw std::runtime_error("ulvo-server did not start: " + output_);
-    }
-    ~ServerProcess() {
-        if (pid_ > 0) Stop();
-        close(stderr_);
-    }
-    ServerProcess(const ServerProcess&) = delete;
-    ServerProcess& operator=(const ServerProcess&) = delete;
-
-    int Port() const { return port_; }
-
-    // Stops it with SIGTERM; returns its exit status and keeps the rest of its output.
-    int Stop() {
-        kill(pid_, SIGTERM);
-        while (ReadSome(5000)) {
-        }
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    const std::string& Output() const { return output_; }
-
-private:
-    bool ReadSome(int timeoutMs) {
-        pollfd ready{stderr_, POLLIN, 0};
-        if (poll(&ready, 1, timeoutMs) <= 0) return false;
-        char buffer[4096];
-        const ssize_t got = read(stderr_, buffer, sizeof buffer);
-        if (got <= 0) return false;
-        output_.append(buffer, static_cast<size_t>(got));
-        return true;
-    }
-
-    pid_t pid_ = -1;
-    int stderr_ = -1;
-    int port_ = 0;
-    std::string output_;
-};
+const std::string SERVER = ServerProcess::PROGRAM;
 
 int Shell(const std::string& command) { return std::system(command.c_str()); }
 
@@ -120,17 +47,17 @@ TEST_F(ServerProgramTest, AnAddedUserLogsInAndTheLogHoldsNoSecret) {
     const Answer login = client.Post("auth/login", {{"type", "tolvik"}, {"email", email}, {"password", password}});
     ASSERT_EQ(login.status, 200);
     const std::string token = login.body["data"]["profile"]["token"];
-    EXPECT_EQ(client.Post("heroes/upgrade", {{"hero_slug", "vorel"}, {"level", 2}, {"coin", 0}}, token).status, 200);
+    EXPECT_EQ(client.Post("skills/upgrade", {{"skill_slug", "war-cry"}, {"level", 2}, {"coin", 0}}, token).status, 200);
     EXPECT_EQ(client.Post("auth/login", {{"type", "tolvik"}, {"email", email}, {"password", "guess"}}).status, 500);
 
     EXPECT_EQ(server.Stop(), 0);
     const std::string& log = server.Output();
     EXPECT_NE(log.find("POST /api/v1/auth/login 200"), std::string::npos) << log;
-    EXPECT_NE(log.find("POST /api/v1/heroes/upgrade 200"), std::string::npos) << log;
+    EXPECT_NE(log.find("POST /api/v1/skills/upgrade 200"), std::string::npos) << log;
     EXPECT_NE(log.find("POST /api/v1/auth/login 500"), std::string::npos) << log;
     EXPECT_EQ(log.find(token), std::string::npos);
     EXPECT_EQ(log.find(password), std::string::npos);
-    EXPECT_EQ(log.find("vorel"), std::string::npos) << "no body in the log";
+    EXPECT_EQ(log.find("war-cry"), std::string::npos) << "no body in the log";
 }
 
 TEST_F(ServerProgramTest, TwoProcessesServeOneAccountAlternatelyAndStayConsistent) {
@@ -143,8 +70,9 @@ TEST_F(ServerProgramTest, TwoProcessesServeOneAccountAlternatelyAndStayConsisten
     for (int stage = 1; stage <= 6; ++stage) {
         ApiClient& client = stage % 2 == 0 ? a : b;
         ASSERT_EQ(client.Post("coins", {{"stage", stage}, {"wave", 1}, {"coin", stage * 10}}, token).status, 200);
-        ASSERT_EQ(client.Post("heroes/upgrade", {{"hero_slug", "kessa"}, {"level", stage}, {"coin", 0}}, token).status,
-                  200);
+        ASSERT_EQ(
+            client.Post("skills/upgrade", {{"skill_slug", "war-cry"}, {"level", stage}, {"coin", 0}}, token).status,
+            200);
         if (stage == 3) {
             const Answer refreshed =
                 b.Post("auth/refreshToken", {{"email", ""}, {"name", ""}, {"token", token}}, token);
@@ -156,17 +84,20 @@ TEST_F(ServerProgramTest, TwoProcessesServeOneAccountAlternatelyAndStayConsisten
     const json fromA = a.Get("profile", token).body["data"];
     EXPECT_EQ(fromA, b.Get("profile", token).body["data"]);
     EXPECT_EQ(fromA["profile"]["stage"], 6);
-    EXPECT_EQ(fromA["heroes"][0]["pivot"]["current_level"], 6);
+    EXPECT_EQ(fromA["commons"][6]["pivot"]["level"], 6);
 
-    // Spends through both at once add up exactly.
+    // Spends through both at once add up exactly: 300 diamonds buy six 50-diamond chests.
+    std::atomic<int> bought{0};
     std::vector<std::thread> threads;
     for (ApiClient* client : {&a, &b}) {
-        threads.emplace_back([client, token] {
-            for (int i = 0; i < 10; ++i) EXPECT_EQ(client->Post("prestige", {{"stage", 30}}, token).status, 200);
+        threads.emplace_back([client, token, &bought] {
+            for (int i = 0; i < 10; ++i)
+                if (client->Post("gacha", {{"chest_id", 1}}, token).status == 200) ++bought;
         });
     }
     for (auto& thread : threads) thread.join();
-    EXPECT_EQ(b.Get("profile", token).body["data"]["certificates"][1]["pivot"]["amount"], "100");
+    EXPECT_EQ(bought.load(), 6);
+    EXPECT_EQ(b.Get("profile", token).body["data"]["certificates"][0]["pivot"]["amount"], "0");
 }
 
 TEST(ServerProgram, RefusesPlainHttpBeyondLoopbackAndBadArguments) {

@@ -21,6 +21,7 @@ public:
         std::string authorization;
         std::string contentType;
         std::string body;
+        std::vector<std::string> headerNames;  // every header that came, by name
     };
 
     ScriptedResponder() {
@@ -52,6 +53,13 @@ public:
         answers_[method + " " + path].answers.push_back({status, std::move(body)});
     }
 
+    // Forgets every scripted answer and every request received.
+    void Reset() {
+        const std::lock_guard lock(mutex_);
+        answers_.clear();
+        received_.clear();
+    }
+
     std::vector<Received> Requests() const {
         const std::lock_guard lock(mutex_);
         return received_;
@@ -76,8 +84,10 @@ private:
 
     void Record(const httplib::Request& request, httplib::Response& response) {
         const std::lock_guard lock(mutex_);
+        std::vector<std::string> names;
+        for (const auto& [name, value] : request.headers) names.push_back(name);
         received_.push_back({request.method, request.path, request.get_header_value("Authorization"),
-                             request.get_header_value("Content-Type"), request.body});
+                             request.get_header_value("Content-Type"), request.body, std::move(names)});
         auto it = answers_.find(request.method + " " + request.path);
         if (it == answers_.end()) {
             response.status = 404;

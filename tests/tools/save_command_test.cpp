@@ -51,8 +51,10 @@ TEST_F(SaveCommandTest, WriteFillsMissingMembersAndDumpPrintsAllTwenty) {
     expected.h_code = "aXY=";
     EXPECT_EQ(ReadFile(dir / "out.save"), NrbfWriter::Write(expected));
 
+    // The made-up hero code is printed as it stands and, as the game would find, does not decode.
     const ToolRun dump = Tool("dump " + Path("out.save"));
-    ASSERT_EQ(dump.exitCode, 0) << dump.errors;
+    ASSERT_EQ(dump.exitCode, 3) << dump.errors;
+    EXPECT_NE(dump.errors.find("heroes: the IV is not 16 bytes of Base64"), std::string::npos) << dump.errors;
     const nlohmann::ordered_json json = nlohmann::ordered_json::parse(dump.output);
     ASSERT_EQ(json.size(), 20u);
     EXPECT_EQ(json.begin().key(), "heroSlash");
@@ -96,6 +98,28 @@ TEST_F(SaveCommandTest, BadInputExitsTwoWithTheReason) {
     EXPECT_FALSE(std::filesystem::exists(dir / "x.save"));
 }
 
+// The dump names every problem the game finds when it loads the save, and says so in its exit code;
+// what the game keeps is printed.
+TEST_F(SaveCommandTest, DumpNamesWhatTheGameWouldResetOrSkip) {
+    std::ofstream(dir / "in.json") << R"({"currentLevel": 40,
+        "heroes": [{"rarity": "Normal", "id": 3, "level": 12}, {"rarity": "Rare", "id": 1, "level": 5}]})";
+    ASSERT_EQ(Tool("write " + Path("in.json") + " " + Path("good.save")).exitCode, 0);
+    const ToolRun sound = Tool("dump " + Path("good.save"));
+    EXPECT_EQ(sound.exitCode, 0) << sound.errors;
+    EXPECT_EQ(sound.errors, "");
+
+    std::string bytes = ReadFile(dir / "good.save");
+    const size_t slash = NrbfWriter::Write(PlayerProfile{}).size() - 71;  // the first value: heroSlash
+    bytes[slash + 3] = static_cast<char>(bytes[slash + 3] ^ 0x02);        // 1 becomes 33554433
+    std::ofstream(dir / "flipped.save", std::ios::binary) << bytes;
+    const ToolRun flipped = Tool("dump " + Path("flipped.save"));
+    EXPECT_EQ(flipped.exitCode, 3);
+    EXPECT_EQ(nlohmann::json::parse(flipped.output)["heroSlash"], 33554433) << "printed as the file holds it";
+    EXPECT_EQ(flipped.errors, "ulvo-tool: " + (dir / "flipped.save").string() +
+                                  ": heroSlash 33554433 is not a level from 0 to 1000000; the game starts heroSlash "
+                                  "afresh\n");
+}
+
 // A file written elsewhere, with empty string records where others hold nulls, goes through
 // dump and write byte for byte.
 TEST_F(SaveCommandTest, EmptyTextsStayEmptyAndNullsStayNullThroughDumpAndWrite) {
@@ -108,7 +132,7 @@ TEST_F(SaveCommandTest, EmptyTextsStayEmptyAndNullsStayNullThroughDumpAndWrite) 
     std::ofstream(dir / "in.save", std::ios::binary) << original;
 
     const ToolRun dump = Tool("dump " + Path("in.save"));
-    ASSERT_EQ(dump.exitCode, 0) << dump.errors;
+    ASSERT_EQ(dump.exitCode, 3) << "the made-up hero code has no IV: " << dump.errors;
     const nlohmann::json json = nlohmann::json::parse(dump.output);
     EXPECT_EQ(json["artifactCode"], "");
     EXPECT_EQ(json["a_code"], "");
@@ -142,7 +166,7 @@ TEST_F(SaveCommandTest, PlainRostersAreEncodedIntoTheCodesAndDumpedBackBesideThe
     EXPECT_EQ(json["artifacts"][0], (nlohmann::json{{"class", "CLASS_B"}, {"id", 2}, {"level", 7}}));
 
     const ToolRun other = Tool("dump --passphrase another " + Path("out.save"));
-    EXPECT_EQ(other.exitCode, 0);
+    EXPECT_EQ(other.exitCode, 3);
     EXPECT_FALSE(nlohmann::json::parse(other.output).contains("heroes"));
     // Usually the padding gives the wrong key away; one time in 256 it passes and the text does not.
     EXPECT_NE(other.errors.find("heroes: the "), std::string::npos) << other.errors;

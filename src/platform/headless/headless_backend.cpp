@@ -80,7 +80,8 @@ public:
         const long long maxFrames = seconds > 0 ? static_cast<long long>(std::ceil(seconds / dt - 1e-9)) : -1;
         int exitCode = 0;
         bool stop = false;
-        for (long long frame = 0; !stop && (maxFrames < 0 || frame < maxFrames); ++frame) {
+        long long frame = 0;
+        for (; !stop && (maxFrames < 0 || frame < maxFrames); ++frame) {
             const double now = static_cast<double>(frame) * dt;
             Input::BeginFrame();
             const bool released = script_.ReleaseHeld();
@@ -107,6 +108,19 @@ public:
                 stop = true;
             }
             if (scripted && maxFrames < 0 && script_.Finished()) stop = true;
+        }
+        // The game's closing work plays on in frames of the same clock, with no input; the
+        // script's screenshots and dumps due meanwhile are still taken.
+        for (; Application::ClosingWorkPending(); ++frame) {
+            Input::BeginFrame();
+            std::vector<const ScriptLine*> after;
+            script_.TakeOutputLines(static_cast<double>(frame) * dt, after);
+            drawing.SetDrawing(std::any_of(after.begin(), after.end(), [](const ScriptLine* line) {
+                return line->action == ScriptAction::Screenshot;
+            }));
+            AdvertWorker::Shared().WaitIdle();
+            loop.RunFrame(dt);
+            for (const ScriptLine* line : after) WriteOutput(*line, renderer, exitCode);
         }
         StateDump::RemoveSection("texts");
         loop.RemoveSystem(&drawing);

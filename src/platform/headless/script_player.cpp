@@ -55,6 +55,13 @@ bool ScriptPlayer::ReleaseHeld() {
     return true;
 }
 
+void ScriptPlayer::TakeOutputLines(double now, std::vector<const ScriptLine*>& after) {
+    for (; next_ < script_.lines.size() && script_.lines[next_].time <= now + 1e-9; ++next_)
+        if (const ScriptLine& line = script_.lines[next_];
+            line.action == ScriptAction::Screenshot || line.action == ScriptAction::Dump)
+            after.push_back(&line);
+}
+
 bool ScriptPlayer::PointerLineDue(double time) const {
     if (next_ >= script_.lines.size()) return false;
     const ScriptLine& line = script_.lines[next_];

@@ -27,6 +27,9 @@ public:
     // line cannot be played (a click on a node that is not there, a refused debug command).
     bool TakeInputLines(double now, long long frame, bool released, std::vector<const ScriptLine*>& after,
                         int& exitCode);
+    // While the game's closing work plays on, with no input: passes the lines due at now and
+    // collects the screenshot and dump lines among them in after.
+    void TakeOutputLines(double now, std::vector<const ScriptLine*>& after);
     // True when the next line is a press or click due by time.
     bool PointerLineDue(double time) const;
     // True while the press of a tap or click is held (it is released in the next frame).

@@ -5,15 +5,12 @@
 #include <algorithm>
 #include <mutex>
 
+#include <fmt/format.h>
+
 namespace ulvo {
 namespace {
 
 CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
-
-size_t AppendBody(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
 
 }  // namespace
 
@@ -22,6 +19,7 @@ struct HttpClient::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string body;
+    bool tooLarge = false;  // the answer went past MAX_ANSWER_BYTES and was cut off
     char errorText[CURL_ERROR_SIZE] = {};
     Callback done;
     HttpResult result;
@@ -31,6 +29,18 @@ struct HttpClient::Transfer {
         curl_slist_free_all(headers);
     }
 };
+
+// Past the cap, returning less than was given ends the transfer.
+size_t HttpClient::AppendBody(char* data, size_t size, size_t count, void* target) {
+    auto* transfer = static_cast<Transfer*>(target);
+    const size_t bytes = size * count;
+    if (transfer->body.size() + bytes > MAX_ANSWER_BYTES) {
+        transfer->tooLarge = true;
+        return 0;
+    }
+    transfer->body.append(data, bytes);
+    return bytes;
+}
 
 HttpClient::HttpClient() {
     static std::once_flag initialised;
@@ -71,7 +81,7 @@ void HttpClient::Send(HttpRequest request, Callback done) {
         finished_.push_back(std::move(transfer));
         return;
     }
-    if (std::string refusal = RefusalOf(request.url); !refusal.empty()) {
+    if (std::string refusal = RefusalOfRequest(request); !refusal.empty()) {
         transfer->result.error = std::move(refusal);
         finished_.push_back(std::move(transfer));
         return;
@@ -91,7 +101,7 @@ void HttpClient::Send(HttpRequest request, Callback done) {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     std::string scheme, host;
     // Traffic to this machine goes straight there, never through a proxy of the environment.
     if (SchemeAndHost(request.url, scheme, host) && IsLoopbackHost(host)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
@@ -142,7 +152,10 @@ void HttpClient::CollectFinished() {
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&transfer));
         HttpResult result;
         curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &result.status);
-        if (message->data.result != CURLE_OK) {
+        if (transfer->tooLarge) {
+            result.status = 0;
+            result.error = fmt::format("the answer is larger than {} MiB", MAX_ANSWER_BYTES / (1024 * 1024));
+        } else if (message->data.result != CURLE_OK) {
             result.status = 0;
             result.error = transfer->errorText[0] ? transfer->errorText : curl_easy_strerror(message->data.result);
         } else if (result.status < 200 || result.status > 299) {

@@ -22,6 +22,9 @@ public:
 
     static constexpr long CONNECT_TIMEOUT_MS = 10'000;
     static constexpr long TOTAL_TIMEOUT_MS = 30'000;
+    // The largest answer body read; a larger one fails the request (status 0), so that no
+    // server can make the game hold more than this for an answer.
+    static constexpr size_t MAX_ANSWER_BYTES = 4u * 1024 * 1024;
 
     HttpClient();
     ~HttpClient() override;
@@ -33,7 +36,8 @@ public:
     static void Install(HttpClient* client);
 
     // Starts a request; done runs once, from a later Step(), with the outcome. A URL that may not
-    // be used (RefusalOf) fails with status 0 without any traffic. Main thread only.
+    // be used (RefusalOf), a header holding a line break or a NUL, fail with status 0 without any
+    // traffic. Main thread only.
     void Send(HttpRequest request, Callback done);
     // Transfers started and not yet handed to their callbacks.
     size_t InFlight() const;
@@ -64,8 +68,13 @@ private:
     // The platform's URL parser: the scheme and host of url, lower case; false when it does not
     // parse.
     static bool SchemeAndHost(std::string_view url, std::string& scheme, std::string& host);
+    // Why request may not be sent (empty when it may): RefusalOf its URL, or a header holding a
+    // line break or a NUL.
+    static std::string RefusalOfRequest(const HttpRequest& request);
     // The in-process answer to request, when a route takes it.
     std::optional<HttpResult> InProcessAnswer(const HttpRequest& request) const;
+    // curl's write callback: appends a piece of the answer to the transfer, which it ends past the cap.
+    static size_t AppendBody(char* data, size_t size, size_t count, void* transfer);
     void Finish(Transfer* transfer, HttpResult result);
     void CollectFinished();
     void Deliver();

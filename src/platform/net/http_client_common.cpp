@@ -1,5 +1,6 @@
 // What every HttpClient shares, whatever carries its requests: the installed client, the address
 // rules and the in-process routes.
+#include <algorithm>
 #include <charconv>
 
 #include "platform/net/http_client.h"
@@ -13,6 +14,15 @@ bool IsDecimalOctet(std::string_view text) {
     int value = -1;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return !text.empty() && error == std::errc{} && end == text.data() + text.size() && value <= 255;
+}
+
+// A header name or value holding CR, LF or NUL would end its header line and could add another.
+bool HeadersAreSingleLines(const std::vector<std::pair<std::string, std::string>>& headers) {
+    constexpr std::string_view LINE_ENDS("\r\n\0", 3);
+    return std::none_of(headers.begin(), headers.end(), [&](const auto& header) {
+        return header.first.find_first_of(LINE_ENDS) != std::string::npos ||
+               header.second.find_first_of(LINE_ENDS) != std::string::npos;
+    });
 }
 
 }  // namespace
@@ -42,6 +52,13 @@ std::string HttpClient::RefusalOf(std::string_view url) {
     if (scheme == "http")
         return "plain http to " + host + " is refused: only loopback addresses may go without TLS; use https";
     return "the scheme " + scheme + " is not supported; use https";
+}
+
+std::string HttpClient::RefusalOfRequest(const HttpRequest& request) {
+    std::string refusal = RefusalOf(request.url);
+    if (refusal.empty() && !HeadersAreSingleLines(request.headers))
+        refusal = "a header of the request holds a line break or a NUL; nothing is sent";
+    return refusal;
 }
 
 void HttpClient::RouteInProcess(std::string base, InProcessHandler handler) {

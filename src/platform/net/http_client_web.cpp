@@ -79,7 +79,7 @@ void HttpClient::Send(HttpRequest request, Callback done) {
         finished_.push_back(std::move(transfer));
         return;
     }
-    if (std::string refusal = RefusalOf(request.url); !refusal.empty()) {
+    if (std::string refusal = RefusalOfRequest(request); !refusal.empty()) {
         transfer->result.error = std::move(refusal);
         finished_.push_back(std::move(transfer));
         return;
@@ -126,15 +126,19 @@ void HttpClient::Step() { Deliver(); }
 void HttpClient::Finish(Transfer* transfer, HttpResult result) {
     emscripten_fetch_t* fetch = transfer->fetch;
     result.status = fetch->status;
-    result.body.assign(fetch->data, static_cast<size_t>(fetch->numBytes));
-    if (result.status >= 200 && result.status <= 299) {
+    if (fetch->numBytes > MAX_ANSWER_BYTES) {
+        // The browser has read it all by now; past the cap it fails as the desktop's does.
+        result.status = 0;
+        result.error = "the answer is larger than " + std::to_string(MAX_ANSWER_BYTES / (1024 * 1024)) + " MiB";
+    } else if (result.status >= 200 && result.status <= 299) {
         result.ok = true;
+        result.body.assign(fetch->data, static_cast<size_t>(fetch->numBytes));
     } else if (result.status == 0) {
         // The browser tells no more than that: an unreachable host, a refused cross-origin
         // request, a time-out.
         result.error = "no answer from the server (unreachable, refused by the browser, or timed out)";
-        result.body.clear();
     } else {
+        result.body.assign(fetch->data, static_cast<size_t>(fetch->numBytes));
         result.error = "the server answered with HTTP status " + std::to_string(result.status);
     }
     fetch->userData = nullptr;

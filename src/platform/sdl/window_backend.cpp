@@ -117,6 +117,19 @@ public:
                 if (spent < kTargetFrame) SDL_Delay(static_cast<Uint32>((kTargetFrame - spent) * 1000.0));
             }
         }
+        // The game's closing work ("Saving…") plays on in the window, which takes no more input.
+        while (Application::ClosingWorkPending()) {
+            UpdateGeometry();
+            Input::BeginFrame();
+            SDL_Event ignored;
+            while (SDL_PollEvent(&ignored)) {
+            }
+            const Uint64 now = SDL_GetPerformanceCounter();
+            loop.RunFrame(static_cast<double>(now - last) / freq);
+            last = now;
+            SDL_RenderPresent(sdlRenderer_);
+            SDL_Delay(static_cast<Uint32>(kTargetFrame * 1000.0));
+        }
         loop.RemoveSystem(&drawing);
         Renderer::Install(nullptr);
         return Application::QuitRequested() ? Application::ExitCode() : 0;

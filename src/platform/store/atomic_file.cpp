@@ -55,7 +55,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error != 0) {
         ::unlink(temp.c_str());
-        return fail("cannot write " + temp, error);
+        // The temporary file is gone: the file the caller asked for is the one to name.
+        return fail("cannot write " + path.string(), error);
     }
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
         error = errno;

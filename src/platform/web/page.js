@@ -39,6 +39,31 @@ Module.preRun = (Module.preRun || []).concat(function () {
   });
 });
 
+// One game per storage: every tab of this origin shares it, so the page takes a Web Lock before the
+// game starts and holds it while it lives (the game reads Module.ulvoFolderLock: 'held', 'in-use'
+// or 'unavailable'). A page being reloaded may still hold it for a moment, hence the wait.
+var ULVO_LOCK_WAIT_MS = 3000;
+Module.preRun = Module.preRun.concat(function () {
+  if (!navigator.locks) {
+    Module.ulvoFolderLock = 'unavailable';
+    return;
+  }
+  addRunDependency('ulvo-lock');
+  var giveUp = new AbortController();
+  var timer = setTimeout(function () { giveUp.abort(); }, ULVO_LOCK_WAIT_MS);
+  navigator.locks
+    .request('ulvo-data-folder', { signal: giveUp.signal }, function () {
+      clearTimeout(timer);
+      Module.ulvoFolderLock = 'held';
+      removeRunDependency('ulvo-lock');
+      return new Promise(function () {});  // held until the page goes
+    })
+    .catch(function () {
+      Module.ulvoFolderLock = 'in-use';
+      removeRunDependency('ulvo-lock');
+    });
+});
+
 // Writes the data folder through to IndexedDB; called after every save. One write at a time: a
 // call during a write runs once more after it, so the last save always lands.
 Module.ulvoSyncStorage = (function () {
@@ -66,7 +91,10 @@ Module.onRuntimeInitialized = function () {
 // main has returned: the game either runs on the page's frames now or could not start (a bad URL
 // parameter, say); the reason is in the browser's console.
 Module.postRun = (Module.postRun || []).concat(function () {
-  if (!Module.ulvoRunning) Module.setStatus('The game could not start; the browser console says why.');
+  if (Module.ulvoRunning) return;
+  if (Module.ulvoFolderLock === 'in-use')
+    Module.setStatus('Ulvo is open in another tab of this browser: close it, then reload this page.');
+  else Module.setStatus('The game could not start; the browser console says why.');
 });
 
 window.ulvoReady = function () {

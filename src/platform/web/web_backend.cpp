@@ -143,14 +143,17 @@ private:
         const double now = emscripten_get_now() / 1000.0;
         UpdateGeometry();
         Input::BeginFrame();
-        const bool released = script_.ReleaseHeld();
+        // Once the game is stopping, its closing work ("Saving…") plays on and takes no more input.
+        const bool closing = Application::QuitRequested();
+        const bool released = !closing && script_.ReleaseHeld();
         SdlInput::SyncTextInput();
         SDL_Event e;
-        while (SDL_PollEvent(&e)) input_.Handle(e);
+        while (SDL_PollEvent(&e))
+            if (!closing) input_.Handle(e);
         input_.EndEvents();
         std::vector<const ScriptLine*> after;
         int scriptError = 0;
-        script_.TakeInputLines(now - start_, frame_, released, after, scriptError);
+        if (!closing) script_.TakeInputLines(now - start_, frame_, released, after, scriptError);
         for (const ScriptLine* line : after) {
             if (line->action == ScriptAction::Quit) Application::Quit();
             else
@@ -167,7 +170,7 @@ private:
         last_ = now;
         ++frame_;
         SDL_RenderPresent(sdlRenderer_);
-        if (Application::QuitRequested()) Stop();
+        if (Application::QuitRequested() && !Application::ClosingWorkPending()) Stop();
     }
 
     // The game stops drawing; the page stays, as a browser tab does not close itself.

@@ -76,6 +76,38 @@ TEST_F(HttpClientExchange, FailuresCarryTheHttpStatusOrZeroWhenNoAnswerCame) {
     EXPECT_NE(refused.error.find("plain http"), std::string::npos);
 }
 
+// No header can end its line and add another, whatever a server or a store put into its value.
+TEST_F(HttpClientExchange, AHeaderWithALineBreakIsRefusedBeforeAnyTraffic) {
+    server.Answer("GET", "/p", 200, "ok");
+    for (const auto& header :
+         std::vector<std::pair<std::string, std::string>>{{"Authorization", "Bearer abc\r\nX-Injected: yes"},
+                                                          {"Authorization", "Bearer abc\nX-Injected: yes"},
+                                                          {"Authorization", std::string("Bearer abc\0def", 14)},
+                                                          {"X-Name\r\nX-Injected", "yes"}}) {
+        const HttpResult refused = SendAndStep({"GET", server.BaseUrl() + "p", {header}, std::nullopt});
+        EXPECT_FALSE(refused.ok);
+        EXPECT_EQ(refused.status, 0);
+        EXPECT_NE(refused.error.find("line break"), std::string::npos) << refused.error;
+    }
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_TRUE(SendAndStep({"GET", server.BaseUrl() + "p", {{"Authorization", "Bearer abc"}}, std::nullopt}).ok);
+}
+
+// An answer is read up to MAX_ANSWER_BYTES: a larger one (a server gone wrong, a hostile one) fails
+// the request instead of taking the memory it asks for.
+TEST_F(HttpClientExchange, AnAnswerLargerThanTheCapIsAFailedRequest) {
+    server.Answer("GET", "/big", 200, std::string(HttpClient::MAX_ANSWER_BYTES + 1, 'x'));
+    server.Answer("GET", "/fits", 200, std::string(HttpClient::MAX_ANSWER_BYTES, 'y'));
+    const HttpResult big = SendAndStep({"GET", server.BaseUrl() + "big", {}, std::nullopt});
+    EXPECT_FALSE(big.ok);
+    EXPECT_EQ(big.status, 0);
+    EXPECT_NE(big.error.find("larger than 4 MiB"), std::string::npos) << big.error;
+    EXPECT_LE(big.body.size(), HttpClient::MAX_ANSWER_BYTES);
+    const HttpResult fits = SendAndStep({"GET", server.BaseUrl() + "fits", {}, std::nullopt});
+    EXPECT_TRUE(fits.ok) << fits.error;
+    EXPECT_EQ(fits.body.size(), HttpClient::MAX_ANSWER_BYTES);
+}
+
 TEST_F(HttpClientExchange, AnswersReachTheirCallbacksInTheOrderTheRequestsWereSent) {
     server.Answer("GET", "/a", 200, "a");
     server.Answer("GET", "/b", 500, "b");
