@@ -10,7 +10,8 @@ One run, in one browser profile:
   4. the battle's frame rate over 10 s of requestAnimationFrame is printed;
   5. the balance table of levels 1..5000 computed in the page equals the desktop's
      (ulvo-tool balance table);
-  6. with api=URL the page plays against a separate ulvo-server that allows its origin (CORS).
+  6. with api=URL the page plays against a separate ulvo-server that allows its origin (CORS);
+  7. a second tab of the same origin, which shares the storage, says so and starts no game.
 Exits 77 (ctest: skipped), with the reason, when the web build is not made or the browser is missing.
 
 usage: browser_test.py WEB_DIR BIN_DIR [--out DIR] [--visible]   (BIN_DIR: ulvo-tool, ulvo-server)
@@ -198,6 +199,22 @@ def remote_login(page, bin_dir, page_origin, folder):
         remote.wait(timeout=20)
 
 
+def second_tab(page):
+    """While one tab plays, another of the same origin says so and starts no game of its own."""
+    driver, first = page.driver, page.driver.current_window_handle
+    driver.switch_to.new_window('tab')
+    driver.get(page.url + '?login=guest&tutorial=done')
+    page.wait("document.getElementById('status').textContent.indexOf('open in another tab') >= 0", 30,
+              'the second tab to refuse to start')
+    if page.js('return !!(window.ulvoReady && window.ulvoReady())'):
+        fail('a second tab started a second game on the same storage')
+    driver.close()
+    driver.switch_to.window(first)
+    if not page.js('return !!(window.ulvoReady && window.ulvoReady())'):
+        fail('the first tab stopped playing when a second one opened')
+    print('second tab: refused while the first one plays')
+
+
 def tap(page, times, every=0.15):
     lines = '\n'.join(f'at {i * every:.2f} tap {MONSTER[0]} {MONSTER[1]}' for i in range(times))
     page.js('ulvoScript(arguments[0])', lines)
@@ -296,6 +313,8 @@ def main():
         errors = [entry for entry in driver.get_log('browser') if entry['level'] == 'SEVERE']
         if errors:
             fail(f'the page logged errors: {[e["message"][:200] for e in errors]}')
+        # 7. A second tab of the same origin shares the storage: it must not start a second game.
+        second_tab(page)
     finally:
         driver.quit()
         server.shutdown()
