@@ -8,10 +8,11 @@
 namespace ulvo {
 namespace {
 
-// 0: the page holds the lock; 1: another tab holds it; 2: the browser has no Web Locks.
+// 0: the page holds the lock; 1: another tab holds it; 2: the browser has no Web Locks. (== as
+// the body is C++ tokens to the formatter, which splits ===.)
 EM_JS(int, PageFolderLock, (), {
     var state = Module.ulvoFolderLock;
-    return state == = 'held' ? 0 : state == = 'in-use' ? 1 : 2;
+    return state == 'held' ? 0 : (state == 'in-use' ? 1 : 2);
 });
 
 }  // namespace
