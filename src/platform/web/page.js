@@ -95,6 +95,8 @@ Module.postRun = (Module.postRun || []).concat(function () {
   if (Module.ulvoFolderLock === 'in-use')
     Module.setStatus('Ulvo is open in another tab of this browser: close it, then reload this page.');
   else Module.setStatus('The game could not start; the browser console says why.');
+  // emscripten clears the status line once more just after the run: the reason stays.
+  Module.setStatus = function () {};
 });
 
 window.ulvoReady = function () {
