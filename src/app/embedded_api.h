@@ -19,7 +19,8 @@ public:
     virtual ~EmbeddedApi() = default;
 
     // Starts the server library with its SQLite database at dbFile (checked, mended, created and
-    // migrated), reachable through http while the returned object lives; debugRewards grants the
+    // migrated), reachable through http while the returned object lives; http is taken down
+    // before it (its connections close before the server stops). debugRewards grants the
     // developer's credits (a --debug game's debug commands). Nothing, with the reason in *error
     // when given, when it cannot start.
     static std::unique_ptr<EmbeddedApi> Start(HttpClient& http, const std::filesystem::path& dbFile, std::string* error,

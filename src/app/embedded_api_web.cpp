@@ -26,8 +26,8 @@ public:
         : http_(http), router_(std::move(router)), dbFile_(std::move(dbFile)), repair_(std::move(repair)) {
         http_.RouteInProcess(IN_PROCESS_BASE, [this](const HttpRequest& request) { return Answer(request); });
     }
+    // The client, and the route with it, is gone by now (EmbeddedApi::Start).
     ~InProcessApi() override {
-        http_.RouteInProcess({}, {});
         if (uncopied_) CopyDatabase();
     }
     InProcessApi(const InProcessApi&) = delete;

@@ -230,8 +230,10 @@ private:
     std::unique_ptr<Backend> backend_;
     std::optional<ScopedInstall<AudioOutput>> audioInstalled_;
     std::optional<ScopedInstall<VibrationDevice>> hapticsInstalled_;
-    HttpClient http_;
+    // The client goes before the embedded server: its idle connections close first, so the
+    // server stops at once instead of waiting for them to time out.
     std::unique_ptr<EmbeddedApi> embedded_;
+    HttpClient http_;
     std::optional<ScopedInstall<HttpClient>> httpInstalled_;
     Scene scene_;
     std::optional<ScopedInstall<Scene>> sceneActive_;
