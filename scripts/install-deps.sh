@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs to build, run and test.
+# Installs every Debian package the project needs to build, run and test; with --web also what the
+# browser build and its test need (make web, the browser test of make test).
 # Idempotent: packages already present are skipped; runs as root or through sudo.
 set -euo pipefail
 
@@ -26,7 +27,18 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the local cluster of scripts/cluster.sh: a load balancer, Patroni with its etcd client, etcd
   haproxy patroni python3-etcd etcd-server etcd-client
+  # a shared compiler cache for repeated builds (make, .ci/run)
+  ccache
 )
+if [ "${1:-}" = "--web" ]; then
+  PACKAGES+=(
+    # the browser build: emscripten, the tools that build its libraries from Debian's sources,
+    # and the OGG encoder of its sounds
+    emscripten dpkg-dev autoconf automake libtool vorbis-tools
+    # the browser test: headless Chromium driven through chromedriver
+    chromium chromium-driver python3-selenium
+  )
+fi
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

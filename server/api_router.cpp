@@ -98,15 +98,23 @@ ApiRouter::ApiRouter(ServerSettings settings, FatalHandler onFatal)
       db_(OpenDatabase(settings_.db, static_cast<size_t>(settings_.threads))),
       service_(*db_, content_, settings_),
       perAddress_(settings_.perAddress),
-      perToken_(settings_.perToken) {
+      perToken_(settings_.perToken),
+      cors_(settings_.corsOrigins) {
     AddRoutes();
     std::string reason;
     if (TryPrepare(&reason)) return;
     ServerLog::Write("waiting for a database that takes writes: " + reason);
-    waiter_ = std::jthread([this, reason](const std::stop_token& stop) { WaitForDatabase(stop, reason); });
+    waiter_ = std::thread([this, reason] { WaitForDatabase(reason); });
 }
 
-ApiRouter::~ApiRouter() = default;
+ApiRouter::~ApiRouter() {
+    {
+        std::lock_guard lock(waiting_);
+        stopWaiting_ = true;
+    }
+    wake_.notify_all();
+    if (waiter_.joinable()) waiter_.join();
+}
 
 bool ApiRouter::TryPrepare(std::string* reason) {
     try {
@@ -127,12 +135,10 @@ bool ApiRouter::TryPrepare(std::string* reason) {
     return true;
 }
 
-void ApiRouter::WaitForDatabase(const std::stop_token& stop, std::string lastReason) {
+void ApiRouter::WaitForDatabase(std::string lastReason) {
     constexpr auto INTERVAL = std::chrono::milliseconds(500);
-    std::mutex sleeping;
-    std::condition_variable_any wake;
-    std::unique_lock lock(sleeping);
-    while (!wake.wait_for(lock, stop, INTERVAL, [] { return false; }) && !stop.stop_requested()) {
+    std::unique_lock lock(waiting_);
+    while (!wake_.wait_for(lock, INTERVAL, [this] { return stopWaiting_; })) {
         try {
             std::string reason;
             if (TryPrepare(&reason)) {
@@ -222,9 +228,20 @@ ApiAnswer ApiRouter::Refusal(int status) {
 }
 
 ApiAnswer ApiRouter::Handle(const ApiRequest& request) {
+    // Cross-origin calls (a browser page of another origin) are decided before routing, for
+    // every path alike: a preflight from an allowed origin is answered at once, and every answer
+    // to such a page carries the headers that let it read the answer.
+    const std::string_view origin = HeaderValue(request.headers, "Origin");
+    if (request.method == "OPTIONS") {
+        if (std::optional<ApiAnswer> preflight = cors_.Preflight(origin)) return *std::move(preflight);
+    }
+    ApiAnswer answer = Dispatch(request);
+    for (auto& header : cors_.AnswerHeaders(origin)) answer.headers.push_back(std::move(header));
+    return answer;
+}
+
+ApiAnswer ApiRouter::Dispatch(const ApiRequest& request) {
     if (!perAddress_.Allow(request.peer)) return Envelope(429, "Too many requests from this address");
-    // Cross-origin answers (a browser page of another origin calling this server) would be
-    // decided here, before routing, for every path alike.
     constexpr std::string_view PREFIX = "/api/v1/";
     const std::optional<std::string> path = PathOf(request.target);
     int64_t artifactId = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -15,6 +16,7 @@
 
 #include "server/account_service.h"
 #include "server/api_request.h"
+#include "server/cors_policy.h"
 #include "server/database.h"
 #include "server/game_content.h"
 #include "server/rate_limiter.h"
@@ -58,6 +60,8 @@ private:
         Endpoint endpoint;
     };
 
+    // Handle without the cross-origin part: the route's answer, or the refusal.
+    ApiAnswer Dispatch(const ApiRequest& request);
     void AddRoutes();
     void Add(const char* method, const char* path, bool authenticated, Endpoint endpoint);
     const Route* Find(std::string_view path, int64_t* artifactId) const;
@@ -69,7 +73,7 @@ private:
     bool TryPrepare(std::string* reason);
     // Tries again every half second until the database can be used; lastReason is why it could
     // not be, so far.
-    void WaitForDatabase(const std::stop_token& stop, std::string lastReason);
+    void WaitForDatabase(std::string lastReason);
 
     ServerSettings settings_;
     FatalHandler onFatal_;
@@ -79,8 +83,13 @@ private:
     RateLimiter perAddress_;
     RateLimiter perToken_;
     std::vector<Route> routes_;
+    CorsPolicy cors_;
     std::atomic<bool> ready_{false};
-    std::jthread waiter_;
+    // The waiting thread, and what wakes it early when the router goes.
+    std::mutex waiting_;
+    std::condition_variable wake_;
+    bool stopWaiting_ = false;
+    std::thread waiter_;
 };
 
 }  // namespace ulvo::server

@@ -1,16 +1,12 @@
-// The embedded server: its settings, its database's check and repair at start, and the copies.
+// The embedded server: the server library on loopback, and the thread that keeps its database copied.
 #include "server/embedded_server.h"
 
 #include <sqlite3.h>
 
 #include <cstdint>
 #include <stdexcept>
-#include <system_error>
 
-#include "platform/core/platform_log.h"
-#include "platform/store/aside_name.h"
 #include "server/api_server.h"
-#include "server/sqlite_health.h"
 
 namespace ulvo::server {
 namespace {
@@ -19,62 +15,12 @@ namespace {
 constexpr std::chrono::seconds LOOK_EVERY{1};
 
 ServerSettings EmbeddedSettings(const std::filesystem::path& dbFile, bool debugRewards) {
-    ServerSettings settings;
-    settings.debugRewards = debugRewards;
-    // The player's own save file and this server are on one machine: a record switched to the
-    // server is taken over.
-    settings.acceptImports = true;
+    ServerSettings settings = EmbeddedDatabase::Settings(dbFile, debugRewards);
     settings.listen = "127.0.0.1:0";
-    settings.db = dbFile.string();
-    // One player: a few threads, no request log on the game's terminal, idle connections closed
-    // soon so that stopping does not wait on them.
+    // One player: a few threads, idle connections closed soon so that stopping does not wait on them.
     settings.threads = 4;
-    settings.logRequests = false;
     settings.keepAliveSeconds = 1;
     return settings;
-}
-
-std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
-    std::filesystem::path named = file;
-    named += std::string(suffix);
-    return named;
-}
-
-// Moves a damaged database aside with its write-ahead log (which belongs to it); the shared-memory
-// index is only a cache of that log. Throws when it cannot: the damaged file must never be lost.
-std::filesystem::path KeepAside(const std::filesystem::path& dbFile) {
-    std::filesystem::path aside = FreeAsideName(dbFile, ".bad");
-    std::filesystem::rename(dbFile, aside);
-    std::error_code ec;
-    if (std::filesystem::exists(WithSuffix(dbFile, "-wal"), ec))
-        std::filesystem::rename(WithSuffix(dbFile, "-wal"), WithSuffix(aside, "-wal"));
-    std::filesystem::remove(WithSuffix(dbFile, "-shm"), ec);
-    return aside;
-}
-
-// Checks the database before the server opens it, and mends what it finds damaged.
-DatabaseRepair CheckAndRepair(const std::filesystem::path& dbFile) {
-    DatabaseRepair repair;
-    const SqliteHealth::Verdict verdict = SqliteHealth::Check(dbFile);
-    if (!verdict.damaged) return repair;
-    repair.problem = verdict.problem;
-    repair.keptAs = KeepAside(dbFile);
-    const std::filesystem::path backup = WithSuffix(dbFile, EmbeddedServer::BACKUP_SUFFIX);
-    const SqliteHealth::Verdict copy = SqliteHealth::Check(backup);
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(backup, ec) && !copy.damaged && copy.problem.empty() &&
-        std::filesystem::copy_file(backup, dbFile, ec) && !ec) {
-        repair.outcome = DatabaseRepair::Outcome::Restored;
-    } else {
-        std::filesystem::remove(dbFile, ec);
-        repair.outcome = DatabaseRepair::Outcome::Fresh;
-    }
-    PlatformLog::Write(
-        LogSeverity::Warning,
-        "the game server's database " + dbFile.string() + " is damaged (" + repair.problem + "); kept as " +
-            repair.keptAs.string() +
-            (repair.outcome == DatabaseRepair::Outcome::Restored ? ", its copy restored" : ", a new one begins"));
-    return repair;
 }
 
 // The database's change counter as one connection sees it: it moves whenever another commits.
@@ -109,7 +55,7 @@ std::unique_ptr<EmbeddedServer> EmbeddedServer::Start(const std::filesystem::pat
                                                       bool debugRewards) {
     try {
         if (dbFile.has_parent_path()) std::filesystem::create_directories(dbFile.parent_path());
-        DatabaseRepair repair = CheckAndRepair(dbFile);
+        DatabaseRepair repair = EmbeddedDatabase::CheckAndRepair(dbFile);
         auto server = std::make_unique<ApiServer>(EmbeddedSettings(dbFile, debugRewards));
         const int port = server->Bind();
         return std::unique_ptr<EmbeddedServer>(new EmbeddedServer(std::move(server), port, dbFile, std::move(repair)));
@@ -154,12 +100,7 @@ void EmbeddedServer::KeepCopies() {
     std::chrono::steady_clock::time_point lastCopy{};
     bool copiedThisRun = false;
     const auto copy = [&](int64_t version) {
-        std::string why;
-        if (SqliteHealth::Backup(dbFile_, WithSuffix(dbFile_, BACKUP_SUFFIX), why)) {
-            copied = version;
-        } else {
-            PlatformLog::Write(LogSeverity::Warning, "the game server's database could not be copied: " + why);
-        }
+        if (EmbeddedDatabase::Copy(dbFile_)) copied = version;
         lastCopy = std::chrono::steady_clock::now();
         copiedThisRun = true;
     };

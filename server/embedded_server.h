@@ -12,33 +12,19 @@
 #include <string>
 #include <thread>
 
+#include "server/embedded_database.h"
+
 namespace ulvo::server {
 
 class ApiServer;
 
-// What the start found of the database and did about it.
-struct DatabaseRepair {
-    enum class Outcome {
-        Sound,     // as it was (or none yet)
-        Restored,  // damaged: kept aside, and the server's last copy put in its place
-        Fresh,     // damaged, and no sound copy: kept aside, and a new database begins
-    };
-    Outcome outcome = Outcome::Sound;
-    std::filesystem::path keptAs;  // the damaged file's new name (never deleted)
-    std::string problem;           // what SQLite said of it
-};
-
 class EmbeddedServer {
 public:
-    // The server's own copy of its database, beside it: dbFile + this.
-    static constexpr const char* BACKUP_SUFFIX = ".backup";
-    // The copy follows the writes at most this often (and once more when the server stops).
-    static constexpr std::chrono::minutes BACKUP_INTERVAL{3};
+    static constexpr const char* BACKUP_SUFFIX = EmbeddedDatabase::BACKUP_SUFFIX;
+    static constexpr std::chrono::minutes BACKUP_INTERVAL = EmbeddedDatabase::BACKUP_INTERVAL;
 
     // Starts the server on 127.0.0.1 with an ephemeral port and SQLite at dbFile (created and
-    // migrated). A database that PRAGMA quick_check finds damaged (or a file that is no database)
-    // is kept aside under the first free name of dbFile + ".bad", ".bad.1", ..., and the copy of
-    // BACKUP_SUFFIX takes its place when it checks, else a new one begins (Repair() says which).
+    // migrated), checked and mended first (EmbeddedDatabase::CheckAndRepair; Repair() says what it did).
     // Returns nothing, with the reason in *error when given, when it cannot start.
     // debugRewards grants the developer's credits (a --debug game's debug commands).
     static std::unique_ptr<EmbeddedServer> Start(const std::filesystem::path& dbFile, std::string* error,

@@ -18,6 +18,7 @@
 #include "server/account_service.h"
 #include "server/api_server.h"
 #include "server/email_address.h"
+#include "server/cors_policy.h"
 #include "server/game_content.h"
 #include "server/open_database.h"
 #include "server/schema_migrations.h"
@@ -140,6 +141,13 @@ int main(int argc, char** argv) {
     serve->add_option("--key", settings.key, "TLS private key (PEM)");
     serve->add_flag("--insecure", settings.insecure, "Allow plain HTTP beyond loopback");
     serve->add_option("--assets", settings.assets, "The content folder (default: as the game finds it)");
+    serve
+        ->add_option("--cors-origin", settings.corsOrigins,
+                     "An origin whose pages may call the API (repeatable; e.g. http://127.0.0.1:8080)")
+        ->check([](const std::string& origin) {
+            return ulvo::server::CorsPolicy::ValidOrigin(origin) ? std::string()
+                                                                 : std::string("not scheme://host[:port]");
+        });
     serve->add_option("--threads", settings.threads, "Request threads and database connections")
         ->check(CLI::Range(1, 1024));
 

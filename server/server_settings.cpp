@@ -6,6 +6,8 @@
 
 #include <toml++/toml.h>
 
+#include "server/cors_policy.h"
+
 namespace ulvo::server {
 namespace {
 
@@ -71,6 +73,19 @@ void ServerSettings::ReadToml(const std::filesystem::path& file) {
     Read(table, "accept_imports", acceptImports);
     ReadLimit(table, "rate_limit_per_address", perAddress);
     ReadLimit(table, "rate_limit_per_token", perToken);
+    if (const toml::node* node = table.get("cors_origins")) {
+        const toml::array* origins = node->as_array();
+        if (!origins) throw std::runtime_error("ulvo-server.toml: cors_origins must be a list of origins");
+        corsOrigins.clear();
+        for (const toml::node& origin : *origins) {
+            const std::optional<std::string> text = origin.value<std::string>();
+            if (!text || !CorsPolicy::ValidOrigin(*text))
+                throw std::runtime_error(
+                    "ulvo-server.toml: cors_origins holds a value that is no origin "
+                    "(scheme://host[:port])");
+            corsOrigins.push_back(*text);
+        }
+    }
 }
 
 std::pair<std::string, int> ServerSettings::HostAndPort() const {

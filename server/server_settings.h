@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace ulvo::server {
 
@@ -33,6 +34,9 @@ struct ServerSettings {
     int maxConnectionsPerAddress = 256;  // open connections from one client address; 0: no limit
     int passwordHashSlots = 2;           // password hashes computed at once; more logins get 503
     bool logRequests = true;
+    // Origins whose pages (the browser build served elsewhere) may call the API (cors_policy.h);
+    // empty: none, cross-origin requests stay refused by the browser.
+    std::vector<std::string> corsOrigins;
     // Grant the developer's credits of POST rewards (debug commands of a --debug game); off, they
     // are refused, so that no client can set its own balances.
     bool debugRewards = false;

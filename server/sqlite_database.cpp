@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <string>
+#include <system_error>
 #include <unordered_map>
 
 #include "server/owner_only_file.h"
@@ -136,26 +137,35 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path file, size_t connections)
     RestrictToOwner(file_);
     // Open one connection now, so that a bad path fails at start rather than at the first request.
     auto first = pool_.Borrow();
-    checkpointer_ = std::jthread([this](const std::stop_token& stop) { CheckpointUntil(stop); });
-}
-
-void SqliteDatabase::CheckpointUntil(const std::stop_token& stop) {
-    constexpr auto INTERVAL = std::chrono::milliseconds(500);
-    std::mutex sleeping;
-    std::condition_variable_any wake;
-    std::unique_lock lock(sleeping);
-    for (;;) {
-        wake.wait_for(lock, stop, INTERVAL, [] { return false; });
-        if (stop.stop_requested()) return;
-        try {
-            pool_.Borrow()->Execute("PRAGMA wal_checkpoint(PASSIVE)");
-        } catch (const SqlError&) {
-            // A busy or failing checkpoint is tried again at the next interval.
-        }
+    try {
+        checkpointer_ = std::thread([this] { CheckpointUntilStopped(); });
+    } catch (const std::system_error&) {
+        checkpointAfterWrites_ = true;
     }
 }
 
-SqliteDatabase::~SqliteDatabase() = default;
+void SqliteDatabase::CheckpointUntilStopped() {
+    constexpr auto INTERVAL = std::chrono::milliseconds(500);
+    std::unique_lock lock(checkpointing_);
+    while (!stopCheckpoints_.wait_for(lock, INTERVAL, [this] { return stopping_; })) Checkpoint();
+}
+
+void SqliteDatabase::Checkpoint() {
+    try {
+        pool_.Borrow()->Execute("PRAGMA wal_checkpoint(PASSIVE)");
+    } catch (const SqlError&) {
+        // A busy or failing checkpoint is tried again at the next one.
+    }
+}
+
+SqliteDatabase::~SqliteDatabase() {
+    {
+        std::lock_guard lock(checkpointing_);
+        stopping_ = true;
+    }
+    stopCheckpoints_.notify_all();
+    if (checkpointer_.joinable()) checkpointer_.join();
+}
 
 void SqliteDatabase::TransactOnce(TransactionKind kind, const std::function<void(SqlSession&)>& work) {
     std::unique_lock<std::mutex> writing;
@@ -167,6 +177,13 @@ void SqliteDatabase::TransactOnce(TransactionKind kind, const std::function<void
     try {
         work(*connection);
         connection->Execute("COMMIT");
+        if (writes && checkpointAfterWrites_) {
+            try {
+                connection->Execute("PRAGMA wal_checkpoint(PASSIVE)");
+            } catch (const SqlError&) {
+                // The commit stands; the next write checkpoints again.
+            }
+        }
     } catch (...) {
         try {
             // A failed statement may have ended the transaction already.

@@ -2,6 +2,7 @@
 // each other through the busy timeout.
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -26,7 +27,8 @@ protected:
     void TransactOnce(TransactionKind kind, const std::function<void(SqlSession&)>& work) override;
 
 private:
-    void CheckpointUntil(const std::stop_token& stop);
+    void CheckpointUntilStopped();
+    void Checkpoint();
 
     std::filesystem::path file_;
     ConnectionPool<SqliteConnection> pool_;
@@ -34,8 +36,13 @@ private:
     // growing sleeps would stretch the slowest answers; other processes still meet the busy timeout.
     std::mutex writer_;
     // Copies the log back into the file in the background, so that no request waits on that
-    // copy and its flush to disk (connections do not checkpoint by themselves).
-    std::jthread checkpointer_;
+    // copy and its flush to disk (connections do not checkpoint by themselves). Where no thread
+    // can start (the browser build), each write checkpoints after its commit instead.
+    std::thread checkpointer_;
+    std::mutex checkpointing_;
+    std::condition_variable stopCheckpoints_;
+    bool stopping_ = false;
+    bool checkpointAfterWrites_ = false;
 };
 
 }  // namespace ulvo::server

@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/balance_table.h"
 #include "curve_plot.h"
 #include "log_scale.h"
 #include "numbers/balance_inputs.h"
@@ -324,6 +325,21 @@ void AddPrestigeAndFib(CLI::App& balance) {
     fib->callback([loops] { std::cout << GameFormulas::GetFibonacci(ParseWhole(*loops, "N", 0, MAX_LEVEL)) << "\n"; });
 }
 
+// ulvo-tool balance table: every curve level by level (BalanceTable), the text another build's
+// table is compared with (the browser build's ulvoBalanceTable).
+void AddTable(CLI::App& balance, ToolContent& content) {
+    auto from = std::make_shared<std::string>("1");
+    auto to = std::make_shared<std::string>("100");
+    CLI::App* cmd = balance.add_subcommand("table", "Every balance curve, one line a level (the builds' common check)");
+    cmd->add_option("--from", *from, "First level (default 1)");
+    cmd->add_option("--to", *to, "Last level (default 100)");
+    cmd->callback([from, to, &content] {
+        const int32_t first = ParseLevel(*from), last = ParseLevel(*to);
+        if (last < first) throw ToolError(fmt::format("--to {} is below --from {}", last, first));
+        std::cout << BalanceTable::Rows(first, last, content.Get().generators);
+    });
+}
+
 void AddBalanceCommands(CLI::App& app, ToolContext& context) {
     // One content cache for the whole run; the app and its callbacks live until main returns.
     static std::unique_ptr<ToolContent> content;
@@ -336,6 +352,7 @@ void AddBalanceCommands(CLI::App& app, ToolContext& context) {
     AddHeroDamage(*balance, *content);
     AddMainHero(*balance, *content);
     AddPrestigeAndFib(*balance);
+    AddTable(*balance, *content);
 }
 
 void AddShortCommand(CLI::App& app, ToolContext&) {

@@ -30,7 +30,7 @@ public:
     State state() const { return state_; }
 
 private:
-    int fd_ = -1;
+    [[maybe_unused]] int fd_ = -1;  // the lock file; the browser has none (the page holds a Web Lock)
     State state_ = State::Unavailable;
 };
 

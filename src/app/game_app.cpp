@@ -3,12 +3,14 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
 
 #include <fmt/format.h>
 
 #include "app/app_settings.h"
 #include "app/data_folder_lock.h"
 #include "app/demo_registry.h"
+#include "app/embedded_api.h"
 #include "app/game_scene.h"
 #include "battle/battle_debug_commands.h"
 #include "battle/game_manager.h"
@@ -16,6 +18,7 @@
 #include "platform/ads/advert_settings.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/application.h"
+#include "platform/core/backend.h"
 #include "platform/core/debug_commands.h"
 #include "platform/core/frame_loop.h"
 #include "platform/core/frame_stats.h"
@@ -37,7 +40,6 @@
 #include "progression/artifact_debug_commands.h"
 #include "progression/roster_debug_commands.h"
 #include "progression/shop_debug_commands.h"
-#include "server/embedded_server.h"
 #include "ui/player_move.h"
 #include "util/l_logger.h"
 
@@ -99,117 +101,179 @@ uint64_t Seed(const AppSettings& s) {
     return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-}  // namespace
+// Everything one run holds, built in member order by Open and taken down in the reverse order.
+// It lives on the heap, so that a backend whose platform drives the frames (the browser) can keep
+// playing it after Run has returned.
+class Session {
+public:
+    Session(const AppSettings& settings, HeadlessPlayer* player)
+        : settings_(settings), player_(player), store_(settings.assetRoots), templates_(store_) {}
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
-int GameApp::Run(const AppSettings& settings, HeadlessPlayer* player) {
-    ResourceStore store(settings.assetRoots);
-    if (!store.RootExists()) {
-        std::cerr << "ulvo: the assets folder " << store.Root().string() << " does not exist; pass --assets DIR\n";
-        return 2;
-    }
-    DemoRegistry::Builder demo = DemoRegistry::Find(settings.demo);
-    if (!demo) {
-        std::cerr << "ulvo: there is no demo \"" << settings.demo
-                  << "\" (demos: " << fmt::format("{}", fmt::join(DemoRegistry::Names(), ", ")) << ")\n";
-        return 2;
-    }
-    // Before anything of the folder is read or written: a second game on it would make its own
-    // guest account and write over this one's saves.
-    const DataFolderLock folderLock(AppPaths::PersistentDataPath());
-    if (folderLock.state() == DataFolderLock::State::InUse) {
-        std::cerr << "ulvo: the data folder " << AppPaths::PersistentDataPath().string()
-                  << " is in use by another ulvo; close it first, or pass another --data-dir\n";
-        return EXIT_FOLDER_IN_USE;
-    }
-    // What killed writers of earlier runs left is debris only while no other game holds the folder.
-    if (folderLock.state() == DataFolderLock::State::Held) SerializationManager::SweepDebris();
-    const ScopedInstall<ResourceStore> storeInstalled(ResourceStore::Install, &store);
-    TemplateLibrary templates(store);
-    const ScopedInstall<TemplateLibrary> templatesInstalled(TemplateLibrary::Install, &templates);
-    Random::InitState(Seed(settings));
-    AdvertSettings::Install(settings.adverts);
-    Application::ResetQuit();
-    // Debug lines, the developer panel and debug commands only in a run that asks for them.
-    LLogger::debugActive = settings.debug;
-    DebugCommands::enabled = settings.debug;
-    RegisterDebugCommands();
-
-    std::unique_ptr<Backend> backend = MakeBackend(settings, player);
-    std::string error;
-    if (!backend->Open(error)) {
-        std::cerr << "ulvo: " << error << "\n";
-        return 2;
-    }
-    const ScopedInstall<AudioOutput> audioInstalled(AudioOutput::Install, backend->Audio());
-    const ScopedInstall<VibrationDevice> hapticsInstalled(Vibration::Install, backend->Haptics());
-
-    // The game API: the embedded server on loopback unless the settings name another.
-    std::unique_ptr<server::EmbeddedServer> embedded;
-    GameScene::apiBase = settings.apiBase;
-    GameScene::apiBaseSetting = settings.apiBase;
-    GameScene::serverDown = false;
-    GameScene::serverNotice.clear();
-    if (settings.apiBase == AppSettings::EMBEDDED_API) {
-        // A developer's run lets its debug commands credit through the server as rewards do.
-        embedded =
-            server::EmbeddedServer::Start(AppPaths::PersistentDataPath() / EMBEDDED_DATABASE, &error, settings.debug);
-        if (embedded) {
-            GameScene::apiBase = embedded->BaseUrl();
-            GameScene::serverNotice = RepairNotice(embedded->Repair());
-        } else {
-            // "embedded" is no address: without a server no request is sent at all.
-            GameScene::apiBase.clear();
-            GameScene::serverDown = true;
-            PlatformLog::Write(LogSeverity::Error, "the embedded game server cannot start: " + error);
+    // Builds the platform and the scene; an exit code when the run cannot start.
+    std::optional<int> Open() {
+        if (!store_.RootExists()) {
+            std::cerr << "ulvo: the assets folder " << store_.Root().string() << " does not exist; pass --assets DIR\n";
+            return 2;
         }
-    }
-    HttpClient http;
-    // A headless run waits for its requests within the frame that sent them, so that it stays
-    // repeatable.
-    http.waitForTransfers = settings.headless;
-    const ScopedInstall<HttpClient> httpInstalled(HttpClient::Install, &http);
-    int exitCode = 0;
-    {
-        Scene scene;
-        const ScopedInstall<Scene> sceneActive(Scene::SetActive, &scene);
-        FrameLoop loop(scene);
-        TweenManager tweens;
-        const ScopedInstall<TweenManager> tweensInstalled(TweenManager::Install, &tweens);
-        PhysicsWorld2D physics;
-        loop.AddSystem(&physics);
-        loop.AddSystem(&tweens);
-        loop.AddSystem(&http);
+        DemoRegistry::Builder demo = DemoRegistry::Find(settings_.demo);
+        if (!demo) {
+            std::cerr << "ulvo: there is no demo \"" << settings_.demo
+                      << "\" (demos: " << fmt::format("{}", fmt::join(DemoRegistry::Names(), ", ")) << ")\n";
+            return 2;
+        }
+        // Before anything of the folder is read or written: a second game on it would make its own
+        // guest account and write over this one's saves.
+        const DataFolderLock::State folder = folderLock_.emplace(AppPaths::PersistentDataPath()).state();
+        if (folder == DataFolderLock::State::InUse) {
+            std::cerr << "ulvo: the data folder " << AppPaths::PersistentDataPath().string()
+                      << " is in use by another ulvo; close it first, or pass another --data-dir\n";
+            return EXIT_FOLDER_IN_USE;
+        }
+        // What killed writers of earlier runs left is debris only while no other game holds the folder.
+        if (folder == DataFolderLock::State::Held) SerializationManager::SweepDebris();
+        storeInstalled_.emplace(ResourceStore::Install, &store_);
+        templatesInstalled_.emplace(TemplateLibrary::Install, &templates_);
+        Random::InitState(Seed(settings_));
+        AdvertSettings::Install(settings_.adverts);
+        Application::ResetQuit();
+        // Debug lines, the developer panel and debug commands only in a run that asks for them.
+        LLogger::debugActive = settings_.debug;
+        DebugCommands::enabled = settings_.debug;
+        RegisterDebugCommands();
+
+        backend_ = MakeBackend(settings_, player_);
+        std::string error;
+        if (!backend_->Open(error)) {
+            std::cerr << "ulvo: " << error << "\n";
+            return 2;
+        }
+        audioInstalled_.emplace(AudioOutput::Install, backend_->Audio());
+        hapticsInstalled_.emplace(Vibration::Install, backend_->Haptics());
+
+        // The game API: the embedded server unless the settings name another.
+        GameScene::apiBase = settings_.apiBase;
+        GameScene::apiBaseSetting = settings_.apiBase;
+        GameScene::serverDown = false;
+        GameScene::serverNotice.clear();
+        if (settings_.apiBase == AppSettings::EMBEDDED_API) {
+            // A developer's run lets its debug commands credit through the server as rewards do.
+            embedded_ =
+                EmbeddedApi::Start(http_, AppPaths::PersistentDataPath() / EMBEDDED_DATABASE, &error, settings_.debug);
+            if (embedded_) {
+                GameScene::apiBase = embedded_->BaseUrl();
+                GameScene::serverNotice = RepairNotice(embedded_->Repair());
+            } else {
+                // "embedded" is no address: without a server no request is sent at all.
+                GameScene::apiBase.clear();
+                GameScene::serverDown = true;
+                PlatformLog::Write(LogSeverity::Error, "the embedded game server cannot start: " + error);
+            }
+        }
+        // A headless run waits for its requests within the frame that sent them, so that it
+        // stays repeatable.
+        http_.waitForTransfers = settings_.headless;
+        httpInstalled_.emplace(HttpClient::Install, &http_);
+
+        sceneActive_.emplace(Scene::SetActive, &scene_);
+        tweensInstalled_.emplace(TweenManager::Install, &tweens_);
+        loop_.AddSystem(&physics_);
+        loop_.AddSystem(&tweens_);
+        loop_.AddSystem(&http_);
         // Huge computations (the hit points of far stages) run off the frame; a headless run
         // hands them back at fixed frames, so that it repeats.
-        OffFrameWorker offFrame(settings.headless);
-        const ScopedInstall<OffFrameWorker> offFrameInstalled(OffFrameWorker::Install, &offFrame);
-        loop.AddSystem(&offFrame);
-        GameScene::localSaveEnabled = settings.localSaveEnabled;
-        GameScene::debug = settings.debug;
-        GameScene::rosterPassphrase = settings.rosterPassphrase;
-        GameScene::tutorialDone = settings.tutorialDone;
-        GameScene::autoGuestLogin = settings.autoGuestLogin;
-        FrameStats stats;
-        const ScopedInstall<FrameStats> statsInstalled(FrameStats::Install,
-                                                       settings.frameStats.empty() ? nullptr : &stats);
+        offFrame_.emplace(settings_.headless);
+        offFrameInstalled_.emplace(OffFrameWorker::Install, &*offFrame_);
+        loop_.AddSystem(&*offFrame_);
+        statsInstalled_.emplace(FrameStats::Install, settings_.frameStats.empty() ? nullptr : &stats_);
+        GameScene::localSaveEnabled = settings_.localSaveEnabled;
+        GameScene::debug = settings_.debug;
+        GameScene::rosterPassphrase = settings_.rosterPassphrase;
+        GameScene::tutorialDone = settings_.tutorialDone;
+        GameScene::autoGuestLogin = settings_.autoGuestLogin;
         // Closing, the game's progress still on its way to the server is waited for, a few seconds.
         Application::SetClosingWork([] {
             GameManager* game = GameManager::Instance();
             return game && game->Closing();
         });
-        if (demo(scene)) exitCode = backend->Run(loop);
-        else exitCode = 2;
+        // A page that is hidden may be closed without another word: the progress is saved then.
+        Application::SetSuspendHandler([] {
+            if (GameManager* game = GameManager::Instance()) game->SaveBeforeQuit();
+        });
+        demo_ = demo;
+        return std::nullopt;
+    }
+
+    // Builds the game scene (or the demo); false when it cannot be built.
+    bool BuildScene() { return demo_(scene_); }
+
+    // Plays; the backend's exit code, or Backend::kPlaysOn when the platform plays on by itself.
+    int Play() { return backend_->Run(loop_); }
+
+    ~Session() {
         Application::SetClosingWork({});
-        if (!settings.frameStats.empty() && !stats.Write(settings.frameStats) && exitCode == 0) exitCode = 1;
-        // Progress since the last periodic save is not lost when the player closes the game; when
-        // it could not be saved, the exit code says so.
+        Application::SetSuspendHandler({});
+    }
+
+    // Saves and takes the scene down after the last frame; the run's exit code.
+    int Close(int exitCode) {
+        Application::SetClosingWork({});
+        if (!settings_.frameStats.empty() && !stats_.Write(settings_.frameStats) && exitCode == 0) exitCode = 1;
+        // Progress since the last periodic save is not lost when the player closes the game;
+        // when it could not be saved, the exit code says so.
         if (GameManager* game = GameManager::Instance())
             if (!game->SaveBeforeQuit() && exitCode == 0) exitCode = EXIT_SAVE_FAILED;
         // The scene's objects leave before the systems they use.
-        for (size_t i = scene.Root()->childCount(); i > 0; --i) Destroy(scene.Root()->GetChild(i - 1));
-        scene.EndOfFrame(Time::time());
+        for (size_t i = scene_.Root()->childCount(); i > 0; --i) Destroy(scene_.Root()->GetChild(i - 1));
+        scene_.EndOfFrame(Time::time());
+        return exitCode;
     }
-    return exitCode;
+
+private:
+    AppSettings settings_;
+    HeadlessPlayer* player_;
+    std::optional<DataFolderLock> folderLock_;  // held until everything else of the run is gone
+    DemoRegistry::Builder demo_;
+    ResourceStore store_;
+    TemplateLibrary templates_;
+    std::optional<ScopedInstall<ResourceStore>> storeInstalled_;
+    std::optional<ScopedInstall<TemplateLibrary>> templatesInstalled_;
+    std::unique_ptr<Backend> backend_;
+    std::optional<ScopedInstall<AudioOutput>> audioInstalled_;
+    std::optional<ScopedInstall<VibrationDevice>> hapticsInstalled_;
+    // The client goes before the embedded server: its idle connections close first, so the
+    // server stops at once instead of waiting for them to time out.
+    std::unique_ptr<EmbeddedApi> embedded_;
+    HttpClient http_;
+    std::optional<ScopedInstall<HttpClient>> httpInstalled_;
+    Scene scene_;
+    std::optional<ScopedInstall<Scene>> sceneActive_;
+    FrameLoop loop_{scene_};
+    TweenManager tweens_;
+    std::optional<ScopedInstall<TweenManager>> tweensInstalled_;
+    PhysicsWorld2D physics_;
+    std::optional<OffFrameWorker> offFrame_;
+    std::optional<ScopedInstall<OffFrameWorker>> offFrameInstalled_;
+    FrameStats stats_;
+    std::optional<ScopedInstall<FrameStats>> statsInstalled_;
+};
+
+// The session the browser plays after Run has returned; it lives as long as the page.
+std::unique_ptr<Session> g_playsOn;
+
+}  // namespace
+
+int GameApp::Run(const AppSettings& settings, HeadlessPlayer* player) {
+    auto session = std::make_unique<Session>(settings, player);
+    if (std::optional<int> failed = session->Open()) return *failed;
+    if (!session->BuildScene()) return session->Close(2);
+    const int exitCode = session->Play();
+    if (exitCode == Backend::kPlaysOn) {
+        g_playsOn = std::move(session);
+        return 0;
+    }
+    return session->Close(exitCode);
 }
 
 }  // namespace ulvo

@@ -179,7 +179,7 @@ std::vector<Power> EnemyHPFactors(int32_t index, int32_t dest) {
     int64_t left = n;
     for (const StepGroup& group : groups) {
         if (left <= 0) break;
-        mpq_class factor = step * mpq_class(mpz_class(group.k)) + base;
+        mpq_class factor = step * mpq_class(BigInteger(group.k).Value()) + base;
         factor.canonicalize();
         const auto count = static_cast<unsigned long>(std::min<int64_t>(left, static_cast<int64_t>(group.count)));
         factors.push_back({std::move(factor), count});

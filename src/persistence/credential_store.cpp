@@ -1,25 +1,16 @@
 // Secret Service through libsecret (every call bounded by a timeout), or a mode-0600 JSON file.
 #include "persistence/credential_store.h"
 
-#include "platform/store/atomic_file.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <optional>
 #include <thread>
 
 #include <libsecret/secret.h>
-#include <nlohmann/json.hpp>
 
+#include "persistence/credential_file.h"
 #include "platform/store/app_paths.h"
 #include "util/l_logger.h"
 
@@ -200,73 +191,7 @@ bool KeyringClearUnscoped(const std::string& key) {
     return true;
 }
 
-// ---- Private file -----------------------------------------------------------------------------------
-
-// The file holds one object per server, of secrets by key: {"embedded": {"token": "..."}}. A
-// secret directly under its key is an earlier run's, and belongs to UNSCOPED_SERVER.
-nlohmann::json ReadFileSecrets() {
-    const std::filesystem::path file = CredentialStore::FallbackFile();
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nlohmann::json::object();
-    if (static_cast<std::uintmax_t>(info.st_size) > CredentialStore::MAX_FILE_BYTES) {
-        LLogger::W("The credentials file " + file.string() + " is too large to hold credentials; it is ignored");
-        return nlohmann::json::object();
-    }
-    // Someone widened the file's mode: take it back before reading.
-    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0) ::chmod(file.c_str(), S_IRUSR | S_IWUSR);
-    std::ifstream in(file, std::ios::binary);
-    std::string text;
-    text.resize(CredentialStore::MAX_FILE_BYTES + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
-    nlohmann::json parsed =
-        text.size() > CredentialStore::MAX_FILE_BYTES ? nlohmann::json() : nlohmann::json::parse(text, nullptr, false);
-    return parsed.is_object() ? parsed : nlohmann::json::object();
-}
-
-bool WriteFileSecrets(const nlohmann::json& secrets) {
-    if (WriteFileAtomically(CredentialStore::FallbackFile(), secrets.dump())) return true;
-    LLogger::E("Cannot write the credentials file " + CredentialStore::FallbackFile().string());
-    return false;
-}
-
 bool IsUnscoped(const Scope& scope) { return scope.server == CredentialStore::UNSCOPED_SERVER; }
-
-std::optional<std::string> FileLookup(const Scope& scope) {
-    const nlohmann::json secrets = ReadFileSecrets();
-    const auto server = secrets.find(scope.server);
-    if (server != secrets.end() && server->is_object()) {
-        const auto secret = server->find(scope.key);
-        if (secret != server->end() && secret->is_string()) return secret->get<std::string>();
-    }
-    const auto unscoped = secrets.find(scope.key);
-    if (IsUnscoped(scope) && unscoped != secrets.end() && unscoped->is_string()) return unscoped->get<std::string>();
-    return std::nullopt;
-}
-
-// Removes the secret of scope from secrets (an earlier run's unscoped one with it); true when
-// there was one.
-bool EraseFrom(nlohmann::json& secrets, const Scope& scope) {
-    bool erased = false;
-    if (const auto server = secrets.find(scope.server); server != secrets.end() && server->is_object())
-        erased = server->erase(scope.key) > 0;
-    if (IsUnscoped(scope) && secrets.contains(scope.key) && secrets[scope.key].is_string())
-        erased = secrets.erase(scope.key) > 0 || erased;
-    return erased;
-}
-
-bool FileStore(const Scope& scope, std::string_view secret) {
-    nlohmann::json secrets = ReadFileSecrets();
-    EraseFrom(secrets, scope);
-    if (!secrets[scope.server].is_object()) secrets[scope.server] = nlohmann::json::object();
-    secrets[scope.server][scope.key] = std::string(secret);
-    return WriteFileSecrets(secrets);
-}
-
-bool FileErase(const Scope& scope) {
-    nlohmann::json secrets = ReadFileSecrets();
-    return !EraseFrom(secrets, scope) || WriteFileSecrets(secrets);
-}
 
 }  // namespace
 
@@ -281,16 +206,16 @@ void CredentialStore::UseBackend(CredentialBackend backend) {
     g_resolved.reset();
 }
 
-std::filesystem::path CredentialStore::FallbackFile() { return AppPaths::PersistentDataPath() / "credentials.json"; }
+std::filesystem::path CredentialStore::FallbackFile() { return CredentialFile::Path(); }
 
 bool CredentialStore::SetString(std::string_view server, std::string_view key, std::string_view secret) {
     const Scope scope{std::string(server), std::string(key)};
     if (ActiveBackend() == CredentialBackend::SecretService) {
         // A copy left in the file by an earlier run without a keyring must not outlive this one.
-        if (KeyringStore(scope, std::string(secret))) return FileErase(scope);
+        if (KeyringStore(scope, std::string(secret))) return CredentialFile::Erase(scope.server, scope.key);
         LLogger::W("Keeping credential \"" + scope.key + "\" in " + FallbackFile().string());
     }
-    return FileStore(scope, secret);
+    return CredentialFile::Store(scope.server, scope.key, secret);
 }
 
 std::string CredentialStore::GetString(std::string_view server, std::string_view key) {
@@ -303,7 +228,7 @@ std::string CredentialStore::GetString(std::string_view server, std::string_view
             return *earlier;
         }
     }
-    return FileLookup(scope).value_or(std::string());
+    return CredentialFile::Get(scope.server, scope.key).value_or(std::string());
 }
 
 bool CredentialStore::DeleteKey(std::string_view server, std::string_view key) {
@@ -311,7 +236,7 @@ bool CredentialStore::DeleteKey(std::string_view server, std::string_view key) {
     bool ok = true;
     if (ActiveBackend() == CredentialBackend::SecretService)
         ok = KeyringClear(scope) && (!IsUnscoped(scope) || KeyringClearUnscoped(scope.key));
-    return FileErase(scope) && ok;
+    return CredentialFile::Erase(scope.server, scope.key) && ok;
 }
 
 }  // namespace ulvo

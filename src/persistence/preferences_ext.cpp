@@ -1,10 +1,9 @@
 // Bool and double encodings over PreferenceStore; numbers use the "C" format whatever the locale.
 #include "persistence/preferences_ext.h"
 
-#include <array>
-#include <charconv>
-#include <system_error>
+#include <fmt/format.h>
 
+#include "platform/core/decimal_text.h"
 #include "platform/store/preference_store.h"
 
 namespace ulvo {
@@ -32,10 +31,8 @@ double PreferencesExt::GetDouble(std::string_view key, double defaultValue) {
 }
 
 std::string PreferencesExt::DoubleToString(double value) {
-    std::array<char, 32> buffer{};
-    // Without a format argument to_chars writes the shortest text that reads back identically.
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return ec == std::errc() ? std::string(buffer.data(), end) : std::string("0");
+    // The shortest text that reads back identically.
+    return fmt::format("{}", value);
 }
 
 double PreferencesExt::StringToDouble(std::string_view text) {
@@ -43,8 +40,7 @@ double PreferencesExt::StringToDouble(std::string_view text) {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size() ? value : 0;
+    return DecimalText::Parse(text, value) ? value : 0;
 }
 
 }  // namespace ulvo

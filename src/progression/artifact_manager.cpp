@@ -86,30 +86,32 @@ const ActiveArtifact* ArtifactManager::AddArtifact(const Artifact* artifact, int
 }
 
 bool ArtifactManager::IsArtifactAlreadyAdded(int32_t id, ArtifactClass rank) const {
-    return std::ranges::any_of(activeArtifacts,
-                               [&](const ActiveArtifact& a) { return a.id == id && a.artifactRank == rank; });
+    return std::any_of(activeArtifacts.begin(), activeArtifacts.end(),
+                       [&](const ActiveArtifact& a) { return a.id == id && a.artifactRank == rank; });
 }
 
 bool ArtifactManager::IsArtifactAlreadyAdded(std::string_view name) const {
-    return std::ranges::any_of(activeArtifacts, [&](const ActiveArtifact& a) { return a.artifactName == name; });
+    return std::any_of(activeArtifacts.begin(), activeArtifacts.end(),
+                       [&](const ActiveArtifact& a) { return a.artifactName == name; });
 }
 
 ActiveArtifact* ArtifactManager::GetActiveArtifact(std::string_view name) {
-    auto it = std::ranges::find_if(activeArtifacts, [&](const ActiveArtifact& a) { return a.artifactName == name; });
+    auto it = std::find_if(activeArtifacts.begin(), activeArtifacts.end(),
+                           [&](const ActiveArtifact& a) { return a.artifactName == name; });
     return it == activeArtifacts.end() ? nullptr : &*it;
 }
 
 ActiveArtifact* ArtifactManager::GetActiveArtifact(int32_t id, ArtifactClass rank) {
-    auto it = std::ranges::find_if(activeArtifacts,
-                                   [&](const ActiveArtifact& a) { return a.id == id && a.artifactRank == rank; });
+    auto it = std::find_if(activeArtifacts.begin(), activeArtifacts.end(),
+                           [&](const ActiveArtifact& a) { return a.id == id && a.artifactRank == rank; });
     return it == activeArtifacts.end() ? nullptr : &*it;
 }
 
 int ArtifactManager::GetActiveArtifactCount() const { return static_cast<int>(activeArtifacts.size()); }
 
 int ArtifactManager::GetActiveArtifactCount(ArtifactClass rank) const {
-    return static_cast<int>(
-        std::ranges::count_if(activeArtifacts, [rank](const ActiveArtifact& a) { return a.artifactRank == rank; }));
+    return static_cast<int>(std::count_if(activeArtifacts.begin(), activeArtifacts.end(),
+                                          [rank](const ActiveArtifact& a) { return a.artifactRank == rank; }));
 }
 
 bool ArtifactManager::OwnsEveryArtifact() const {

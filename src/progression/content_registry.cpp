@@ -52,7 +52,8 @@ int ContentRegistry::GetVARNHeroCount(const ResourceManager& registry) {
 }
 
 int ContentRegistry::GetVARNHeroCount(const ResourceManager& registry, HeroRarity rarity) {
-    return static_cast<int>(std::ranges::count(registry.rawVarnHeroList, rarity, &VARNHero::rarity));
+    return static_cast<int>(std::count_if(registry.rawVarnHeroList.begin(), registry.rawVarnHeroList.end(),
+                                          [rarity](const VARNHero& hero) { return hero.rarity == rarity; }));
 }
 
 const Artifact* ContentRegistry::GetArtifact(const ResourceManager& registry, std::string_view name) {
@@ -87,7 +88,8 @@ int ContentRegistry::GetArtifactCount(const ResourceManager& registry) {
 }
 
 int ContentRegistry::GetArtifactCount(const ResourceManager& registry, ArtifactClass rank) {
-    return static_cast<int>(std::ranges::count(registry.artifactList, rank, &Artifact::rank));
+    return static_cast<int>(std::count_if(registry.artifactList.begin(), registry.artifactList.end(),
+                                          [rank](const Artifact& artifact) { return artifact.rank == rank; }));
 }
 
 std::optional<int32_t> ContentRegistry::HeroIdFromTemplateName(std::string_view name) {

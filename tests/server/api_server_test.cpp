@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <set>
 #include <thread>
 #include <vector>
 
 #include "server/account_service.h"
+#include "server/api_router.h"
 #include "server/game_content.h"
 #include "server/open_database.h"
 #include "server/schema_migrations.h"
@@ -115,15 +117,18 @@ protected:
     ApiClient client_ = server_.Client();
 };
 
-TEST_F(ApiServerTest, EveryEndpointAnswersItsStatusInTheEnvelope) {
+// Sends each case through send (method, path, body, token) with the token its Auth names (a fresh
+// guest's from guest) and checks its status and envelope.
+void ExpectEveryCase(const std::function<Answer(const RequestCase&, const std::string&)>& send,
+                     const std::function<std::string()>& guest) {
     const std::string unknownToken(64, 'a');
     for (const RequestCase& c : REQUEST_CASES) {
         SCOPED_TRACE(c.name);
-        const std::string token = c.auth == Auth::Valid       ? client_.Guest()
+        const std::string token = c.auth == Auth::Valid       ? guest()
                                   : c.auth == Auth::Unknown   ? unknownToken
                                   : c.auth == Auth::Malformed ? "not-a-token"
                                                               : "";
-        const Answer answer = client_.Send(c.method, c.path, c.body, token);
+        const Answer answer = send(c, token);
         EXPECT_EQ(answer.status, c.status);
         ASSERT_TRUE(answer.body.is_object()) << answer.body;
         EXPECT_EQ(answer.body["status"], c.status < 400);
@@ -131,6 +136,32 @@ TEST_F(ApiServerTest, EveryEndpointAnswersItsStatusInTheEnvelope) {
         EXPECT_TRUE(answer.body["message"].is_string());
         EXPECT_TRUE(answer.body.contains("data"));
     }
+}
+
+TEST_F(ApiServerTest, EveryEndpointAnswersItsStatusInTheEnvelope) {
+    ExpectEveryCase(
+        [&](const RequestCase& c, const std::string& token) { return client_.Send(c.method, c.path, c.body, token); },
+        [&] { return client_.Guest(); });
+}
+
+// The browser build calls the router in-process: every endpoint, check and answer as over HTTP.
+TEST(ApiRouterInProcess, EveryEndpointAnswersAsOverHttp) {
+    const std::filesystem::path folder = PrivateFolder("router");
+    ServerSettings settings;
+    settings.db = TestDatabaseUrl(folder);
+    settings.threads = 1;
+    server::ApiRouter router(settings);
+    const auto send = [&](const RequestCase& c, const std::string& token) {
+        server::ApiRequest request{c.method, std::string("/api/v1/") + c.path, {}, c.body, ""};
+        if (!token.empty()) request.headers.emplace_back("Authorization", "Bearer " + token);
+        const server::ApiAnswer answer = router.Handle(request);
+        return Answer{answer.status, json::parse(answer.body, nullptr, false)};
+    };
+    ExpectEveryCase(send, [&] {
+        const RequestCase login{"guest", "POST", "auth/login", R"({"type":"guest"})", Auth::None, 200};
+        return send(login, "").body["data"]["profile"]["token"].get<std::string>();
+    });
+    std::filesystem::remove_all(folder);
 }
 
 std::vector<std::string> KeysOf(const json& object) {

@@ -4,7 +4,10 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +166,32 @@ TEST(BalanceCommandTest, RangesOfGoldAndCostAsTables) {
         EXPECT_EQ(run.exitCode, 2) << c.args;
         EXPECT_NE(run.out.find(c.message), std::string::npos) << c.args << "\n" << run.out;
     }
+}
+
+// The builds' common table: one line a level, the same fields as the single commands print.
+TEST(BalanceCommandTest, TheTableHasALineALevelWithTheCurvesOfThatLevel) {
+    const ToolRun run = Tool("balance table --from 9 --to 11");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::istringstream lines(run.out);
+    std::string line;
+    for (int level = 9; level <= 11; ++level) {
+        ASSERT_TRUE(std::getline(lines, line));
+        std::istringstream fields(line);
+        std::vector<std::string> f{std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()};
+        // Nine curves of the level, then a cost and a ten-level price for each generator.
+        ASSERT_GE(f.size(), 11u);
+        EXPECT_EQ(f.size() % 2, 1u);
+        const ulvo::BigInteger hp = ulvo::GameFormulas::GetEnemyHealth(level, false);
+        EXPECT_EQ(f[0], std::to_string(level));
+        EXPECT_EQ(f[1], hp.ToString());
+        EXPECT_EQ(f[2], ulvo::GameFormulas::GetEnemyHealth(level, true).ToString());
+        EXPECT_EQ(f[3], ulvo::GameFormulas::GetEnemyGold(hp).ToString());
+        EXPECT_EQ(f[8], ulvo::GameFormulas::GetArtifactDiscoveryCost(level).ToString());
+    }
+    EXPECT_FALSE(std::getline(lines, line));
+    const ToolRun backwards = Tool("balance table --from 5 --to 4");
+    EXPECT_EQ(backwards.exitCode, 2);
+    EXPECT_NE(backwards.out.find("is below --from"), std::string::npos) << backwards.out;
 }
 
 // A plot is a PNG picture of the plot's size, for every curve command, with or without --compare.

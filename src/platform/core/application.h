@@ -29,7 +29,16 @@ public:
         exitCode_ = 0;
     }
 
+    // What the game does when the platform may stop it without another word (a browser page
+    // hidden or closed): the app sets it to save the progress; a backend whose platform does that
+    // calls Suspend. Main thread only.
+    static void SetSuspendHandler(std::function<void()> handler) { suspend_ = std::move(handler); }
+    static void Suspend() {
+        if (suspend_) suspend_();
+    }
+
 private:
+    static inline std::function<void()> suspend_;  // main thread only
     // Lock-free atomics: a signal handler on any thread may set them.
     static inline std::atomic<bool> quitRequested_ = false;
     static inline std::atomic<int> exitCode_ = 0;

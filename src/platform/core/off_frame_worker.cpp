@@ -2,12 +2,20 @@
 #include "platform/core/off_frame_worker.h"
 
 #include <chrono>
+#include <system_error>
 
 #include "platform/core/frame_stats.h"
 
 namespace ulvo {
 
-OffFrameWorker::OffFrameWorker(bool repeatable) : repeatable_(repeatable), thread_([this] { Run(); }) {}
+OffFrameWorker::OffFrameWorker(bool repeatable) : repeatable_(repeatable) {
+    try {
+        thread_ = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+        // A platform without threads (the browser's page): the jobs run at the end of the frame.
+        onFrame_ = true;
+    }
+}
 
 OffFrameWorker::~OffFrameWorker() {
     {
@@ -16,7 +24,7 @@ OffFrameWorker::~OffFrameWorker() {
         queued_.clear();
     }
     wake_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 std::shared_ptr<OffFrameJob> OffFrameWorker::Post(std::function<void()> work) {
@@ -24,6 +32,7 @@ std::shared_ptr<OffFrameJob> OffFrameWorker::Post(std::function<void()> work) {
     job->work_ = std::move(work);
     job->dueFrame_ = frame_ + HAND_BACK_FRAMES;
     pending_.push_back(job);
+    if (onFrame_) return job;
     {
         const std::lock_guard lock(mutex_);
         queued_.push_back(job);
@@ -49,6 +58,14 @@ void OffFrameWorker::Run() {
 
 void OffFrameWorker::EndOfFrame() {
     ++frame_;
+    if (onFrame_) {
+        for (const std::shared_ptr<OffFrameJob>& job : pending_) {
+            job->work_();
+            job->finished_ = job->handedBack_ = true;
+        }
+        pending_.clear();
+        return;
+    }
     std::unique_lock lock(mutex_);
     while (!pending_.empty()) {
         const std::shared_ptr<OffFrameJob>& job = pending_.front();

@@ -32,7 +32,8 @@ private:
 // (headless, which must play the same with a seed whatever the machine's speed) it is handed back
 // at the end of the HAND_BACK_FRAMES-th frame after the one it was posted in, the frame loop
 // waiting for it then if it is not finished (a wait left out of the frame statistics). One worker
-// thread runs the jobs in the order posted. Post and the jobs' state belong to the frame loop's
+// thread runs the jobs in the order posted; where no thread can be started (the browser's page),
+// they run at the end of the frame they were posted in. Post and the jobs' state belong to the frame loop's
 // thread; the work itself must touch nothing the frame loop touches.
 class OffFrameWorker final : public FrameSystem {
 public:
@@ -62,6 +63,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_, finished_;
     bool stopping_ = false;
+    bool onFrame_ = false;  // no thread could be started: the jobs run in EndOfFrame
     std::thread thread_;
 };
 

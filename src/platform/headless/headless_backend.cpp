@@ -15,33 +15,20 @@
 #include "platform/ads/advert_worker.h"
 #include "platform/audio/null_audio_output.h"
 #include "platform/core/application.h"
-#include "platform/core/debug_commands.h"
 #include "platform/core/frame_loop.h"
 #include "platform/core/frame_stats.h"
 #include "platform/core/platform_log.h"
 #include "platform/core/state_dump.h"
 #include "platform/headless/offscreen_target.h"
 #include "platform/headless/scenario_script.h"
-#include "platform/render/camera.h"
+#include "platform/headless/script_player.h"
 #include "platform/render/screen.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/frame_renderer.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 namespace ulvo {
 namespace {
-
-constexpr float kReferenceWidth = 1080, kReferenceHeight = 1920;
-
-// What a key types, as a keyboard with a plain layout and no shift; empty for keys that type nothing.
-std::string_view TypedCharacter(Key key) {
-    if (key == Key::Space) return " ";
-    if (key == Key::Backquote) return "`";
-    const std::string_view name = KeyName(key);
-    return name.size() == 1 ? name : std::string_view{};
-}
 
 // --redraw check: the frames drawn whole a second time, on a target of their own, and compared
 // with the incrementally drawn ones.
@@ -117,17 +104,19 @@ public:
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         sdlStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         if (options_.player) {
-            script_ = ScenarioScript::Parse(options_.player->Script(), options_.debug);
-            if (!script_.ok()) {
-                error = "the player's script " + script_.error;
+            ScenarioScript script = ScenarioScript::Parse(options_.player->Script(), options_.debug);
+            if (!script.ok()) {
+                error = "the player's script " + script.error;
                 return false;
             }
+            script_.Load(std::move(script));
         } else if (!options_.script.empty()) {
-            script_ = ScenarioScript::Load(options_.script, options_.debug);
-            if (!script_.ok()) {
-                error = "script " + script_.error;
+            ScenarioScript script = ScenarioScript::Load(options_.script, options_.debug);
+            if (!script.ok()) {
+                error = "script " + script.error;
                 return false;
             }
+            script_.Load(std::move(script));
         }
         target_ = OffscreenTarget::Create(options_.width, options_.height, error);
         return target_ != nullptr;
@@ -165,9 +154,9 @@ public:
             const double now = static_cast<double>(frame) * dt;
             auto frameStart = std::chrono::steady_clock::now();
             Input::BeginFrame();
-            const bool released = ReleaseHeld();
+            const bool released = script_.ReleaseHeld();
             std::vector<const ScriptLine*> after;
-            if (!TakeInputLines(now, frame, released, after, exitCode)) break;
+            if (!script_.TakeInputLines(now, frame, released, after, exitCode)) break;
             if (options_.player) options_.player->BeforeFrame(now);
             EventSystem::current().Process();
             // Only a frame that is saved needs its pixels.
@@ -176,9 +165,9 @@ public:
             });
             drawing.SetDrawing(saved || stats || check);
             // A release needs fresh targets only for the click of a press that landed on the UI.
-            const bool clickPending = pointerHeld_ && EventSystem::current().IsPointerOverGameObject();
+            const bool clickPending = script_.PointerHeld() && EventSystem::current().IsPointerOverGameObject();
             drawing.SetLayingOut(!options_.player || saved || stats || check || clickPending ||
-                                 PointerLineDue(now + dt));
+                                 script_.PointerLineDue(now + dt));
             // The advert provider reports from its own thread; on a virtual clock its events must
             // land at a frame boundary, or a run with a seed would not repeat. The wait is the
             // virtual clock's, not the frame's.
@@ -199,18 +188,14 @@ public:
                 if (exitCode == 0) exitCode = Application::ExitCode();
                 stop = true;
             }
-            if (scripted && maxFrames < 0 && next_ >= script_.lines.size()) stop = true;
+            if (scripted && maxFrames < 0 && script_.Finished()) stop = true;
         }
         // The game's closing work plays on in frames of the same clock, with no input; the
         // script's screenshots and dumps due meanwhile are still taken.
         for (; Application::ClosingWorkPending(); ++frame) {
             Input::BeginFrame();
             std::vector<const ScriptLine*> after;
-            for (; next_ < script_.lines.size() && script_.lines[next_].time <= static_cast<double>(frame) * dt + 1e-9;
-                 ++next_)
-                if (const ScriptLine& line = script_.lines[next_];
-                    line.action == ScriptAction::Screenshot || line.action == ScriptAction::Dump)
-                    after.push_back(&line);
+            script_.TakeOutputLines(static_cast<double>(frame) * dt, after);
             drawing.SetDrawing(std::any_of(after.begin(), after.end(), [](const ScriptLine* line) {
                 return line->action == ScriptAction::Screenshot;
             }));
@@ -227,94 +212,6 @@ public:
     }
 
 private:
-    // Releases last frame's press and keys; true when the pointer was released.
-    bool ReleaseHeld() {
-        for (Key k : heldKeys_) Input::FeedKey(k, false);
-        heldKeys_.clear();
-        if (!pointerHeld_) return false;
-        Input::FeedPointerButton(0, false, Input::mousePosition().xy());
-        pointerHeld_ = false;
-        return true;
-    }
-
-    // True when the next script line is a press or click due by time.
-    bool PointerLineDue(double time) const {
-        if (next_ >= script_.lines.size()) return false;
-        const ScriptLine& line = script_.lines[next_];
-        return line.time <= time + 1e-9 && (line.action == ScriptAction::Tap || line.action == ScriptAction::Click);
-    }
-
-    void Press(Vec2 screen) {
-        Input::FeedPointerMove(screen);
-        Input::FeedPointerButton(0, true, screen);
-        pointerHeld_ = true;
-    }
-
-    // Applies the due input lines and collects the due output lines; false to stop the run.
-    bool TakeInputLines(double now, long long frame, bool released, std::vector<const ScriptLine*>& after,
-                        int& exitCode) {
-        while (next_ < script_.lines.size() && script_.lines[next_].time <= now + 1e-9) {
-            const ScriptLine& line = script_.lines[next_];
-            const bool pointer = line.action == ScriptAction::Tap || line.action == ScriptAction::Click;
-            // One press per frame, never in the frame of a release, and not before the first frame
-            // was laid out and drawn: later presses wait for the next frame.
-            if (pointer && (pointerHeld_ || released || frame == 0)) break;
-            ++next_;
-            switch (line.action) {
-                case ScriptAction::Tap:
-                    Press({line.x * Screen::width() / kReferenceWidth, line.y * Screen::height() / kReferenceHeight});
-                    break;
-                case ScriptAction::Click: {
-                    Vec2 at;
-                    if (!NodeCentre(line.argument, at)) {
-                        PlatformLog::Write(LogSeverity::Error,
-                                           fmt::format("script line {}: no active node \"{}\" to click",
-                                                       line.lineNumber, line.argument));
-                        exitCode = 2;
-                        return false;
-                    }
-                    Press(at);
-                    break;
-                }
-                case ScriptAction::Debug:
-                    if (const std::string error = DebugCommands::Run(line.argument); !error.empty()) {
-                        PlatformLog::Write(LogSeverity::Error,
-                                           fmt::format("script line {}: {}", line.lineNumber, error));
-                        exitCode = 2;
-                        return false;
-                    }
-                    break;
-                case ScriptAction::Key:
-                    Input::FeedKey(line.key, true);
-                    Input::FeedText(TypedCharacter(line.key));
-                    heldKeys_.push_back(line.key);
-                    break;
-                case ScriptAction::Text: Input::FeedText(line.argument); break;
-                default: after.push_back(&line); break;
-            }
-        }
-        return true;
-    }
-
-    static bool NodeCentre(const std::string& path, Vec2& out) {
-        Scene* scene = Scene::Active();
-        GameObject* node = scene ? scene->Root()->Find(path) : nullptr;
-        if (!node || !node->activeInHierarchy()) return false;
-        if (auto* rt = node->GetComponent<RectTransform>()) {
-            const Canvas* canvas = Canvas::Of(node);
-            Vec3 corners[4];
-            rt->GetWorldCorners(corners);
-            Vec2 sum{};
-            for (const Vec3& c : corners) sum += canvas ? canvas->WorldToScreen(c) : c.xy();
-            out = sum * 0.25f;
-            return true;
-        }
-        const Camera* camera = Camera::main();
-        if (!camera) return false;
-        out = camera->WorldToScreenPoint(node->transform.position()).xy();
-        return true;
-    }
-
     // Writes a screenshot or dump line's file (exit code 1 when that fails); false, with exit
     // code 2, to stop the run on a mistake in the script.
     static bool WriteOutput(const ScriptLine& line, Renderer& renderer, int& exitCode) {
@@ -345,11 +242,8 @@ private:
 
     HeadlessOptions options_;
     NullAudioOutput silence_;
-    ScenarioScript script_;
+    ScriptPlayer script_;
     std::unique_ptr<OffscreenTarget> target_;
-    size_t next_ = 0;
-    bool pointerHeld_ = false;
-    std::vector<Key> heldKeys_;
     bool sdlStarted_ = false;
 };
 

@@ -2,12 +2,12 @@
 #include "platform/headless/scenario_script.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "platform/core/debug_commands.h"
+#include "platform/core/decimal_text.h"
 
 namespace ulvo {
 namespace {
@@ -36,9 +36,10 @@ std::string_view NextWord(std::string_view& s) {
 }
 
 bool ParseNumber(std::string_view word, double& out) {
-    if (word.empty()) return false;
-    const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-    return ec == std::errc() && ptr == word.data() + word.size() && std::isfinite(out);
+    double value = 0;
+    if (!DecimalText::Parse(word, value) || !std::isfinite(value)) return false;
+    out = value;
+    return true;
 }
 
 // Fills line from the text after "at"; returns an error message or "".

@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <charconv>
 #include <mutex>
 
 #include <fmt/format.h>
@@ -11,39 +10,7 @@
 namespace ulvo {
 namespace {
 
-HttpClient* g_installed = nullptr;
-
 CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
-
-// The scheme and host of url, lower case as curl normalises them; false when it does not parse.
-bool SchemeAndHost(std::string_view url, std::string& scheme, std::string& host) {
-    CURLU* parsed = curl_url();
-    if (!parsed) return false;
-    bool ok = curl_url_set(parsed, CURLUPART_URL, std::string(url).c_str(), 0) == CURLUE_OK;
-    char* part = nullptr;
-    if (ok && (ok = curl_url_get(parsed, CURLUPART_SCHEME, &part, 0) == CURLUE_OK)) scheme = part;
-    curl_free(part);
-    part = nullptr;
-    if (ok && (ok = curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK)) host = part;
-    curl_free(part);
-    curl_url_cleanup(parsed);
-    return ok;
-}
-
-bool IsDecimalOctet(std::string_view text) {
-    int value = -1;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && error == std::errc{} && end == text.data() + text.size() && value <= 255;
-}
-
-// A header name or value holding CR, LF or NUL would end its header line and could add another.
-bool HeadersAreSingleLines(const std::vector<std::pair<std::string, std::string>>& headers) {
-    constexpr std::string_view LINE_ENDS("\r\n\0", 3);
-    return std::ranges::none_of(headers, [&](const auto& header) {
-        return header.first.find_first_of(LINE_ENDS) != std::string::npos ||
-               header.second.find_first_of(LINE_ENDS) != std::string::npos;
-    });
-}
 
 }  // namespace
 
@@ -87,44 +54,34 @@ HttpClient::~HttpClient() {
     running_.clear();
     finished_.clear();
     curl_multi_cleanup(Multi(multi_));
-    if (g_installed == this) g_installed = nullptr;
+    if (Installed() == this) Install(nullptr);
 }
 
-HttpClient* HttpClient::Installed() { return g_installed; }
-
-void HttpClient::Install(HttpClient* client) { g_installed = client; }
-
-bool HttpClient::IsLoopbackHost(std::string_view host) {
-    if (host == "localhost" || host == "::1" || host == "[::1]") return true;
-    if (!host.starts_with("127.")) return false;
-    int octets = 0;
-    for (std::string_view rest = host; !rest.empty(); ++octets) {
-        const size_t dot = rest.find('.');
-        if (!IsDecimalOctet(rest.substr(0, dot))) return false;
-        rest = dot == std::string_view::npos ? std::string_view{} : rest.substr(dot + 1);
-        if (dot != std::string_view::npos && rest.empty()) return false;
-    }
-    return octets == 4;
-}
-
-std::string HttpClient::RefusalOf(std::string_view url) {
-    std::string scheme, host;
-    if (!SchemeAndHost(url, scheme, host)) return "the address " + std::string(url) + " is not a valid URL";
-    if (scheme == "https") return {};
-    if (scheme == "http" && IsLoopbackHost(host)) return {};
-    if (scheme == "http")
-        return "plain http to " + host + " is refused: only loopback addresses may go without TLS; use https";
-    return "the scheme " + scheme + " is not supported; use https";
+// Curl's parser, so that the address checked is the address curl connects to.
+bool HttpClient::SchemeAndHost(std::string_view url, std::string& scheme, std::string& host) {
+    CURLU* parsed = curl_url();
+    if (!parsed) return false;
+    bool ok = curl_url_set(parsed, CURLUPART_URL, std::string(url).c_str(), 0) == CURLUE_OK;
+    char* part = nullptr;
+    if (ok && (ok = curl_url_get(parsed, CURLUPART_SCHEME, &part, 0) == CURLUE_OK)) scheme = part;
+    curl_free(part);
+    part = nullptr;
+    if (ok && (ok = curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK)) host = part;
+    curl_free(part);
+    curl_url_cleanup(parsed);
+    return ok;
 }
 
 void HttpClient::Send(HttpRequest request, Callback done) {
     auto transfer = std::make_unique<Transfer>();
     transfer->sequence = nextSequence_++;
     transfer->done = std::move(done);
-    std::string refusal = RefusalOf(request.url);
-    if (refusal.empty() && !HeadersAreSingleLines(request.headers))
-        refusal = "a header of the request holds a line break or a NUL; nothing is sent";
-    if (!refusal.empty()) {
+    if (std::optional<HttpResult> answer = InProcessAnswer(request)) {
+        transfer->result = std::move(*answer);
+        finished_.push_back(std::move(transfer));
+        return;
+    }
+    if (std::string refusal = RefusalOfRequest(request); !refusal.empty()) {
         transfer->result.error = std::move(refusal);
         finished_.push_back(std::move(transfer));
         return;

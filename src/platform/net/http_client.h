@@ -1,10 +1,12 @@
-// HTTP requests over libcurl's multi interface, stepped by the frame loop: transfers progress in
-// the background of the frames and their callbacks run on the main thread at the end of a frame.
+// HTTP requests over libcurl's multi interface (the browser's fetch in the web build), stepped by
+// the frame loop: transfers progress in the background of the frames and their callbacks run on
+// the main thread at the end of a frame.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +42,13 @@ public:
     // Transfers started and not yet handed to their callbacks.
     size_t InFlight() const;
 
+    // Requests whose URL starts with base are answered by handler in this process, with no
+    // traffic (the browser's embedded server, which cannot listen); each answer reaches its
+    // callback from a later Step, in order with the others, as a transfer's would. An empty base
+    // removes the route.
+    using InProcessHandler = std::function<HttpResult(const HttpRequest&)>;
+    void RouteInProcess(std::string base, InProcessHandler handler);
+
     // Progresses the transfers and hands the finished ones to their callbacks, in the order the
     // requests were sent. With waitForTransfers it first waits until every transfer started so
     // far has finished (bounded by the time-outs), so that a callback always runs in the frame of
@@ -56,6 +65,14 @@ public:
 
 private:
     struct Transfer;
+    // The platform's URL parser: the scheme and host of url, lower case; false when it does not
+    // parse.
+    static bool SchemeAndHost(std::string_view url, std::string& scheme, std::string& host);
+    // Why request may not be sent (empty when it may): RefusalOf its URL, or a header holding a
+    // line break or a NUL.
+    static std::string RefusalOfRequest(const HttpRequest& request);
+    // The in-process answer to request, when a route takes it.
+    std::optional<HttpResult> InProcessAnswer(const HttpRequest& request) const;
     // curl's write callback: appends a piece of the answer to the transfer, which it ends past the cap.
     static size_t AppendBody(char* data, size_t size, size_t count, void* transfer);
     void Finish(Transfer* transfer, HttpResult result);
@@ -66,6 +83,8 @@ private:
     std::vector<std::unique_ptr<Transfer>> running_;
     std::vector<std::unique_ptr<Transfer>> finished_;
     uint64_t nextSequence_ = 0;
+    std::string inProcessBase_;
+    InProcessHandler inProcess_;
 };
 
 }  // namespace ulvo

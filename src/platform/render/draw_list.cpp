@@ -6,7 +6,6 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -28,11 +27,17 @@ uint64_t Mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
     return h * 0xff51afd7ed558ccdULL;
 }
-uint64_t Mix(uint64_t h, float v) { return Mix(h, uint64_t{std::bit_cast<uint32_t>(v)}); }
+// The float's bits (std::bit_cast is missing from the browser build's standard library).
+uint32_t BitsOf(float v) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+uint64_t Mix(uint64_t h, float v) { return Mix(h, uint64_t{BitsOf(v)}); }
 uint64_t Mix(uint64_t h, const RectF& r) { return Mix(Mix(Mix(Mix(h, r.x), r.y), r.w), r.h); }
 uint64_t Mix(uint64_t h, const Color& c) { return Mix(Mix(Mix(Mix(h, c.r), c.g), c.b), c.a); }
 
-bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool Same(float a, float b) { return BitsOf(a) == BitsOf(b); }
 bool Same(const RectF& a, const RectF& b) {
     return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.w, b.w) && Same(a.h, b.h);
 }

@@ -71,24 +71,24 @@ bool SdlInput::Handle(const SDL_Event& e) {
             break;
         }
         case SDL_FINGERDOWN:
+            touches_.push_back({e.tfinger.fingerId, ToScreen(e.tfinger.x * windowW_, e.tfinger.y * windowH_)});
+            break;
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
-            // The first finger down is the primary pointer until it lifts; others are ignored.
-            if (e.type == SDL_FINGERDOWN && !fingerDown_) {
-                finger_ = e.tfinger.fingerId;
-                fingerDown_ = true;
-            } else if (!fingerDown_ || e.tfinger.fingerId != finger_) {
+            const Vec2 p = ToScreen(e.tfinger.x * windowW_, e.tfinger.y * windowH_);
+            if (fingerDown_ && e.tfinger.fingerId == finger_) {
+                Input::FeedTouchActive(true);
+                if (e.type == SDL_FINGERMOTION) {
+                    Input::FeedPointerMove(p);
+                } else {
+                    Input::FeedPointerButton(0, false, p);
+                    fingerDown_ = false;
+                }
                 break;
             }
-            const Vec2 p = ToScreen(e.tfinger.x * windowW_, e.tfinger.y * windowH_);
-            Input::FeedTouchActive(true);
-            if (e.type == SDL_FINGERMOTION) {
-                Input::FeedPointerMove(p);
-            } else {
-                const bool down = e.type == SDL_FINGERDOWN;
-                Input::FeedPointerButton(0, down, p);
-                if (!down) fingerDown_ = false;
-            }
+            if (e.type == SDL_FINGERUP)
+                for (Touch& touch : touches_)
+                    if (touch.finger == e.tfinger.fingerId) touch.lifted = true;
             break;
         }
         case SDL_KEYDOWN:
@@ -105,6 +105,33 @@ bool SdlInput::Handle(const SDL_Event& e) {
         default: break;
     }
     return false;
+}
+
+void SdlInput::EndEvents() {
+    if (Input::GetMouseButtonDown(0)) return;  // the mouse pressed in this frame
+    if (releaseNext_) {
+        Input::FeedPointerButton(0, false, Input::mousePosition().xy());
+        releaseNext_ = false;
+        return;
+    }
+    if (touches_.empty() || Input::GetMouseButtonUp(0)) return;
+    if (fingerDown_) {
+        // The finger holding the pointer lets go of it; the next one presses in the next frame.
+        Input::FeedPointerButton(0, false, Input::mousePosition().xy());
+        fingerDown_ = false;
+        return;
+    }
+    const Touch touch = touches_.front();
+    touches_.pop_front();
+    Input::FeedTouchActive(true);
+    Input::FeedPointerMove(touch.at);
+    Input::FeedPointerButton(0, true, touch.at);
+    if (touch.lifted) {
+        releaseNext_ = true;
+    } else {
+        finger_ = touch.finger;
+        fingerDown_ = true;
+    }
 }
 
 }  // namespace ulvo

@@ -1,8 +1,10 @@
-// Turns SDL events into Input state: the mouse (or the first finger) as the primary pointer, keys,
-// typed text.
+// Turns SDL events into Input state: the mouse or the fingers as the primary pointer, keys, typed
+// text.
 #pragma once
 
 #include <SDL.h>
+
+#include <deque>
 
 #include "platform/input/input.h"
 #include "platform/render/letterbox.h"
@@ -19,6 +21,11 @@ public:
     static void SyncTextInput();
     // Records one event in Input; true when it asks the program to close.
     bool Handle(const SDL_Event& event);
+    // After a frame's events: presses the next finger that touched down, so that several fingers
+    // are several taps. Each touch is one press of the primary pointer, one per frame; a finger that
+    // touches down while another holds the pointer takes it over, after a frame in which the other
+    // is released. A finger lifted before its press is released the frame after.
+    void EndEvents();
 
     // Window point to screen space (viewport pixels, origin bottom-left).
     Vec2 ToScreen(float windowX, float windowY) const;
@@ -28,8 +35,16 @@ private:
     float scaleX_ = 1, scaleY_ = 1;
     float windowW_ = 540, windowH_ = 960;
     PixelRect viewport_{0, 0, 540, 960};
-    SDL_FingerID finger_ = 0;
+    // A touch waiting for its press.
+    struct Touch {
+        SDL_FingerID finger = 0;
+        Vec2 at;
+        bool lifted = false;
+    };
+    std::deque<Touch> touches_;
+    SDL_FingerID finger_ = 0;  // the finger holding the pointer
     bool fingerDown_ = false;
+    bool releaseNext_ = false;  // the press of a finger already lifted
 };
 
 }  // namespace ulvo

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <system_error>
 
 #include "platform/core/platform_log.h"
 #include "platform/store/resource_store.h"
@@ -220,9 +221,20 @@ void SdlRenderer::FollowSize(PictureSource& src, std::string_view path, int step
     for (int n = 0; n < kStepsAhead && next < kMaxRaster && next <= paced; ++n) {
         next = RasterStep(next + 1);
         if (src.sizes.count(next) || KeptRaster(path, next)) continue;
-        if (!prefetch_) prefetch_ = std::make_unique<RasterPrefetch>();
+        if (!StartPrefetch()) return;
         prefetch_->Ask(std::string(path), src.bytes, next);
     }
+}
+
+bool SdlRenderer::StartPrefetch() {
+    if (prefetch_ || noPrefetch_) return prefetch_ != nullptr;
+    try {
+        prefetch_ = std::make_unique<RasterPrefetch>();
+    } catch (const std::system_error&) {
+        // A platform without threads (the browser's page): every raster is made when drawn.
+        noPrefetch_ = true;
+    }
+    return prefetch_ != nullptr;
 }
 
 SDL_Surface* SdlRenderer::RasterFor(PictureSource& src, std::string_view path, int step) {

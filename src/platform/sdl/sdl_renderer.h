@@ -117,6 +117,8 @@ private:
     // Notes step as asked for and, when the art grew since the last frame, has the step after it
     // made ahead.
     void FollowSize(PictureSource& src, std::string_view path, int step);
+    // Starts the thread that makes rasters ahead, once; false when there is none.
+    bool StartPrefetch();
     // The raster of path at step: made ahead, or rasterised now; null when it cannot be read.
     SDL_Surface* RasterFor(PictureSource& src, std::string_view path, int step);
     // The raster last made of path at step while it is still kept, else null; the renderer owns it.
@@ -149,6 +151,7 @@ private:
     std::deque<RecentRaster> recentRasters_;
     size_t recentRasterBytes_ = 0;
     std::unique_ptr<RasterPrefetch> prefetch_;  // started when first needed
+    bool noPrefetch_ = false;                   // it could not start: no thread on this platform
     std::unordered_map<std::string, TextEntry> texts_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::vector<RectF> clips_;

@@ -111,6 +111,7 @@ public:
                 if (input_.Handle(e)) running = false;
             }
             if (!running) break;
+            input_.EndEvents();
             EventSystem::current().Process();
             const Uint64 now = SDL_GetPerformanceCounter();
             loop.RunFrame(static_cast<double>(now - last) / freq);

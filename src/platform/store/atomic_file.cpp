@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/store/storage_sync.h"
+
 namespace ulvo {
 namespace {
 
@@ -62,6 +64,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         return fail("cannot replace " + path.string(), error);
     }
     SyncFolder(folder);
+    StorageSync::FilesChanged();
     return true;
 }
 

@@ -118,5 +118,34 @@ TEST_F(HttpClientExchange, AnswersReachTheirCallbacksInTheOrderTheRequestsWereSe
     EXPECT_EQ(order, "bab");
 }
 
+// A route in process (the browser's embedded server) answers its base's requests with no traffic,
+// from the next step and in order with the real transfers; other addresses still go out or are
+// refused; removing the route sends its requests to the network rules again.
+TEST_F(HttpClientExchange, RequestsOfAnInProcessRouteAreAnsweredInOrderWithNoTraffic) {
+    std::vector<HttpRequest> handled;
+    client.RouteInProcess("embedded://ulvo/", [&](const HttpRequest& r) {
+        handled.push_back(r);
+        return HttpResult{true, 200, "{\"in\":\"process\"}", ""};
+    });
+    server.Answer("GET", "/x", 200, "net");
+    std::vector<std::string> order;
+    HttpRequest inProcess{"POST", "embedded://ulvo/api/v1/coins", {{"Authorization", "Bearer t"}}, "{}"};
+    client.Send(inProcess, [&](const HttpResult& r) { order.push_back(r.body); });
+    client.Send({"GET", server.BaseUrl() + "x", {}, std::nullopt},
+                [&](const HttpResult& r) { order.push_back(r.body); });
+    client.Send(inProcess, [&](const HttpResult& r) { order.push_back(r.body); });
+    EXPECT_TRUE(order.empty());
+    client.Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"{\"in\":\"process\"}", "net", "{\"in\":\"process\"}"}));
+    ASSERT_EQ(handled.size(), 2u);
+    EXPECT_EQ(handled[0].headers, inProcess.headers);
+    EXPECT_EQ(handled[0].body, inProcess.body);
+    client.RouteInProcess({}, {});
+    const HttpResult refused = SendAndStep(inProcess);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(handled.size(), 2u);
+    EXPECT_EQ(server.Requests().size(), 1u);
+}
+
 }  // namespace
 }  // namespace ulvo

@@ -17,6 +17,55 @@ struct Case {
     float u, v;  // 0..1 across the viewport from its top-left corner (window orientation)
 };
 
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+// One frame of the backend: the events, then the presses of the touches that came.
+struct Frame {
+    bool down, up, held;
+};
+Frame Play(SdlInput& input, std::initializer_list<SDL_Event> events) {
+    Input::BeginFrame();
+    for (const SDL_Event& e : events) input.Handle(e);
+    input.EndEvents();
+    return {Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), Input::GetMouseButton(0)};
+}
+
+// Several fingers are several taps: each touch presses once, one press a frame, and a finger that
+// touches down while another holds the pointer takes it over after a release.
+TEST(SdlInputTest, EveryFingerThatTouchesDownIsOnePress) {
+    Input::Reset();
+    SdlInput input;
+    input.SetGeometry(540, 960, 540, 960, Letterbox::Fit(540, 960));
+    Frame f = Play(input, {Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f)});
+    EXPECT_TRUE(f.down && f.held);
+    // A second finger while the first holds: released first, pressed in the next frame, where it is.
+    f = Play(input, {Finger(SDL_FINGERDOWN, 2, 0.25f, 0.75f)});
+    EXPECT_TRUE(f.up && !f.held);
+    f = Play(input, {});
+    EXPECT_TRUE(f.down && f.held);
+    EXPECT_NEAR(Input::mousePosition().x, 540 * 0.25f, 1);
+    EXPECT_NEAR(Input::mousePosition().y, 960 * 0.25f, 1);
+    // The first finger lifting changes nothing now; the second lifting releases.
+    f = Play(input, {Finger(SDL_FINGERUP, 1, 0.5f, 0.5f)});
+    EXPECT_TRUE(!f.down && !f.up && f.held);
+    f = Play(input, {Finger(SDL_FINGERUP, 2, 0.25f, 0.75f)});
+    EXPECT_TRUE(f.up && !f.held);
+    // Two quick taps within one frame: two presses, in two frames, each released after.
+    f = Play(input, {Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), Finger(SDL_FINGERUP, 3, 0.5f, 0.5f),
+                     Finger(SDL_FINGERDOWN, 4, 0.5f, 0.5f), Finger(SDL_FINGERUP, 4, 0.5f, 0.5f)});
+    int presses = f.down ? 1 : 0;
+    for (int frame = 0; frame < 4; ++frame) presses += Play(input, {}).down ? 1 : 0;
+    EXPECT_EQ(presses, 2);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+}
+
 TEST(SdlInputTest, WindowPointsMapIntoTheViewportAfterAResize) {
     const Case cases[] = {
         {{540, 960, 540, 960}, 0.5f, 0.5f},     // the window is the viewport
