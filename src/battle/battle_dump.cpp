@@ -4,6 +4,7 @@
 
 #include "battle/coin.h"
 #include "battle/game_manager.h"
+#include "persistence/ledger.h"
 #include "platform/core/state_dump.h"
 
 #include <string>
@@ -29,6 +30,7 @@ void Section(const char* name, Read read) {
 }
 
 nlohmann::json ProfileText(const GameManager& g, std::string PlayerProfile::*field) {
+    Ledger::SettleGoldText();
     return g.playerData ? nlohmann::json((*g.playerData).*field) : nlohmann::json(nullptr);
 }
 

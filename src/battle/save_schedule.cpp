@@ -5,6 +5,7 @@
 #include "battle/battle_screens.h"
 #include "battle/game_manager.h"
 #include "battle/skill_manager.h"
+#include "persistence/ledger.h"
 #include "persistence/rest_manager.h"
 #include "persistence/serialization_manager.h"
 #include "platform/core/time.h"
@@ -21,6 +22,7 @@ void SaveSchedule::CountDown(GameManager& game, float dt) {
 }
 
 void SaveSchedule::LoadProfile(GameManager& game) {
+    Ledger::SettleGoldText();  // nothing of the profile left behind lags into the loaded one
     game.playerData.reset();
     if (game.localSaveEnabled) {
         DamagedSave damaged;
@@ -124,6 +126,7 @@ void SaveSchedule::EncodeRostersNow() {
 }
 
 void SaveSchedule::CopyLiveLevelsIntoProfile(GameManager& game) {
+    Ledger::SettleGoldText();
     PlayerProfile& p = *game.playerData;
     p.currentLevel = game.level;
     if (game.playerHero) {

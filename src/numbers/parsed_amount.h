@@ -19,6 +19,9 @@ public:
     const BigInteger& Of(std::string_view text);
     // Takes value as the value of text, which its writer formatted from it: no parse at the next Of.
     void Keep(std::string_view text, const BigInteger& value);
+    // The text and value of the last Of or Keep.
+    const std::string& Text() const { return text_; }
+    const BigInteger& Value() const { return value_; }
 
 private:
     std::string text_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -12,6 +13,7 @@
 #include "numbers/game_formulas.h"
 #include "numbers/parsed_amount.h"
 #include "persistence/rest_manager.h"
+#include "platform/core/off_frame_worker.h"
 #include "platform/core/random.h"
 #include "progression/gacha_manager.h"
 #include "progression/resource_manager.h"
@@ -42,6 +44,7 @@ RestManager* Server() { return Ledger::ServerKeeps() ? RestManager::Instance() :
 // What the server is told the run stands at, with a transaction: the stage it checks it against.
 B_UpdateCoin ProgressNow() {
     const GameManager* game = GameManager::Instance();
+    Ledger::SettleGoldText();
     const PlayerProfile* profile = Profile();
     if (!game) return {};
     return {game->level, std::min(game->enemiesKilled, 5),
@@ -102,6 +105,63 @@ ParsedAmount& GoldRead() {
     return gold;
 }
 
+// Gold of this many bits or more (about 20,000 digits) has its decimal text written off the
+// frame: formatting 188,000 digits takes about 10 ms, and at far stages every coin that lands
+// changes the gold. Smaller gold is written at once.
+constexpr size_t kTextOffFrameBits = 66'000;
+
+// The gold's text while it lags behind its value: the profile then holds the text GoldRead was
+// last given (lagging), GoldRead holds the exact value, and one job at a time formats the value
+// of version `asked` on the OffFrameWorker.
+struct GoldText {
+    bool lagging = false;
+    uint64_t version = 0;  // of the value, counted at each change
+    uint64_t asked = 0;    // the version the job formats
+    std::shared_ptr<OffFrameJob> job;
+    uint64_t poster = 0;                // the worker's Serial(): a job of another worker (gone) is forgotten
+    std::shared_ptr<std::string> made;  // the job's text
+};
+
+GoldText& Lag() {
+    static GoldText lag;
+    return lag;
+}
+
+// True while the profile's text is still the one GoldRead was given: otherwise it was written
+// from outside (a load, a restore) and that text is the gold.
+bool TextIsOurs(const PlayerProfile& profile) { return profile.money == GoldRead().Text(); }
+
+// Starts formatting the gold's current value unless a job is running.
+void AskForText() {
+    GoldText& lag = Lag();
+    OffFrameWorker* worker = OffFrameWorker::Installed();
+    if (!worker || (lag.job && lag.poster == worker->Serial())) return;
+    lag.poster = worker->Serial();
+    lag.asked = lag.version;
+    lag.made = std::make_shared<std::string>();
+    lag.job = worker->Post([value = GoldRead().Value(), made = lag.made] { *made = value.ToString(); });
+}
+
+// Takes the job's text once it is handed back: written when it is of the current value and the
+// profile's text is still ours; asked again when the gold changed meanwhile.
+void TakeText(PlayerProfile& profile) {
+    GoldText& lag = Lag();
+    if (!lag.job || !lag.job->Done()) return;
+    lag.job.reset();
+    if (!lag.lagging) return;
+    if (!TextIsOurs(profile)) {
+        lag.lagging = false;
+        return;
+    }
+    if (lag.asked != lag.version) {
+        AskForText();
+        return;
+    }
+    profile.money = std::move(*lag.made);
+    GoldRead().Keep(profile.money, BigInteger(GoldRead().Value()));
+    lag.lagging = false;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -109,8 +169,20 @@ ParsedAmount& GoldRead() {
 
 const BigInteger& Ledger::Gold() {
     static const BigInteger zero(0);
-    const PlayerProfile* profile = Profile();
-    return profile ? GoldRead().Of(profile->money) : zero;
+    PlayerProfile* profile = Profile();
+    if (!profile) return zero;
+    TakeText(*profile);
+    return GoldRead().Of(profile->money);
+}
+
+void Ledger::SettleGoldText() {
+    PlayerProfile* profile = Profile();
+    GoldText& lag = Lag();
+    if (!profile || !lag.lagging) return;
+    lag.lagging = false;
+    if (!TextIsOurs(*profile)) return;
+    profile->money = GoldRead().Value().ToString();
+    GoldRead().Keep(profile->money, BigInteger(GoldRead().Value()));
 }
 
 int32_t Ledger::Diamonds() {
@@ -162,8 +234,18 @@ void Ledger::Commit() {
 void Ledger::SetGold(const BigInteger& gold) {
     PlayerProfile* profile = Profile();
     if (!profile) return;
-    profile->money = gold.ToString();
-    GoldRead().Keep(profile->money, gold);
+    GoldText& lag = Lag();
+    ++lag.version;
+    if (OffFrameWorker::Installed() && mpz_sizeinbase(gold.Value().get_mpz_t(), 2) >= kTextOffFrameBits) {
+        // The profile keeps its text until the job's is ready or a reader settles it.
+        GoldRead().Keep(profile->money, gold);
+        lag.lagging = true;
+        AskForText();
+    } else {
+        profile->money = gold.ToString();
+        GoldRead().Keep(profile->money, gold);
+        lag.lagging = false;
+    }
     BalanceDisplay::ShowGold(gold);
 }
 

@@ -44,6 +44,10 @@ public:
     // from what SetGold wrote or was last read (a profile loaded or restored). The reference is
     // valid until the gold next changes.
     static const BigInteger& Gold();
+    // Huge gold's decimal text is written off the frame, so the profile's text may lag behind
+    // Gold(): whatever reads the profile's money text (the save, the server's progress, the state
+    // dump) calls this first, and the text is then exact.
+    static void SettleGoldText();
     static int32_t Diamonds();
     static BigInteger PrestigePoints();
     // True while the server's account is the one record (local saving off).

@@ -72,6 +72,7 @@ std::optional<ActiveArtifact> ArtifactAt(size_t index) {
 }
 
 std::string ProfileText(std::string PlayerProfile::*field) {
+    Ledger::SettleGoldText();
     const GameManager* game = GameManager::Instance();
     return game && game->playerData ? *game->playerData.*field : std::string("0");
 }

@@ -162,7 +162,7 @@ Task StartUpSequence::FillBattleScreen() {
         hud->ChangeBossButton(BossSession::AUTO);
         hud->ChangeEnemyLeftText(game->enemiesKilled, game->enemiesRequired);
         if (Enemy* enemy = game->currentEnemy.Get()) hud->UpdateEnemyHealth(enemy->health, enemy->maxHealth);
-        if (game->playerData) hud->ChangeMoneyText(BigInteger::Parse(game->playerData->money));
+        if (game->playerData) hud->ChangeMoneyText(Ledger::Gold());
     }
     co_await Helpers::WaitForFixedUpdate();
     if (StageIndicator* indicator = hud->stageIndicator.Get()) co_await indicator->Init(game ? game->level : 1);

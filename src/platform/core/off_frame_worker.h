@@ -50,13 +50,17 @@ public:
     static void Install(OffFrameWorker* worker) { installed_ = worker; }
 
     std::shared_ptr<OffFrameJob> Post(std::function<void()> work);
+    // Tells this worker from one made before or after it (which may have its address).
+    uint64_t Serial() const { return serial_; }
     void EndOfFrame() override;
 
 private:
     void Run();
 
     static inline OffFrameWorker* installed_ = nullptr;
+    static inline uint64_t made_ = 0;
     const bool repeatable_;
+    const uint64_t serial_ = ++made_;
     uint64_t frame_ = 0;
     std::deque<std::shared_ptr<OffFrameJob>> queued_;   // not yet started, guarded by mutex_
     std::deque<std::shared_ptr<OffFrameJob>> pending_;  // posted, not yet handed back (main thread)

@@ -7,7 +7,9 @@
 
 namespace ulvo {
 
-RasterPrefetch::RasterPrefetch() : thread_([this] { Run(); }) {}
+RasterPrefetch::RasterPrefetch() {
+    for (int i = 0; i < kWorkers; ++i) threads_.emplace_back([this] { Run(); });
+}
 
 RasterPrefetch::~RasterPrefetch() {
     {
@@ -16,7 +18,7 @@ RasterPrefetch::~RasterPrefetch() {
         queued_.clear();
     }
     wake_.notify_all();
-    thread_.join();
+    for (std::thread& t : threads_) t.join();
     for (const Made& m : made_) SDL_FreeSurface(m.surface);
 }
 
@@ -24,7 +26,7 @@ void RasterPrefetch::Ask(const std::string& path, const std::string& svg, int st
     Key key{path, step};
     {
         const std::lock_guard lock(mutex_);
-        if (busy_ && running_ == key) return;
+        if (Running(key)) return;
         if (std::any_of(queued_.begin(), queued_.end(), [&](const Job& j) { return j.key == key; })) return;
         if (std::any_of(made_.begin(), made_.end(), [&](const Made& m) { return m.key == key; })) return;
         if (queued_.size() == kQueued) queued_.pop_front();
@@ -37,21 +39,27 @@ SDL_Surface* RasterPrefetch::Take(const std::string& path, int step) {
     const Key key{path, step};
     std::unique_lock lock(mutex_);
     // One still waiting costs the frame as much as rasterising it there: it is not made twice.
-    queued_.erase(std::remove_if(queued_.begin(), queued_.end(), [&](const Job& j) { return j.key == key; }),
+    // The smaller steps of the same art still waiting are sizes the growth has passed.
+    queued_.erase(std::remove_if(queued_.begin(), queued_.end(),
+                                 [&](const Job& j) { return j.key.first == path && j.key.second <= step; }),
                   queued_.end());
-    done_.wait(lock, [&] { return !(busy_ && running_ == key); });
-    for (auto it = made_.begin(); it != made_.end(); ++it) {
-        if (it->key != key) continue;
-        SDL_Surface* surface = it->surface;
-        made_.erase(it);
-        return surface;
+    done_.wait(lock, [&] { return !Running(key); });
+    SDL_Surface* taken = nullptr;
+    for (auto it = made_.begin(); it != made_.end();) {
+        if (it->key.first != path || it->key.second > step) {
+            ++it;
+            continue;
+        }
+        if (it->key.second == step) taken = it->surface;
+        else SDL_FreeSurface(it->surface);
+        it = made_.erase(it);
     }
-    return nullptr;
+    return taken;
 }
 
 void RasterPrefetch::WaitIdle() {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return queued_.empty() && !busy_; });
+    done_.wait(lock, [this] { return queued_.empty() && running_.empty(); });
 }
 
 void RasterPrefetch::DropUntaken() {
@@ -67,6 +75,10 @@ void RasterPrefetch::DropUntaken() {
     ++round_;
 }
 
+bool RasterPrefetch::Running(const Key& key) const {
+    return std::find(running_.begin(), running_.end(), key) != running_.end();
+}
+
 void RasterPrefetch::Run() {
     std::unique_lock lock(mutex_);
     while (true) {
@@ -74,8 +86,7 @@ void RasterPrefetch::Run() {
         if (stopping_) return;
         Job job = std::move(queued_.front());
         queued_.pop_front();
-        running_ = job.key;
-        busy_ = true;
+        running_.push_back(job.key);
         lock.unlock();
         // The loader and size SdlRenderer::Rasterise uses; an unreadable SVG gives null, and the
         // frame then rasterises it itself, reporting why.
@@ -87,7 +98,7 @@ void RasterPrefetch::Run() {
             surface = nullptr;
         }
         lock.lock();
-        busy_ = false;
+        running_.erase(std::find(running_.begin(), running_.end(), job.key));
         if (surface) made_.push_back({std::move(job.key), surface, round_});
         while (made_.size() > kKept) {
             SDL_FreeSurface(made_.front().surface);

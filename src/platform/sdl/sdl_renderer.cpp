@@ -213,12 +213,11 @@ void SdlRenderer::FollowSize(PictureSource& src, std::string_view path, int step
         return;
     }
     if (src.lastStepFrame + 1 != frame_ || src.lastStep == 0 || step <= src.lastStep || step >= kMaxRaster) return;
-    // Growing: the steps after this one up to the one the same pace reaches next, and one more
-    // (an eased growth speeds up), at most kStepsAhead of them.
-    const double grown = std::ceil(static_cast<double>(step) * step / src.lastStep);
-    const int paced = RasterStep(static_cast<int>(std::min<double>(grown, kMaxRaster)));
+    // Growing: the next kStepsAhead steps, whatever the pace. An animation grows a step every
+    // frame or two, faster than one raster is made; asked for together they are made side by
+    // side and are ready when the frames reach them.
     int next = step;
-    for (int n = 0; n < kStepsAhead && next < kMaxRaster && next <= paced; ++n) {
+    for (int n = 0; n < kStepsAhead && next < kMaxRaster; ++n) {
         next = RasterStep(next + 1);
         if (src.sizes.count(next) || KeptRaster(path, next)) continue;
         if (!StartPrefetch()) return;

@@ -1,5 +1,6 @@
 // RasterPrefetch: a raster made ahead is the one the frame would have made; what was not asked
-// for, or cannot be read, is null; a full queue drops its oldest and nothing is left unfreed.
+// for, or cannot be read, is null; steps grown past are dropped; a full queue drops its oldest and
+// nothing is left unfreed.
 #include "platform/sdl/raster_prefetch.h"
 
 #include <SDL_image.h>
@@ -7,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace ulvo {
 namespace {
@@ -57,6 +59,24 @@ TEST(RasterPrefetchTest, ARasterNotTakenIsFreedAtTheSecondDrop) {
     SDL_FreeSurface(kept);
     prefetch.DropUntaken();
     EXPECT_EQ(prefetch.Take("Art/Shape.svg", 128), nullptr) << "a size that never came is freed";
+}
+
+TEST(RasterPrefetchTest, TakingAStepDropsTheSmallerStepsOfTheSameArt) {
+    RasterPrefetch prefetch;
+    for (const int step : {96, 128, 160}) prefetch.Ask("Art/Shape.svg", kSvg, step);
+    prefetch.Ask("Art/Other.svg", kSvg, 96);
+    prefetch.WaitIdle();
+    SDL_Surface* middle = prefetch.Take("Art/Shape.svg", 128);
+    ASSERT_NE(middle, nullptr);
+    EXPECT_EQ(middle->w, 128);
+    SDL_FreeSurface(middle);
+    EXPECT_EQ(prefetch.Take("Art/Shape.svg", 96), nullptr) << "a step the art grew past is freed";
+    for (const auto& [path, step] : {std::pair{"Art/Shape.svg", 160}, std::pair{"Art/Other.svg", 96}}) {
+        SDL_Surface* kept = prefetch.Take(path, step);
+        ASSERT_NE(kept, nullptr) << path << " " << step;
+        EXPECT_EQ(kept->w, step);
+        SDL_FreeSurface(kept);
+    }
 }
 
 TEST(RasterPrefetchTest, UnreadableArtGivesNullAndAFullQueueDropsTheOldest) {
