@@ -1,6 +1,8 @@
 // SVG rasters made ahead.
 #include "platform/sdl/raster_prefetch.h"
 
+#include <system_error>
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -8,7 +10,16 @@
 namespace ulvo {
 
 RasterPrefetch::RasterPrefetch() {
-    for (int i = 0; i < kWorkers; ++i) threads_.emplace_back([this] { Run(); });
+    for (int i = 0; i < kWorkers; ++i) {
+        try {
+            threads_.emplace_back([this] { Run(); });
+        } catch (const std::system_error&) {
+            // Fewer threads make rasters more slowly; with none (the browser's page) there is no
+            // prefetch at all, which the renderer learns from this constructor throwing.
+            if (threads_.empty()) throw;
+            break;
+        }
+    }
 }
 
 RasterPrefetch::~RasterPrefetch() {
