@@ -17,8 +17,8 @@
 
 #include "server/account_service.h"
 #include "server/api_server.h"
-#include "server/email_address.h"
 #include "server/cors_policy.h"
+#include "server/email_address.h"
 #include "server/game_content.h"
 #include "server/open_database.h"
 #include "server/schema_migrations.h"
