@@ -41,16 +41,13 @@ cleanup() {
 start_throwaway_postgres
 trap cleanup EXIT
 
-cat >"$work/bench.toml" <<TOML
+{
+    cat <<TOML
 threads = $THREADS
 log_requests = false
-# The load's accounts are given their heroes and artifacts by import (bench/server/load_accounts.py).
-accept_imports = true
-[rate_limit_per_address]
-per_second = 0
-[rate_limit_per_token]
-per_second = 0
 TOML
+    cat bench/server/load_settings.toml
+} >"$work/bench.toml"
 
 # start_servers DB COUNT: COUNT processes on DB, all pinned to SERVER_CORES; sets ports.
 start_servers() {

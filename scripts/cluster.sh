@@ -235,20 +235,17 @@ cmd_up() {
         -c "CREATE DATABASE ulvo" >/dev/null
     "$BIN_DIR/ulvo-server" migrate --db "$DB_URL" 2>&1 | sed 's/^/cluster: /' >&2
 
-    cat >"$D/server.toml" <<TOML
+    {
+        cat <<TOML
 threads = 16
 log_requests = false
 # HAProxy keeps idle connections to the servers for its reuse: the servers keep them longer.
 keep_alive_seconds = 30
 # Every connection comes from HAProxy's address: the per-address bounds belong there.
 max_connections_per_address = 0
-# The load's accounts are given their heroes and artifacts by import (bench/server/load_accounts.py).
-accept_imports = true
-[rate_limit_per_address]
-per_second = 0
-[rate_limit_per_token]
-per_second = 0
 TOML
+        cat bench/server/load_settings.toml
+    } >"$D/server.toml"
     for i in 0 1 2; do
         say "ulvo-server s$((i + 1)) on ${SERVER_PORTS[$i]}, core ${SERVER_CORE_LIST[$i]}"
         start "server$i" taskset -c "${SERVER_CORE_LIST[$i]}" "$BIN_DIR/ulvo-server" --config "$D/server.toml" serve \

@@ -66,15 +66,12 @@ log_requests = false
 TOML
 # The mixed load comes from one address: its rate limits are off for it, as they would be for a
 # crowd of players.
-cat >"$work/load.toml" <<TOML
+{
+    cat <<TOML
 log_requests = false
-# The load's accounts are given their heroes and artifacts by import (bench/server/load_accounts.py).
-accept_imports = true
-[rate_limit_per_address]
-per_second = 0
-[rate_limit_per_token]
-per_second = 0
 TOML
+    cat bench/server/load_settings.toml
+} >"$work/load.toml"
 
 median() { sort -n | sed -n 2p; }
 field() { "$PYTHON" -c 'import json, sys; print(json.loads(sys.stdin.read())[sys.argv[1]])' "$1"; }

@@ -71,8 +71,9 @@ private:
     // Why request may not be sent (empty when it may): RefusalOf its URL, or a header holding a
     // line break or a NUL.
     static std::string RefusalOfRequest(const HttpRequest& request);
-    // The in-process answer to request, when a route takes it.
-    std::optional<HttpResult> InProcessAnswer(const HttpRequest& request) const;
+    // The answer request gets without going out, on every platform alike: the in-process route's
+    // when one takes it, else a refusal with its reason as the error; nothing when it is to be sent.
+    std::optional<HttpResult> AnswerWithoutSending(const HttpRequest& request) const;
     // curl's write callback: appends a piece of the answer to the transfer, which it ends past the cap.
     static size_t AppendBody(char* data, size_t size, size_t count, void* transfer);
     void Finish(Transfer* transfer, HttpResult result);

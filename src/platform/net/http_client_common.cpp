@@ -66,9 +66,13 @@ void HttpClient::RouteInProcess(std::string base, InProcessHandler handler) {
     inProcess_ = inProcessBase_.empty() ? InProcessHandler{} : std::move(handler);
 }
 
-std::optional<HttpResult> HttpClient::InProcessAnswer(const HttpRequest& request) const {
-    if (!inProcess_ || !request.url.starts_with(inProcessBase_)) return std::nullopt;
-    return inProcess_(request);
+std::optional<HttpResult> HttpClient::AnswerWithoutSending(const HttpRequest& request) const {
+    if (inProcess_ && request.url.starts_with(inProcessBase_)) return inProcess_(request);
+    std::string refusal = RefusalOfRequest(request);
+    if (refusal.empty()) return std::nullopt;
+    HttpResult refused;
+    refused.error = std::move(refusal);
+    return refused;
 }
 
 }  // namespace ulvo

@@ -74,13 +74,8 @@ void HttpClient::Send(HttpRequest request, Callback done) {
     transfer->sequence = nextSequence_++;
     transfer->owner = this;
     transfer->done = std::move(done);
-    if (std::optional<HttpResult> answer = InProcessAnswer(request)) {
+    if (std::optional<HttpResult> answer = AnswerWithoutSending(request)) {
         transfer->result = std::move(*answer);
-        finished_.push_back(std::move(transfer));
-        return;
-    }
-    if (std::string refusal = RefusalOfRequest(request); !refusal.empty()) {
-        transfer->result.error = std::move(refusal);
         finished_.push_back(std::move(transfer));
         return;
     }
